@@ -1,0 +1,28 @@
+#include "app/error_handler.h"
+
+#include <cctype>
+
+#include "screen/screen_common.h"
+
+namespace qx {
+
+void ErrorHandler(ProgramState& s, int code) {
+  Console& c = s.console;
+  c.locate(24, 1);
+  c.setColour(s.warningColour, 0);
+  c.write("ERROR -");
+  c.writeInteger(code);
+  c.setColour(7, 0);
+  c.write("   Press <A> to Abort or <R> to Retry");
+  std::string k = " ";
+  while (k != "A" && k != "R") {
+    k = ReadKeyWaiting(s);
+    if (k.size() == 1) k[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
+  }
+  c.locate(24, 1);
+  c.setColour(7, 0);
+  c.writeBlanks(80);
+  if (k == "A") throw AbortToMenu{};
+}
+
+}  // namespace qx

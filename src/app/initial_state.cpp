@@ -1,0 +1,40 @@
+#include "app/initial_state.h"
+
+namespace qx {
+
+namespace {
+constexpr char kTagKey[] = "WORDGRIDS";
+constexpr uint8_t kStoredTag[13] = {2, 60, 22, 21, 53, 45, 54, 111, 26, 50, 47, 44, 32};
+
+}  // namespace
+
+void UnscrambleTag(std::string& text) {
+  const int keyLength = sizeof kTagKey - 1;
+  int k = keyLength;
+  std::string result;
+  for (char c : text) {
+    result += static_cast<char>(static_cast<uint8_t>(c) ^ static_cast<uint8_t>(kTagKey[k - 1]));
+    if (--k < 1) k = keyLength;
+  }
+  text = result;
+}
+
+void InitialiseState(ProgramState& s) {
+  s.versionDate = "(4/7/91)";
+  s.random.seed(s.clock.secondsSinceMidnight());
+  s.WordList.redim(1);
+  s.highlightColour = 15;
+  s.warningColour = 31;
+  s.menuColumn = 34;
+  s.tenSpaces = std::string(10, ' ');
+  s.authorTag.assign(reinterpret_cast<const char*>(kStoredTag), sizeof kStoredTag);
+  UnscrambleTag(s.authorTag);
+  s.editMode = "I";
+  s.directoryMask = "*.PUZ /W";
+  s.fillPercent = 80;
+  const uint8_t frame[6] = {201, 187, 205, 186, 200, 188};
+  for (int i = 0; i < 6; ++i) s.frameChars[i] = std::string(1, static_cast<char>(frame[i]));
+  s.allowedFileChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.\\:";
+}
+
+}  // namespace qx

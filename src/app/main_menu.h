@@ -1,0 +1,15 @@
+// The main menu and its commands.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+// Shows the menu, runs the chosen command and repeats until Quit.
+void MainMenu(ProgramState& s);
+// Runs the command named by menuChoice (already upper-cased).
+void DispatchCommand(ProgramState& s);
+// The demonstration: builds, shows and prints a puzzle of the built-in words.
+void Demonstration(ProgramState& s);
+
+}  // namespace qx

@@ -1,0 +1,11 @@
+// The main menu's one-question screens.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+void TitlePrompt(ProgramState& s);        // sets puzzleTitle
+void FillPercentPrompt(ProgramState& s);  // sets fillPercent
+
+}  // namespace qx

@@ -1,0 +1,10 @@
+// The File menu with its directory listing.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+void FileMenu(ProgramState& s);
+
+}  // namespace qx

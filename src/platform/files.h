@@ -1,0 +1,48 @@
+// Files, directories and the printer device, as the program sees them:
+// DOS-style names ("\" between directories, case-insensitive finding,
+// drive prefixes refused), whole-file reads and atomic whole-file writes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qx {
+
+struct DirectoryEntry {
+  std::string name;  // as on disk (bytes of the file system)
+  bool isDirectory = false;
+  uint64_t size = 0;
+  int64_t modified = 0;  // seconds since the epoch
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+  // The whole content of the named file. Throws PlatformError.
+  virtual std::string readAll(const std::string& name) = 0;
+  // Replaces the named file's content as a whole: a failure leaves the old
+  // file as it was. Throws PlatformError.
+  virtual void writeAll(const std::string& name, const std::string& bytes) = 0;
+  // Opens the named file for random access, creating it empty when missing,
+  // and gives its length. Throws PlatformError.
+  virtual uint64_t lengthCreating(const std::string& name) = 0;
+  // The entries matching a mask pattern such as "*.PUZ" or "WORDS\*.*"
+  // (empty: every entry). Throws PlatformError.
+  virtual std::vector<DirectoryEntry> list(const std::string& pattern) = 0;
+  // Closes every file and device left open (printer output included).
+  virtual void closeAll() = 0;
+};
+
+// The printer device of one printed copy.
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  // Begins a copy on the named device ("LPT1:", or a file name).
+  virtual void open(const std::string& device) = 0;
+  virtual void send(const std::string& bytes) = 0;
+  // Ends the copy; a spooled copy is handed over here.
+  virtual void close() = 0;
+};
+
+}  // namespace qx

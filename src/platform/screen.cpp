@@ -1,0 +1,91 @@
+#include "platform/screen.h"
+
+#include "platform/failure.h"
+
+namespace qx {
+
+Screen::Screen() { clear(); }
+
+void Screen::clear() {
+  for (auto& line : cells_) line.fill(Cell{' ', fg_, bg_});
+  row_ = 1;
+  col_ = 1;
+  pending_ = false;
+  ++version_;
+}
+
+void Screen::locate(int row, int col) {
+  if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols + 1)
+    throw PlatformError{err::IllegalFunctionCall};
+  row_ = row;
+  pending_ = col == kScreenCols + 1;
+  col_ = pending_ ? kScreenCols : col;
+}
+
+void Screen::setColour(int fg, int bg) {
+  if (fg < 0 || fg > 31 || bg < 0 || bg > 15) throw PlatformError{err::IllegalFunctionCall};
+  fg_ = static_cast<uint8_t>(fg);
+  bg_ = static_cast<uint8_t>(bg & 7);
+}
+
+void Screen::writeChar(uint8_t code) {
+  if (pending_) endLine();
+  cells_[row_ - 1][col_ - 1] = Cell{code, fg_, bg_};
+  if (col_ < kScreenCols)
+    ++col_;
+  else
+    pending_ = true;
+  ++version_;
+}
+
+void Screen::write(std::string_view text) {
+  for (char c : text) writeChar(static_cast<uint8_t>(c));
+}
+
+void Screen::endLine() {
+  pending_ = false;
+  col_ = 1;
+  if (row_ >= kScreenRows - 1) {
+    scrollUp();
+    row_ = kScreenRows - 1;
+  } else {
+    ++row_;
+  }
+  ++version_;
+}
+
+void Screen::scrollUp() {
+  for (int r = 0; r < kScreenRows - 2; ++r) cells_[r] = cells_[r + 1];
+  cells_[kScreenRows - 2].fill(Cell{' ', fg_, bg_});
+}
+
+void Screen::moveToColumn(int n) {
+  if (n < 1 || n > kScreenCols) throw PlatformError{err::IllegalFunctionCall};
+  if (col() > n) endLine();
+  while (col_ < n) writeChar(' ');
+}
+
+void Screen::writeBlanks(int n) {
+  for (int i = 0; i < n; ++i) writeChar(' ');
+}
+
+void Screen::writeInteger(long value) { write(integerText(value)); }
+
+const Cell& Screen::cellAt(int row, int col) const {
+  if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols)
+    throw PlatformError{err::IllegalFunctionCall};
+  return cells_[row - 1][col - 1];
+}
+
+std::string Screen::rowText(int row) const {
+  std::string text;
+  for (int c = 1; c <= kScreenCols; ++c) text += static_cast<char>(charAt(row, c));
+  return text;
+}
+
+std::string integerText(long value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+}  // namespace qx

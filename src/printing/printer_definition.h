@@ -1,0 +1,12 @@
+// The printer definition, its defaults and its file "Qx_Grid.Prt".
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+// Shows the warning, loads the definition and runs the Define Printer screen.
+void LoadPrinterDefinition(ProgramState& s);
+void SavePrinterDefinition(ProgramState& s);
+
+}  // namespace qx

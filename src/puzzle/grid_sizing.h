@@ -1,0 +1,10 @@
+// Choosing the grid's size and creating the puzzle arrays anew.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+void GridSizing(ProgramState& s);
+
+}  // namespace qx

@@ -1,0 +1,11 @@
+// The framed grid at the top of the screen, and the random fill.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+void PuzzleDisplay(ProgramState& s);
+void RandomFill(ProgramState& s);
+
+}  // namespace qx

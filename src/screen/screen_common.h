@@ -1,0 +1,18 @@
+// The common look of the screens: the header, the frame, the key wait.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+// Three-line banner from the cursor's row (title, program name and date;
+// author tag; rule). Leaves the cursor at column 1 below the rule.
+void ScreenHeader(ProgramState& s);
+// Double-line border on rows 1 and 25 and columns 1 and 80.
+void BoxFrame(ProgramState& s);
+// Waits for any key, ordinary or extended, and consumes it.
+void WaitForKey(ProgramState& s);
+// Waits for a key and gives its text.
+std::string ReadKeyWaiting(ProgramState& s);
+
+}  // namespace qx

@@ -1,0 +1,10 @@
+// Removal of every word that equals or occurs inside another word.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+void RemoveContainedWords(ProgramState& s);
+
+}  // namespace qx

@@ -1,0 +1,12 @@
+// Ordering the words longest first, shown on screen in 20-column slots.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+void SortWords(ProgramState& s);
+// Writes WordList slot p into its screen slot, filled to 20 columns.
+void ShowWordAt(ProgramState& s, int p);
+
+}  // namespace qx

@@ -1,0 +1,10 @@
+// The three-column word list screen.
+#pragma once
+
+#include "app/program_state.h"
+
+namespace qx {
+
+void WordListEditor(ProgramState& s);
+
+}  // namespace qx

@@ -1,0 +1,13 @@
+#include "support/test_state.h"
+
+#include "app/error_handler.h"
+#include "app/initial_state.h"
+
+namespace qx::test {
+
+TestState::TestState(bool handlerOn) {
+  InitialiseState(s);
+  if (handlerOn) s.guard.install([this](int code) { ErrorHandler(s, code); });
+}
+
+}  // namespace qx::test
