@@ -10,7 +10,7 @@
 namespace qx {
 
 struct DirectoryEntry {
-  std::string name;  // as on disk (bytes of the file system)
+  std::string name;  // in code page 437 (characters it lacks as "?")
   bool isDirectory = false;
   uint64_t size = 0;
   int64_t modified = 0;  // seconds since the epoch
