@@ -1,0 +1,11 @@
+// The temporary file of a whole-file write in progress, removed when the
+// program is stopped by a signal in the middle of the write.
+#pragma once
+
+namespace qx {
+
+// Removes the temporary file of the whole-file write in progress, if any.
+// Async-signal-safe: a signal handler may call it.
+void removePendingTemporaryFile() noexcept;
+
+}  // namespace qx
