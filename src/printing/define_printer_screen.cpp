@@ -1,0 +1,219 @@
+#include "printing/define_printer_screen.h"
+
+#include <string>
+
+#include "editor/field_editor.h"
+#include "printing/printer_definition.h"
+#include "screen/screen_common.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int kLabelColumn = 10;
+constexpr int kTextColumn = 36;
+constexpr int kCodeColumn = 35;
+constexpr int kValueWidth = 45;  // columns 35 to 79
+constexpr char kCtrlB = 2;
+
+// One row of the view per field, in the order of the edit-mode digits.
+struct FieldRow {
+  int row;
+  const char* label;
+  std::string PrinterDefinitionRecord::*field;
+};
+const FieldRow kFieldRows[] = {
+    {5, "Printer Name           :  ", &PrinterDefinitionRecord::printerName},
+    {6, "Printer Device         :  ", &PrinterDefinitionRecord::printerDevice},
+    {7, "10 Characters per Inch : ", &PrinterDefinitionRecord::tenCpiCodes},
+    {8, "12 Characters per Inch : ", &PrinterDefinitionRecord::twelveCpiCodes},
+    {9, "Double Width Characters: ", &PrinterDefinitionRecord::doubleWideOnCodes},
+    {10, "Double Wide Off        : ", &PrinterDefinitionRecord::doubleWideOffCodes},
+};
+constexpr int kTextFields = 2;
+
+const char* const kHelpLines[] = {
+    "This program works with the ACSI printer control codes expressed in base 10",
+    "It assumes that the printer is set to the standard line spacing of 6 LPI",
+    "The preferred output is double wide 12 CPI or 6 characters per inch",
+    "This is the same as the line space & yields equal horiz. & vertical spacing",
+};
+
+struct Placed {
+  int row;
+  int col;
+  const char* text;
+};
+const Placed kCodeEntryHelp[] = {
+    {12, 1, "To enter a code:"},
+    {13, 5, "1 - Press and HOLD the <Alt> key"},
+    {14, 5, "2 - Enter the digits of the first number on the numeric key pad"},
+    {15, 5, "3 - Release the <Alt> key"},
+    {16, 1, "Repeat steps 1 through 3 for each of the numbers in the code"},
+    {18, 1, "After entering all the numbers of the code:"},
+    {19, 5, "1 - Press and HOLD the <Ctrl> key"},
+    {20, 5, "2 - Press the <B> key two times  (The first will appear as 2, ignore it)"},
+    {21, 5, "3 - Release the <Ctrl> key"},
+};
+
+std::string upperCased(std::string k) {
+  for (char& ch : k)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return k;
+}
+
+void writeAt(ProgramState& s, int row, int col, const std::string& text) {
+  s.console.locate(row, col);
+  s.console.write(text);
+}
+
+void blankRow(ProgramState& s, int row) {
+  s.console.locate(row, 1);
+  s.console.writeBlanks(80);
+}
+
+void blankValue(ProgramState& s, int row) {
+  s.console.locate(row, kCodeColumn);
+  s.console.writeBlanks(kValueWidth);
+}
+
+// Each code of codeBuffer as an integer, with no line end.
+void writeCodes(ProgramState& s) {
+  for (char code : s.codeBuffer) s.console.writeInteger(static_cast<uint8_t>(code));
+}
+
+void drawMainView(ProgramState& s) {
+  Console& c = s.console;
+  c.setColour(7, 0);
+  c.clear();
+  writeAt(s, 2, 1, std::string(33, ' ') + "Define Printer");
+  writeAt(s, 4, 5, "Printer control codes:");
+  int index = 0;
+  for (const FieldRow& f : kFieldRows) {
+    writeAt(s, f.row, kLabelColumn, f.label);
+    const std::string& value = s.PrinterDefinition.*f.field;
+    if (index++ < kTextFields) {
+      c.write(value);
+    } else {
+      s.codeBuffer = value;
+      ShowCodes(s);
+    }
+  }
+  int row = 12;
+  for (const char* line : kHelpLines) writeAt(s, row++, 1, line);
+  c.locate(17, 5);
+  for (const char* part : {"Press ", "C", " to continue, ", "E", " to edit, or ", "S", " to save"}) {
+    bool keyLetter = part[1] == '\0';
+    c.setColour(keyLetter ? s.highlightColour : 7, 0);
+    c.write(part);
+  }
+  c.setColour(7, 0);
+}
+
+void editTextField(ProgramState& s, int digit) {
+  const FieldRow& f = kFieldRows[digit - 1];
+  blankValue(s, f.row);
+  s.fieldRow = static_cast<int16_t>(f.row);
+  s.fieldCol = kTextColumn;
+  s.fieldMaxLen = digit == 1 ? 45 : 40;
+  s.fieldUpperCase = digit == 2;
+  s.fieldDigitsOnly = false;
+  s.fieldNavMode = false;
+  s.fieldText = s.PrinterDefinition.*f.field;
+  FieldEditor(s);
+  s.PrinterDefinition.*f.field = s.fieldText;
+}
+
+void editCodeField(ProgramState& s, int digit) {
+  s.fieldRow = static_cast<int16_t>(digit + 4);
+  s.fieldCol = kCodeColumn;
+  ControlCodeEntry(s);
+  s.PrinterDefinition.*kFieldRows[digit - 1].field = s.codeBuffer;
+}
+
+void EditMode(ProgramState& s) {
+  Console& c = s.console;
+  for (;;) {
+    for (int row = 11; row <= 22; ++row) blankRow(s, row);
+    c.setColour(s.highlightColour, 0);
+    for (int digit = 1; digit <= 6; ++digit) writeAt(s, digit + 4, 8, std::to_string(digit));
+    writeAt(s, 11, 8, "7 Finished editing");
+    c.setColour(7, 0);
+    writeAt(s, 12, 5, "Select a field to edit by pressing the number preceeding that field");
+
+    s.printerFieldChoice.clear();
+    while (s.printerFieldChoice.empty()) {
+      std::string k = ReadKeyWaiting(s);
+      if (k.size() == 1 && k[0] >= '1' && k[0] <= '7') s.printerFieldChoice = k;
+    }
+    int digit = s.printerFieldChoice[0] - '0';
+    if (digit == 7) {
+      s.definePrinterKey.clear();
+      return;
+    }
+    if (digit <= kTextFields)
+      editTextField(s, digit);
+    else
+      editCodeField(s, digit);
+  }
+}
+
+bool endsInTwoCtrlB(const std::string& codes) {
+  size_t n = codes.size();
+  return n >= 2 && codes[n - 1] == kCtrlB && codes[n - 2] == kCtrlB;
+}
+
+}  // namespace
+
+void ShowCodes(ProgramState& s) {
+  if (s.codeBuffer.empty())
+    s.console.write(" Null");
+  else
+    writeCodes(s);
+  s.console.endLine();
+}
+
+void ControlCodeEntry(ProgramState& s) {
+  Console& c = s.console;
+  c.setColour(7, 0);
+  blankRow(s, 12);
+  for (const Placed& p : kCodeEntryHelp) writeAt(s, p.row, p.col, p.text);
+
+  blankValue(s, s.fieldRow);
+  s.codeBuffer.clear();
+  while (!endsInTwoCtrlB(s.codeBuffer)) {
+    c.locate(s.fieldRow, s.fieldCol);
+    writeCodes(s);
+    std::string k = ReadKeyWaiting(s);
+    if (k == key::Backspace && !s.codeBuffer.empty()) {
+      s.codeBuffer.pop_back();
+      blankValue(s, s.fieldRow);
+    } else {
+      s.codeBuffer += k;
+    }
+  }
+  s.codeBuffer.resize(s.codeBuffer.size() - 2);
+
+  blankValue(s, s.fieldRow);
+  c.locate(s.fieldRow, s.fieldCol);
+  if (s.codeBuffer.empty()) {
+    c.write(" Null");
+    c.endLine();
+  } else {
+    writeCodes(s);
+  }
+}
+
+void DefinePrinterScreen(ProgramState& s) {
+  while (s.definePrinterKey != "C") {
+    drawMainView(s);
+    s.definePrinterKey = upperCased(ReadKeyWaiting(s));
+    if (s.definePrinterKey == "S") SavePrinterDefinition(s);
+    if (s.definePrinterKey == "E") EditMode(s);
+  }
+  s.console.clear();
+  PrinterDefinitionRecord& d = s.PrinterDefinition;
+  d.tenCpiCodes = d.doubleWideOffCodes + d.tenCpiCodes;
+}
+
+}  // namespace qx
