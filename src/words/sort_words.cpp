@@ -1,0 +1,63 @@
+#include "words/sort_words.h"
+
+#include <functional>
+#include <string>
+
+#include "words/word_text.h"
+
+namespace qx {
+
+namespace {
+
+constexpr int kSlotWidth = 20;
+constexpr int kScreenSlots = 95;  // 23 in the first column, 24 in each of the other three
+
+// One stable insertion pass, largest first: an element moves left only past
+// strictly smaller ones. Every slot reached is shown, and the two slots of
+// every exchange.
+void insertionPass(ProgramState& s, const std::function<bool(const std::string&, const std::string&)>& less) {
+  TextArray& list = s.WordList;
+  const int last = s.wordCount - 1;
+  for (int i = 1; i <= last; ++i) {
+    ShowWordAt(s, i);
+    for (int k = i; k > 0 && less(list[k], list[k + 1]); --k) {
+      std::swap(list[k], list[k + 1]);
+      ShowWordAt(s, k);
+      ShowWordAt(s, k + 1);
+    }
+  }
+}
+
+}  // namespace
+
+void SortWords(ProgramState& s) {
+  s.longestWordLength = 0;
+  s.secondLongestLength = 0;
+  for (int i = 1; i <= s.wordCount; ++i) {
+    s.WordList[i] = upperCased(s.WordList[i]);
+    const auto n = static_cast<int16_t>(s.WordList[i].size());
+    if (n > s.longestWordLength) {
+      s.secondLongestLength = s.longestWordLength;
+      s.longestWordLength = n;
+    } else if (n > s.secondLongestLength) {
+      s.secondLongestLength = n;
+    }
+  }
+  s.console.clear();
+  insertionPass(s, [](const std::string& a, const std::string& b) { return a < b; });
+  insertionPass(s, [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+}
+
+// Slots past 95 would start beyond column 80, so they are not shown, and a
+// word longer than its slot is cut to it; the list itself is sorted whole.
+void ShowWordAt(ProgramState& s, int p) {
+  if (p < 1 || p > kScreenSlots) return;
+  const int row = p < 24 ? p : p % 24 + 1;
+  const int col = p < 24 ? 1 : p / 24 * kSlotWidth + 1;
+  const std::string word = s.WordList[p].substr(0, kSlotWidth);
+  s.console.locate(row, col);
+  s.console.write(word);
+  s.console.writeBlanks(kSlotWidth - static_cast<int>(word.size()));
+}
+
+}  // namespace qx

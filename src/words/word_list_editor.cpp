@@ -1,0 +1,133 @@
+#include "words/word_list_editor.h"
+
+#include <algorithm>
+
+#include "editor/field_editor.h"
+#include "screen/screen_common.h"
+#include "words/word_list.h"
+#include "words/word_text.h"
+
+namespace qx {
+
+namespace {
+
+// Three columns of 20 slots. Longer lists (from a puzzle file) show their
+// first 60 words; the rest stay in the list untouched, and the field goes
+// no further than slot 61, where a word typed is added at the end.
+constexpr int kShownSlots = 60;
+constexpr int kSlotWidth = 24;  // from one column of slots to the next
+constexpr int kMaxWordLength = 19;
+
+int slotRow(int slot) { return slot % 20 == 0 ? 23 : slot % 20 + 3; }
+int slotCol(int slot) { return (slot - 1) / 20 * kSlotWidth + 6; }
+
+void drawWordListScreen(ProgramState& s) {
+  Console& c = s.console;
+  c.clear();
+  ScreenHeader(s);
+  c.locate(25, 5);
+  c.write("To exit, press <End> twice");
+  NormalizeWords(s);
+  s.takeRemoves = false;
+  for (int i = 1; i <= s.wordCount && i <= kShownSlots; ++i) {
+    s.takeIndex = static_cast<int16_t>(i);
+    TakeWord(s);
+    c.locate(slotRow(i), slotCol(i));
+    // A word longer than the slot (only possible from a file) is cut to it.
+    c.write(s.currentWord.substr(0, kSlotWidth));
+  }
+}
+
+void bringSlotIntoRange(ProgramState& s) {
+  if (s.editSlot < 1) s.editSlot = 1;
+  if (s.editSlot > s.wordCount + 1) s.editSlot = static_cast<int16_t>(s.wordCount + 1);
+  if (s.editSlot > kShownSlots) {
+    s.wordCount = kShownSlots;
+    s.editSlot = kShownSlots + 1;
+  }
+}
+
+bool lettersAndBlanksOnly(const std::string& text) {
+  for (char c : text)
+    if (c != ' ' && (c < 'A' || c > 'Z')) return false;
+  return true;
+}
+
+// Edits the slot's word until it holds letters only; currentWord is then
+// the trimmed text.
+void editSlotWord(ProgramState& s) {
+  Console& c = s.console;
+  s.fieldRow = static_cast<int16_t>(slotRow(s.editSlot));
+  s.fieldCol = static_cast<int16_t>(slotCol(s.editSlot));
+  // Slot 61 starts at column 78: its field (text, cursor cell and one blank)
+  // is kept from running past the right edge.
+  s.fieldMaxLen = static_cast<int16_t>(std::min(kMaxWordLength, kScreenCols - 1 - s.fieldCol));
+  s.fieldUpperCase = true;
+  s.lettersOk = false;
+  while (!s.lettersOk) {
+    s.fieldText = s.currentWord;
+    FieldEditor(s);
+    s.currentWord = trimBlanks(s.fieldText);
+    s.lettersOk = lettersAndBlanksOnly(s.fieldText);
+    if (!s.lettersOk) {
+      c.locate(25, 50);
+      c.setColour(s.warningColour, 0);
+      c.write("Letters Only");
+      c.setColour(7, 0);
+    }
+  }
+  c.locate(25, 50);
+  c.writeBlanks(12);
+}
+
+// Moves the field as the navigation key says; true when the user leaves.
+bool actOnNavigationKey(ProgramState& s) {
+  const std::string& k = s.fieldNavKey;
+  const int afterLast = s.wordCount + 1;
+  if (k == "HOME") {
+    s.editSlot = 1;
+  } else if (k == "END") {
+    if (s.editSlot == afterLast) return true;
+    s.editSlot = static_cast<int16_t>(afterLast);
+  } else if (k == "UP") {
+    --s.editSlot;
+  } else if (k.empty()) {
+    if (!s.currentWord.empty()) ++s.editSlot;
+  } else if (k == "LF" || k == "TBLF") {
+    if (s.editSlot > 20) {
+      s.editSlot -= 20;
+      s.fieldCursor = static_cast<int16_t>(s.currentWord.size() + 1);
+    }
+  } else if (k == "RT" || k == "TBRT") {
+    if (s.editSlot <= 40 && s.editSlot + 20 < afterLast) {
+      s.editSlot += 20;
+      s.fieldCursor = 1;
+    }
+  } else if (k == "DN") {
+    if (s.editSlot < afterLast) ++s.editSlot;
+  }
+  return false;
+}
+
+}  // namespace
+
+void WordListEditor(ProgramState& s) {
+  for (;;) {
+    s.fieldNavMode = true;
+    if (s.fieldChanged) drawWordListScreen(s);
+    bringSlotIntoRange(s);
+    s.takeIndex = s.editSlot;
+    s.takeRemoves = true;
+    if (s.wordCount >= s.editSlot)
+      TakeWord(s);
+    else
+      s.currentWord.clear();
+    editSlotWord(s);
+    PutWord(s);
+    if (actOnNavigationKey(s)) break;
+  }
+  s.fieldNavMode = false;
+  SplitWords(s);
+}
+
+}  // namespace qx

@@ -1,0 +1,22 @@
+// Small text helpers shared by the word list routines.
+#pragma once
+
+#include <string>
+
+namespace qx {
+
+// The text without the blanks at both ends.
+inline std::string trimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The text with the letters a to z made capitals; other bytes unchanged.
+inline std::string upperCased(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+}  // namespace qx
