@@ -1,0 +1,53 @@
+#include "files/file_name.h"
+
+#include "editor/field_editor.h"
+#include "screen/screen_common.h"
+
+namespace qx {
+
+void AskFileName(ProgramState& s) {
+  Console& c = s.console;
+  c.clear();
+  ScreenHeader(s);
+  c.endLine();
+  c.write("The current File Name is: ");
+  if (s.fileName.empty()) {
+    c.write("Null");
+  } else {
+    c.setColour(s.highlightColour, 0);
+    c.write(s.fileName);
+    c.setColour(7, 0);
+  }
+  c.endLine();
+  c.endLine();
+  c.write("If you desire to change the current name, enter the new name.");
+  c.endLine();
+  c.write("If you do NOT desire to change the current file name, just press <Enter>.");
+  c.endLine();
+
+  s.fieldRow = static_cast<int16_t>(c.row());
+  s.fieldCol = static_cast<int16_t>(c.col());
+  s.fieldMaxLen = 80;
+  s.fieldUpperCase = true;
+  s.fieldText = s.fileName;
+  FieldEditor(s);
+
+  s.newFileName = s.fieldText;
+  for (char& ch : s.newFileName)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  if (s.newFileName.empty()) return;
+
+  s.fileNameOk = s.newFileName.find_first_not_of(s.allowedFileChars) == std::string::npos;
+  if (s.fileNameOk) {
+    s.fileName = s.newFileName;
+    return;
+  }
+  // From where the field editor left the cursor (row 25): the line ends
+  // scroll, so the message stands on row 23 once it is written.
+  c.endLine();
+  c.write("The file name is unacceptable");
+  c.endLine();
+  WaitForKey(s);
+}
+
+}  // namespace qx
