@@ -1,0 +1,40 @@
+#include "puzzle/grid_sizing.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qx {
+
+namespace {
+constexpr int kLargestSide = 19;
+}
+
+void GridSizing(ProgramState& s) {
+  // Each word is followed by one blank; a damaged list can give less than nothing.
+  const int letterTotal = std::max(0, static_cast<int>(s.storedWords.size()) - s.wordCount);
+  int cols = std::max<int>(0, s.longestWordLength);
+  int rows = std::max<int>(0, s.secondLongestLength);
+
+  if (s.fillPercent <= 0) {
+    // No share of the area can be reached: take the largest grid.
+    cols = rows = kLargestSide;
+  } else {
+    const double target = letterTotal / (s.fillPercent / 100.0);
+    // Once both sides are past the limit the limit alone decides the size,
+    // so the growth can stop there however large the target is.
+    while (static_cast<double>(cols) * rows < target && (cols <= kLargestSide || rows <= kLargestSide)) {
+      if (rows < cols)
+        ++rows;
+      else
+        ++cols;
+    }
+  }
+  s.gridCols = static_cast<int16_t>(std::min(cols, kLargestSide));
+  s.gridRows = static_cast<int16_t>(std::min(rows, kLargestSide));
+
+  s.PlacedFlags.redim(s.wordCount);
+  s.PlacementStack.redim(s.wordCount);
+  s.PuzzleGrid.redim(s.gridCols, s.gridRows);
+}
+
+}  // namespace qx
