@@ -1,7 +1,6 @@
 #include "puzzle/grid_sizing.h"
 
 #include <algorithm>
-#include <string>
 
 namespace qx {
 
@@ -10,10 +9,10 @@ constexpr int kLargestSide = 19;
 }
 
 void GridSizing(ProgramState& s) {
-  // Each word is followed by one blank; a damaged list can give less than nothing.
-  const int letterTotal = std::max(0, static_cast<int>(s.storedWords.size()) - s.wordCount);
-  int cols = std::max<int>(0, s.longestWordLength);
-  int rows = std::max<int>(0, s.secondLongestLength);
+  // Each word is followed by one blank.
+  const int letterTotal = static_cast<int>(s.storedWords.size()) - s.wordCount;
+  int cols = s.longestWordLength;
+  int rows = s.secondLongestLength;
 
   if (s.fillPercent <= 0) {
     // No share of the area can be reached: take the largest grid.

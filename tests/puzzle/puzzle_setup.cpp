@@ -1,0 +1,39 @@
+#include "puzzle_setup.h"
+
+#include <algorithm>
+
+namespace qx::test {
+
+void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words) {
+  s.wordCount = static_cast<int16_t>(words.size());
+  s.storedWords.clear();
+  s.WordList.redim(s.wordCount + 1);
+  s.longestWordLength = 0;
+  s.secondLongestLength = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    s.storedWords += words[i] + " ";
+    s.WordList[static_cast<int>(i) + 1] = words[i];
+  }
+  std::vector<int> lengths;
+  for (const auto& w : words) lengths.push_back(static_cast<int>(w.size()));
+  std::sort(lengths.rbegin(), lengths.rend());
+  s.longestWordLength = static_cast<int16_t>(lengths.empty() ? 0 : lengths[0]);
+  s.secondLongestLength = static_cast<int16_t>(lengths.size() < 2 ? 0 : lengths[1]);
+  s.backtrackMark = s.wordCount;
+}
+
+std::string GridRow(const ProgramState& s, int r) {
+  std::string row;
+  for (int c = 1; c <= s.gridCols; ++c) row += s.PuzzleGrid.at(c, r);
+  return row;
+}
+
+double FillDraw(char letter) { return (letter - 'A' + 0.5) / 26.0; }
+
+const std::vector<std::string> kDemonstrationWords = {
+    "APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD", "HARDWARE", "HARDDISK",
+    "DISKETTE",    "COMPUTER",  "COMPILER", "TURNKEY",  "PROGRAM",  "PRINTER",  "MONITOR",  "FORTRAN",
+    "EXECUTE",     "SERIAL",    "SCREEN",   "PASCAL",   "MEMORY",   "LINKER",   "FLOPPY",   "VIDEO",
+    "MOUSE",       "DRIVE",     "COBOL",    "CLOCK",    "BASIC",    "BYTE",     "DOS",      "CPU"};
+
+}  // namespace qx::test
