@@ -147,7 +147,7 @@ TEST(SavePrinterDefinition, RefusesAFieldTheFileCannotKeep) {
   }
 }
 
-TEST(SavePrinterDefinition, EnterAndExtendedKeysAreKeptForThePrintRunButNotSaved) {
+TEST(SavePrinterDefinition, EnterIsKeptForThePrintRunButNotSaved) {
   TestState t;
   // 10 cpi gets Enter; then S is refused (a key dismisses the message); C prints with it.
   t.console.keys({"e", "3", key::Enter, kCtrlB, kCtrlB, "7", "s", "x", "c"});
