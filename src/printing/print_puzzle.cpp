@@ -25,7 +25,7 @@ void send(ProgramState& s, const std::string& bytes) {
 
 int textLength(const std::string& text) { return static_cast<int>(text.size()); }
 
-// Where a text of n characters starts when centred on a line of width w.
+// Blanks in front of a text of n characters centred on a printed line.
 int centredOffset(int width, int n) { return static_cast<int>(roundHalfEven((width - n) / 2.0)); }
 
 void screenLine(ProgramState& s, const std::string& text) {
@@ -71,7 +71,7 @@ void sendFindList(ProgramState& s) {
 
 void sendGrid(ProgramState& s) {
   Console& c = s.console;
-  const int screenColumn = centredOffset(80, s.gridCols);
+  const int screenColumn = centreColumn(s.gridCols);
   const bool doubleWide = !s.PrinterDefinition.doubleWideOnCodes.empty();
   for (int r = 1; r <= s.gridRows; ++r) {
     send(s, CRLF);
@@ -100,7 +100,7 @@ void PrintOneCopy(ProgramState& s) {
   ScreenHeader(s);
   c.locate(5, 36);
   c.write("Printing");
-  c.locate(6, std::max(1, centredOffset(80, textLength(s.puzzleTitle))));
+  c.locate(6, std::max(1, centreColumn(textLength(s.puzzleTitle))));
   c.write(s.puzzleTitle);
 
   s.printLineWidth = def.twelveCpiCodes.empty() ? 80 : 96;
