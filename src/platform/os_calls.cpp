@@ -26,20 +26,21 @@ ssize_t OsCalls::read(int fd, char* data, size_t size) {
 }
 
 ssize_t OsCalls::write(int fd, const char* data, size_t size) {
-  // SIGPIPE is held back during the write; one raised by it is taken off
-  // the pending set again, so the failure arrives as EPIPE alone.
-  sigset_t pipeOnly, previous;
+  // SIGPIPE is held back during the write; one raised by it (which may come
+  // with a short count as well as with EPIPE) is taken off the pending set
+  // again, so the failure shows only as EPIPE.
+  sigset_t pipeOnly, previous, pending;
   sigemptyset(&pipeOnly);
   sigaddset(&pipeOnly, SIGPIPE);
-  sigset_t pendingBefore;
-  sigpending(&pendingBefore);
-  bool wasPending = sigismember(&pendingBefore, SIGPIPE);
+  sigpending(&pending);
+  bool pendingBefore = sigismember(&pending, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipeOnly, &previous);
   ssize_t n;
   do n = ::write(fd, data, size);
   while (n < 0 && errno == EINTR);
   int saved = errno;
-  if (n < 0 && saved == EPIPE && !wasPending) {
+  sigpending(&pending);
+  if (!pendingBefore && sigismember(&pending, SIGPIPE)) {
     const timespec noWait{0, 0};
     sigtimedwait(&pipeOnly, nullptr, &noWait);
   }

@@ -1,0 +1,39 @@
+// The printer device of a printed copy. "LPT1:", "LPT2:", "LPT3:" and "PRN"
+// (any letter case, the colon optional) stand for the system print
+// spooler's default destination: the copy is collected and handed whole,
+// when it is closed, to "lp -o raw", started directly (no shell) with the
+// copy as its input and its own output discarded. No lp to start is error
+// 68, an lp that fails error 25; closing again hands the whole copy over
+// again. Any other device name is a file, found and named by the name rules
+// (dos_names.h), created or emptied when the copy is opened; it is held in
+// the files' open table, so closing all files closes it too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/real_files.h"
+
+namespace qx {
+
+class PrinterDevice : public PrinterPort {
+ public:
+  explicit PrinterDevice(RealFiles& files);
+
+  void open(const std::string& device) override;
+  void send(const std::string& bytes) override;
+  void close() override;
+
+  static bool isSpoolerName(std::string_view device);
+
+ private:
+  void handToSpooler();
+
+  RealFiles& files_;
+  bool spooling_ = false;
+  std::string copy_;  // the spooled copy so far
+  RealFiles::FileId file_ = 0;
+};
+
+}  // namespace qx

@@ -1,0 +1,238 @@
+#include "platform/real_files.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "platform/cp437.h"
+#include "platform/dos_names.h"
+#include "platform/error_numbers.h"
+#include "platform/failure.h"
+#include "platform/mask_match.h"
+#include "platform/pending_file.h"
+
+namespace qx {
+namespace {
+
+constexpr int kMostLinksFollowed = 40;
+constexpr int kTemporaryNameTries = 100;
+
+// "" for a bare name, else everything up to and including the last "/".
+std::string directoryOf(const std::string &path) {
+  size_t cut = path.rfind('/');
+  return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
+// Where a write to the path lands: symbolic links followed to their final
+// target, which need not exist yet.
+std::string followLinks(OsCalls &os, std::string path) {
+  for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
+    struct stat info;
+    if (os.lstat(path, info) != 0) {
+      if (errno == ENOENT) return path;
+      throwErrno(err::PathFileAccessError);
+    }
+    if (!S_ISLNK(info.st_mode)) return path;
+    std::string target;
+    if (os.readlink(path, target) != 0) throwErrno(err::PathFileAccessError);
+    path = !target.empty() && target[0] == '/' ? target : directoryOf(path) + target;
+  }
+  throw PlatformError{err::PathFileAccessError};
+}
+
+std::string temporaryNameBeside(const std::string &target) {
+  static std::mt19937 draw{std::random_device{}()};
+  char name[32];
+  std::snprintf(name, sizeof name, ".~qx%08x.tmp", static_cast<unsigned>(draw()));
+  return directoryOf(target) + name;
+}
+
+bool cannotCreateThere(int errnoValue) { return errnoValue == EACCES || errnoValue == EPERM; }
+
+}  // namespace
+
+// One open entry for the length of a call: closed, errors ignored, when the
+// call unwinds; close() reports a failed close.
+class RealFiles::Entry {
+ public:
+  Entry(RealFiles &files, FileId id) : files_(files), id_(id) {}
+  ~Entry() { files_.discard(id_); }
+  Entry(const Entry &) = delete;
+  Entry &operator=(const Entry &) = delete;
+  int fd() const { return files_.descriptorOf(id_); }
+  FileId id() const { return id_; }
+  void close() { files_.closeFile(id_); }
+
+ private:
+  RealFiles &files_;
+  FileId id_;
+};
+
+RealFiles::RealFiles(OsCalls &os) : os_(os) {}
+
+RealFiles::~RealFiles() { closeAll(); }
+
+RealFiles::FileId RealFiles::openFile(const std::string &hostPath, int flags, mode_t mode) {
+  int fd = os_.open(hostPath, flags, mode);
+  if (fd < 0) throwErrno(err::PathFileAccessError);
+  return enter(fd);
+}
+
+RealFiles::FileId RealFiles::enter(int fd) {
+  open_[nextId_] = fd;
+  return nextId_++;
+}
+
+bool RealFiles::isOpen(FileId id) const { return open_.count(id) != 0; }
+
+int RealFiles::descriptorOf(FileId id) const {
+  auto found = open_.find(id);
+  if (found == open_.end()) throw PlatformError{err::BadFileNameOrNumber};
+  return found->second;
+}
+
+void RealFiles::writeTo(FileId id, std::string_view bytes) {
+  if (!writeFully(os_, descriptorOf(id), bytes)) throwErrno(err::PathFileAccessError);
+}
+
+void RealFiles::closeFile(FileId id) {
+  auto found = open_.find(id);
+  if (found == open_.end()) return;
+  int fd = found->second;
+  open_.erase(found);
+  if (os_.close(fd) != 0) throwErrno(err::PathFileAccessError);
+}
+
+void RealFiles::discard(FileId id) noexcept {
+  auto found = open_.find(id);
+  if (found == open_.end()) return;
+  os_.close(found->second);
+  open_.erase(found);
+}
+
+void RealFiles::closeAll() {
+  for (const auto &[id, fd] : open_) os_.close(fd);
+  open_.clear();
+}
+
+std::string RealFiles::readAll(const std::string &name) {
+  Entry file(*this, openFile(resolveDosName(os_, name), O_RDONLY, 0));
+  struct stat info;
+  if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
+  if (S_ISDIR(info.st_mode)) throw PlatformError{err::PathFileAccessError};
+  std::string content;
+  char chunk[65536];
+  for (;;) {
+    ssize_t n = os_.read(file.fd(), chunk, sizeof chunk);
+    if (n < 0) throwErrno(err::PathFileAccessError);
+    if (n == 0) break;
+    content.append(chunk, static_cast<size_t>(n));
+  }
+  file.close();
+  return content;
+}
+
+void RealFiles::writeAll(const std::string &name, const std::string &bytes) {
+  std::string target = followLinks(os_, resolveDosName(os_, name));
+  struct stat old;
+  bool exists = os_.stat(target, old) == 0;
+  if (!exists && errno != ENOENT) throwErrno(err::PathFileAccessError);
+  if (exists && S_ISDIR(old.st_mode)) throw PlatformError{err::PathFileAccessError};
+  bool atomic = !exists || S_ISREG(old.st_mode);
+  if (!atomic || !writeThroughTemporary(target, exists ? &old : nullptr, bytes)) writeInPlace(target, bytes);
+}
+
+void RealFiles::writeInPlace(const std::string &path, const std::string &bytes) {
+  Entry file(*this, openFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666));
+  writeTo(file.id(), bytes);
+  file.close();
+}
+
+bool RealFiles::writeThroughTemporary(const std::string &target, const struct stat *old,
+                                      const std::string &bytes) {
+  std::string temporary;
+  int fd = -1;
+  for (int tries = 1; fd < 0; ++tries) {
+    temporary = temporaryNameBeside(target);
+    fd = os_.open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 && cannotCreateThere(errno)) return false;
+    if (fd < 0 && (errno != EEXIST || tries == kTemporaryNameTries)) throwErrno(err::PathFileAccessError);
+  }
+  Entry file(*this, enter(fd));
+  setPendingTemporaryFile(temporary.c_str());
+  try {
+    if (old) {
+      // The owner first: changing it may clear the set-id bits. Only the
+      // superuser may give a file away, so a failure here is expected.
+      os_.fchown(fd, old->st_uid, old->st_gid);
+      if (os_.fchmod(fd, old->st_mode & 07777) != 0) throwErrno(err::PathFileAccessError);
+    }
+    writeTo(file.id(), bytes);
+    if (os_.fsync(fd) != 0) throwErrno(err::PathFileAccessError);
+    file.close();
+    if (os_.rename(temporary, target) != 0) throwErrno(err::PathFileAccessError);
+  } catch (...) {
+    discard(file.id());
+    os_.unlink(temporary);
+    clearPendingTemporaryFile();
+    throw;
+  }
+  clearPendingTemporaryFile();
+  return true;
+}
+
+uint64_t RealFiles::lengthCreating(const std::string &name) {
+  Entry file(*this, openFile(resolveDosName(os_, name), O_RDWR | O_CREAT, 0666));
+  struct stat info;
+  if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
+  file.close();
+  return S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+std::vector<DirectoryEntry> RealFiles::list(const std::string &pattern) {
+  if (hasDrivePrefix(pattern)) throw PlatformError{err::DeviceUnavailable};
+  size_t cut = pattern.rfind('\\');
+  std::string dirPart = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
+  std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
+  std::string dir = dirPart.empty() ? "." : resolveDosName(os_, dirPart);
+  if (!mask.empty() && mask.find_first_of(std::string_view("*?/\0", 4)) == std::string::npos) {
+    std::string named = resolveDosName(os_, dirPart + mask);
+    struct stat info;
+    if (os_.stat(named, info) == 0 && S_ISDIR(info.st_mode)) {
+      dir = named;
+      mask.clear();
+    }
+  }
+
+  std::vector<std::string> names;
+  if (os_.readDirectory(dir, names) != 0) throwErrno(err::PathFileAccessError);
+  std::vector<DirectoryEntry> entries;
+  for (const std::string &host : names) {
+    if (host.empty() || host[0] == '.') continue;
+    DirectoryEntry entry;
+    entry.name = utf8ToCp437(host);
+    if (!maskMatches(mask, entry.name)) continue;
+    struct stat info;
+    std::string path = joinHostPath(dir, host);
+    if (os_.stat(path, info) != 0 && os_.lstat(path, info) != 0) continue;  // gone meanwhile
+    entry.isDirectory = S_ISDIR(info.st_mode);
+    entry.size = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+    entry.modified = static_cast<int64_t>(info.st_mtime);
+    entries.push_back(std::move(entry));
+  }
+  auto folded = [](const std::string &name) {
+    std::string upper = name;
+    std::transform(upper.begin(), upper.end(), upper.begin(), dosUpper);
+    return upper;
+  };
+  std::sort(entries.begin(), entries.end(), [&](const DirectoryEntry &a, const DirectoryEntry &b) {
+    std::string fa = folded(a.name), fb = folded(b.name);
+    return fa != fb ? fa < fb : a.name < b.name;
+  });
+  return entries;
+}
+
+}  // namespace qx

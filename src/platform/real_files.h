@@ -1,0 +1,70 @@
+// The program's files on the real disk, found by the program's name rules
+// (dos_names.h), with atomic whole-file writes and a table of open files.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/os_calls.h"
+
+namespace qx {
+
+class RealFiles : public Files {
+ public:
+  explicit RealFiles(OsCalls& os = systemCalls());
+  ~RealFiles() override;
+  RealFiles(const RealFiles&) = delete;
+  RealFiles& operator=(const RealFiles&) = delete;
+
+  std::string readAll(const std::string& name) override;
+  // The content goes to a hidden temporary file beside the target (".~qx",
+  // eight hex digits, ".tmp"), is flushed to disk and renamed over the
+  // target, which keeps its permission bits (and owner, where allowed). A
+  // symbolic link keeps pointing where it did: its final target is
+  // replaced. A target that is not a regular file (a device, a pipe) is
+  // written in place, and so is a target beside which no temporary file
+  // may be made (a directory without write permission).
+  void writeAll(const std::string& name, const std::string& bytes) override;
+  uint64_t lengthCreating(const std::string& name) override;
+  // The pattern is a name mask with an optional directory part before its
+  // last "\"; a mask without wildcards that names a directory lists that
+  // directory. Hidden entries (names starting with ".", "." and ".." among
+  // them) are left out. Sorted by name regardless of letter case.
+  std::vector<DirectoryEntry> list(const std::string& pattern) override;
+  void closeAll() override;
+
+  // The table of open files: every file held open past one call is entered
+  // here, so that closeAll reaches it. Entry numbers are never reused, so a
+  // holder whose file was closed under it finds it gone rather than
+  // reaching some other file.
+  using FileId = uint64_t;
+  FileId openFile(const std::string& hostPath, int flags, mode_t mode);
+  bool isOpen(FileId id) const;
+  // Error 52 when the entry is no longer open.
+  void writeTo(FileId id, std::string_view bytes);
+  // Closing an entry that is no longer open does nothing.
+  void closeFile(FileId id);
+
+  OsCalls& os() { return os_; }
+
+ private:
+  class Entry;
+  FileId enter(int fd);
+  void discard(FileId id) noexcept;
+  int descriptorOf(FileId id) const;
+  void writeInPlace(const std::string& path, const std::string& bytes);
+  // False when no temporary file may be made beside the target.
+  bool writeThroughTemporary(const std::string& target, const struct stat* old, const std::string& bytes);
+
+  OsCalls& os_;
+  std::map<FileId, int> open_;
+  FileId nextId_ = 1;
+};
+
+}  // namespace qx

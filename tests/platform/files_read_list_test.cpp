@@ -1,0 +1,119 @@
+// RealFiles reading, the length test, the listing and the open files table.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files_fixture.h"
+#include "platform/failure.h"
+#include "platform/real_files.h"
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RealFilesTest : public test::TempDirTest {
+ protected:
+  template <class Call>
+  static int failure(Call call) {
+    try {
+      call();
+    } catch (const PlatformError& e) {
+      return e.code;
+    }
+    return 0;
+  }
+  std::vector<std::string> listed(const std::string& pattern) {
+    std::vector<std::string> names;
+    for (const DirectoryEntry& entry : files.list(pattern))
+      names.push_back(entry.isDirectory ? "<" + entry.name + ">" : entry.name);
+    return names;
+  }
+
+  test::FaultyCalls calls;
+  RealFiles files{calls};
+};
+
+TEST_F(RealFilesTest, ReadAllFindsTheFileInAnyCase) {
+  std::string bytes("a\r\nb\0\xFF", 6);
+  put("Qx_Grid.Prt", bytes);
+  EXPECT_EQ(files.readAll("QX_GRID.PRT"), bytes);
+  fs::create_directory("dir.puz");
+  EXPECT_EQ(failure([&] { files.readAll("MISSING.PUZ"); }), err::FileNotFound);
+  EXPECT_EQ(failure([&] { files.readAll("NOPE\\X.PUZ"); }), err::PathNotFound);
+  EXPECT_EQ(failure([&] { files.readAll("DIR.PUZ"); }), err::PathFileAccessError);
+  EXPECT_EQ(failure([&] { files.readAll("B:X.PUZ"); }), err::DeviceUnavailable);
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+}
+
+TEST_F(RealFilesTest, LengthCreatingMakesAMissingFileEmpty) {
+  EXPECT_EQ(files.lengthCreating("Qx_Grid.Prt"), 0u);
+  EXPECT_TRUE(fs::is_regular_file("Qx_Grid.Prt"));
+  put("Qx_Grid.Prt", "12345");
+  EXPECT_EQ(files.lengthCreating("qx_grid.prt"), 5u);
+  EXPECT_EQ(namesIn(dir()), std::set<std::string>{"Qx_Grid.Prt"});
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+}
+
+TEST_F(RealFilesTest, ListMatchesSortsAndMarksDirectories) {
+  put("dogs.puz", "12");
+  put("CATS.PUZ", "1234");
+  put("notes.txt", "");
+  put(".hidden.puz", "");
+  put(".~qx12345678.tmp", "");
+  put("\xE2\x82\xAC"
+      "uro.puz",
+      "");                           // "€uro.puz"
+  put("\xC3\xA9t\xC3\xA9.puz", "");  // "été.puz"
+  fs::create_directory("Old.puz");
+  fs::create_directory("Words");
+  put("Words/a.txt", "");
+  put("Words/b.puz", "");
+
+  EXPECT_EQ(listed("*.PUZ"),
+            (std::vector<std::string>{"?uro.puz", "CATS.PUZ", "dogs.puz", "<Old.puz>", "\x82t\x82.puz"}));
+  EXPECT_EQ(listed(""), (std::vector<std::string>{"?uro.puz", "CATS.PUZ", "dogs.puz", "notes.txt",
+                                                  "<Old.puz>", "<Words>", "\x82t\x82.puz"}));
+  EXPECT_EQ(listed("WORDS\\*.TXT"), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(listed("WORDS"), (std::vector<std::string>{"a.txt", "b.puz"}));
+  EXPECT_EQ(listed("words\\"), (std::vector<std::string>{"a.txt", "b.puz"}));
+  EXPECT_EQ(listed("?OGS.*"), std::vector<std::string>{"dogs.puz"});
+  EXPECT_TRUE(listed("*.XYZ").empty());
+
+  std::vector<DirectoryEntry> cats = files.list("CATS.PUZ");
+  ASSERT_EQ(cats.size(), 1u);
+  EXPECT_EQ(cats[0].size, 4u);
+  EXPECT_FALSE(cats[0].isDirectory);
+  EXPECT_GT(cats[0].modified, 0);
+}
+
+TEST_F(RealFilesTest, ListRefusals) {
+  put("notes.txt", "");
+  EXPECT_EQ(failure([&] { files.list("A:*.PUZ"); }), err::DeviceUnavailable);
+  EXPECT_EQ(failure([&] { files.list("c:\\*.PUZ"); }), err::DeviceUnavailable);
+  EXPECT_EQ(failure([&] { files.list("NOPE\\*.PUZ"); }), err::PathNotFound);
+  EXPECT_EQ(failure([&] { files.list("NOTES.TXT\\*.*"); }), err::PathNotFound);
+}
+
+TEST_F(RealFilesTest, CloseAllClosesWhatTheTableHolds) {
+  RealFiles::FileId first = files.openFile("one", O_WRONLY | O_CREAT, 0666);
+  RealFiles::FileId second = files.openFile("two", O_WRONLY | O_CREAT, 0666);
+  files.writeTo(first, "1");
+  EXPECT_EQ(calls.liveDescriptors.size(), 2u);
+  files.closeAll();
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+  EXPECT_FALSE(files.isOpen(first));
+  // A later open may get the same descriptor; the old entry must not reach it.
+  RealFiles::FileId third = files.openFile("three", O_WRONLY | O_CREAT, 0666);
+  EXPECT_EQ(failure([&] { files.writeTo(second, "stray"); }), err::BadFileNameOrNumber);
+  files.closeFile(second);  // already closed: nothing
+  files.closeFile(third);
+  EXPECT_EQ(get("three"), "");
+  EXPECT_EQ(get("one"), "1");
+}
+
+}  // namespace
+}  // namespace qx

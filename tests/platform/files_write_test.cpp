@@ -1,0 +1,189 @@
+// The atomic whole-file write of RealFiles.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "files_fixture.h"
+#include "platform/failure.h"
+#include "platform/mask_match.h"
+#include "platform/pending_file.h"
+#include "platform/real_files.h"
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WriteAll : public test::TempDirTest {
+ protected:
+  int failure(const std::string& name, const std::string& bytes) {
+    try {
+      files.writeAll(name, bytes);
+    } catch (const PlatformError& e) {
+      return e.code;
+    }
+    return 0;
+  }
+  bool noTemporaryLeft() {
+    for (const std::string& name : namesIn(dir()))
+      if (test::FaultyCalls::isTemporary(name)) return false;
+    return true;
+  }
+  static ino_t inode(const char* path) {
+    struct stat info;
+    EXPECT_EQ(::lstat(path, &info), 0);
+    return info.st_ino;
+  }
+
+  test::FaultyCalls calls;
+  RealFiles files{calls};
+};
+
+TEST_F(WriteAll, NewFileAsTypedExistingFileFoundInAnyCase) {
+  files.writeAll("New.Puz", "first");
+  put("old.puz", "old content");
+  files.writeAll("OLD.PUZ", "replaced");
+  EXPECT_EQ(get("New.Puz"), "first");
+  EXPECT_EQ(get("old.puz"), "replaced");
+  EXPECT_EQ(namesIn(dir()), (std::set<std::string>{"New.Puz", "old.puz"}));
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+}
+
+TEST_F(WriteAll, TemporaryFileIsHiddenBesideTheTarget) {
+  fs::create_directory("sub");
+  files.writeAll("SUB\\X.PUZ", "bytes");
+  ASSERT_EQ(calls.temporaryNames.size(), 1u);
+  fs::path temporary = *calls.temporaryNames.begin();
+  std::string name = temporary.filename();
+  EXPECT_EQ(temporary.parent_path(), "sub");
+  EXPECT_EQ(name.substr(0, 4), ".~qx");
+  EXPECT_EQ(name.substr(name.size() - 4), ".tmp");
+  EXPECT_FALSE(maskMatches("*.PUZ", name));
+  EXPECT_FALSE(maskMatches("*.PRT", name));
+  EXPECT_EQ(get("sub/X.PUZ"), "bytes");
+}
+
+TEST_F(WriteAll, FailureLeavesTheOldFileWholeAndNoTemporary) {
+  const std::string big(200000, 'n');
+  const struct {
+    const char* what;
+    int test::FaultyCalls::*errnoField;
+    int errnoValue;
+    int code;
+  } cases[] = {
+      {"write part-way, disk full", &test::FaultyCalls::writeErrno, ENOSPC, err::DiskFull},
+      {"write part-way, quota", &test::FaultyCalls::writeErrno, EDQUOT, err::DiskFull},
+      {"write part-way, I/O", &test::FaultyCalls::writeErrno, EIO, err::DeviceIoError},
+      {"flush", &test::FaultyCalls::fsyncErrno, EIO, err::DeviceIoError},
+      {"rename", &test::FaultyCalls::renameErrno, EACCES, err::PermissionDenied},
+      {"rename, odd failure", &test::FaultyCalls::renameErrno, EBUSY, err::PathFileAccessError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("keep.puz", "old content");
+    test::FaultyCalls faulty;
+    faulty.*c.errnoField = c.errnoValue;
+    faulty.writeFailsAfter = 70000;
+    RealFiles failing(faulty);
+    EXPECT_EQ(
+        [&] {
+          try {
+            failing.writeAll("KEEP.PUZ", big);
+          } catch (const PlatformError& e) {
+            return e.code;
+          }
+          return 0;
+        }(),
+        c.code);
+    EXPECT_EQ(get("keep.puz"), "old content");
+    EXPECT_TRUE(noTemporaryLeft());
+    EXPECT_TRUE(faulty.liveDescriptors.empty());
+  }
+  // The same write once the cause is gone succeeds, as a retry would.
+  files.writeAll("KEEP.PUZ", big);
+  EXPECT_EQ(get("keep.puz"), big);
+}
+
+TEST_F(WriteAll, SignalDuringTheWriteRemovesTheTemporaryFile) {
+  put("keep.puz", "old");
+  calls.duringWrite = [&] {
+    ASSERT_EQ(calls.temporaryNames.size(), 1u);
+    EXPECT_TRUE(fs::exists(*calls.temporaryNames.begin()));
+    removePendingTemporaryFile();  // as the signal handler does
+    EXPECT_FALSE(fs::exists(*calls.temporaryNames.begin()));
+  };
+  EXPECT_NE(failure("KEEP.PUZ", "new"), 0);  // the rename finds its file gone
+  EXPECT_EQ(get("keep.puz"), "old");
+  calls.duringWrite = nullptr;
+  removePendingTemporaryFile();  // nothing pending: removes nothing
+  EXPECT_EQ(get("keep.puz"), "old");
+}
+
+TEST_F(WriteAll, ReplacedFileKeepsItsPermissions) {
+  put("mode.puz", "old");
+  fs::permissions("mode.puz", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  files.writeAll("MODE.PUZ", "new");
+  EXPECT_EQ(get("mode.puz"), "new");
+  EXPECT_EQ(fs::status("mode.puz").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(WriteAll, SymbolicLinkKeepsPointingAtItsReplacedTarget) {
+  fs::create_directories("real/deep");
+  put("real/deep/target.puz", "old");
+  fs::create_symlink("deep/target.puz", "real/link.puz");  // relative to the link's directory
+  fs::create_symlink("real/link.puz", "chain.puz");
+  fs::create_symlink("real/missing.puz", "dangling.puz");
+  files.writeAll("CHAIN.PUZ", "new");
+  files.writeAll("DANGLING.PUZ", "made");
+  EXPECT_TRUE(fs::is_symlink("chain.puz"));
+  EXPECT_TRUE(fs::is_symlink("real/link.puz"));
+  EXPECT_EQ(get("real/deep/target.puz"), "new");
+  EXPECT_TRUE(fs::is_symlink("dangling.puz"));
+  EXPECT_EQ(get("real/missing.puz"), "made");
+}
+
+TEST_F(WriteAll, DevicesAndPipesAreWrittenInPlace) {
+  files.writeAll("\\DEV\\NULL", "gone");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(failure("\\DEV\\FULL", "x"), err::DiskFull);
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = get("pipe"); });
+  files.writeAll("PIPE", "through the pipe");
+  reader.join();
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_TRUE(fs::is_fifo("pipe"));
+  EXPECT_TRUE(calls.temporaryNames.empty());
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+}
+
+TEST_F(WriteAll, WithoutRoomForATemporaryFileTheTargetIsWrittenInPlace) {
+  put("here.puz", "old content");
+  ino_t before = inode("here.puz");
+  calls.temporaryOpenErrno = EACCES;
+  files.writeAll("HERE.PUZ", "new");
+  EXPECT_EQ(get("here.puz"), "new");
+  EXPECT_EQ(inode("here.puz"), before);
+  files.writeAll("FRESH.PUZ", "made in place");
+  EXPECT_EQ(get("FRESH.PUZ"), "made in place");
+  EXPECT_TRUE(noTemporaryLeft());
+}
+
+TEST_F(WriteAll, NamesThatCannotBeWritten) {
+  fs::create_directory("folder.puz");
+  EXPECT_EQ(failure("FOLDER.PUZ", "x"), err::PathFileAccessError);
+  EXPECT_EQ(failure("A:X.PUZ", "x"), err::DeviceUnavailable);
+  EXPECT_EQ(failure("NOPE\\X.PUZ", "x"), err::PathNotFound);
+  calls.temporaryOpenErrno = ENOSPC;
+  EXPECT_EQ(failure("X.PUZ", "x"), err::DiskFull);
+  EXPECT_FALSE(fs::exists("X.PUZ"));
+}
+
+}  // namespace
+}  // namespace qx
