@@ -131,10 +131,7 @@ TEST(DirectionalPlacer, CatMustCrossBelowTheLastThreeLevels) {
   EXPECT_EQ(four.console.text(24),
             test::kBlock + test::kBlock + test::kBlock + std::string(30, ' ') + "Right");
   // The grid is redrawn: row 1 of the grid is screen row 2.
-  EXPECT_EQ(four.console.text(2), std::string(37, ' ') +
-                                      "\xBA"
-                                      "CAT" +
-                                      test::kBlock + test::kBlock + "\xBA");
+  EXPECT_EQ(four.console.text(2), test::FramedRow(38, "CAT" + test::kBlock + test::kBlock));
 }
 
 TEST(DirectionalPlacer, StatusNumbersKeepTheirBlanks) {

@@ -35,10 +35,9 @@ TEST(PuzzleDisplay, DrawsTheFramedCellsInTheirColours) {
   makeGrid(t.s, {"AB", "C" + test::kBlock});
   t.console.locate(10, 10);
   PuzzleDisplay(t.s);
-  const std::string v(1, static_cast<char>(186));
   EXPECT_EQ(t.console.text(1), std::string(38, ' ') + "\xC9\xCD\xCD\xBB");
-  EXPECT_EQ(t.console.text(2), std::string(38, ' ') + v + "AB" + v);
-  EXPECT_EQ(t.console.text(3), std::string(38, ' ') + v + "C" + test::kBlock + v);
+  EXPECT_EQ(t.console.text(2), test::FramedRow(39, "AB"));
+  EXPECT_EQ(t.console.text(3), test::FramedRow(39, "C" + test::kBlock));
   EXPECT_EQ(t.console.text(4), std::string(38, ' ') + "\xC8\xCD\xCD\xBC");
   for (int col : {39, 42}) EXPECT_EQ(t.console.cellAt(2, col), (Cell{186, 15, 0}));
   EXPECT_EQ(t.console.cellAt(3, 40), (Cell{'C', 7, 0}));
@@ -52,7 +51,7 @@ TEST(PuzzleDisplay, NoPuzzleYetDrawsAnEmptyFrame) {
   test::TestState t;
   PuzzleDisplay(t.s);
   EXPECT_EQ(t.console.text(1), std::string(39, ' ') + "\xC9\xBB");
-  EXPECT_EQ(t.console.text(2), std::string(39, ' ') + "\xBA\xBA");
+  EXPECT_EQ(t.console.text(2), test::FramedRow(40, ""));
   EXPECT_EQ(t.console.text(3), std::string(39, ' ') + "\xC8\xBC");
   EXPECT_EQ(t.console.row(), 4);
 }
@@ -63,7 +62,7 @@ TEST(PuzzleDisplay, NineteenRowsEndOnRowTwentyOne) {
   PuzzleDisplay(t.s);
   EXPECT_EQ(t.console.charAt(21, 30), 200);
   EXPECT_EQ(t.console.charAt(21, 50), 188);
-  EXPECT_EQ(t.console.text(20), std::string(29, ' ') + "\xBA" + std::string(19, 'Q') + "\xBA");
+  EXPECT_EQ(t.console.text(20), test::FramedRow(30, std::string(19, 'Q')));
   EXPECT_EQ(t.console.row(), 22);
 }
 
@@ -74,7 +73,7 @@ TEST(PuzzleDisplay, CellsWithoutTextAreSkipped) {
   t.s.fillPercent = 100;
   GridSizing(t.s);
   PuzzleDisplay(t.s);
-  EXPECT_EQ(t.console.text(2), std::string(37, ' ') + "\xBA\xBA");
+  EXPECT_EQ(t.console.text(2), test::FramedRow(38, ""));
   RandomFill(t.s);
   EXPECT_EQ(test::GridRow(t.s, 1), "");
 }
@@ -89,9 +88,8 @@ TEST(RandomFill, FillsEmptyCellsColumnByColumnInPlace) {
   // Order: (1,1), (1,2), (2,2), (3,1).
   EXPECT_EQ(test::GridRow(t.s, 1), "AXZ");
   EXPECT_EQ(test::GridRow(t.s, 2), "BCY");
-  const std::string v = "\xBA";
-  EXPECT_EQ(t.console.text(2), std::string(37, ' ') + v + "AXZ" + v);
-  EXPECT_EQ(t.console.text(3), std::string(37, ' ') + v + "BCY" + v);
+  EXPECT_EQ(t.console.text(2), test::FramedRow(38, "AXZ"));
+  EXPECT_EQ(t.console.text(3), test::FramedRow(38, "BCY"));
   EXPECT_EQ(t.console.cellAt(3, 40).fg, 7);
 }
 

@@ -28,6 +28,11 @@ std::string GridRow(const ProgramState& s, int r) {
   return row;
 }
 
+std::string FramedRow(int left, const std::string& cells) {
+  const std::string vertical(1, static_cast<char>(186));
+  return std::string(left - 1, ' ') + vertical + cells + vertical;
+}
+
 double FillDraw(char letter) { return (letter - 'A' + 0.5) / 26.0; }
 
 const std::vector<std::string> kDemonstrationWords = {

@@ -19,6 +19,9 @@ std::string GridRow(const ProgramState& s, int r);
 // A draw that makes the fill choose `letter`.
 double FillDraw(char letter);
 
+// A screen row of the framed grid whose left edge is in column `left`.
+std::string FramedRow(int left, const std::string& cells);
+
 // "█" as the grid and the screen hold it.
 inline const std::string kBlock(1, static_cast<char>(emptyCellMark));
 
