@@ -141,7 +141,9 @@ void DirectoryListing(ProgramState& s) {
   c.endLine();
   const DirectoryMask mask = splitDirectoryMask(s.directoryMask);
   std::vector<DirectoryEntry> entries;
+  const int firstRow = c.row();
   s.guard.step([&] { entries = s.files.list(mask.pattern); });
+  c.locate(firstRow, 1);  // the error handler may have moved the cursor
   // Running text: a long listing scrolls the header away, as the command's
   // own output would.
   for (const std::string& line : directoryListingLines(mask.pattern, entries, mask.wide)) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/initial_state.h"
+#include "support/test_state.h"
+
 namespace qx::test {
 namespace {
 
@@ -65,6 +68,96 @@ TEST(DirectoryListingLayout, NoMatchGivesAnEmptyListingWithItsCount) {
             (Lines{"", " Directory of \\", "", "        0 File(s)"}));
   EXPECT_EQ(directoryListingLines("*.PUZ & TOUCH X", {}, false),
             (Lines{"", " Directory of .", "", "        0 File(s)"}));
+}
+
+// Remembers the patterns the listing asks for.
+class PatternFiles : public MemoryFiles {
+ public:
+  std::vector<std::string> patterns;
+  std::vector<DirectoryEntry> list(const std::string& pattern) override {
+    patterns.push_back(pattern);
+    return MemoryFiles::list(pattern);
+  }
+};
+
+TEST(DirectoryListing, ListsBelowTheHeaderAndWaitsForAKey) {
+  TestState t;
+  t.files.entries = {file("CATS.PUZ"), file("DOGS.PUZ"), directory("OLD")};
+  t.console.keys({key::Enter, "x"});
+  DirectoryListing(t.s);
+
+  EXPECT_EQ(t.console.text(5), "");
+  EXPECT_EQ(t.console.text(6), " Directory of .");
+  EXPECT_EQ(t.console.text(7), "");
+  EXPECT_EQ(t.console.text(8), "CATS.PUZ        DOGS.PUZ        [OLD]");
+  EXPECT_EQ(t.console.text(9), "        3 File(s)");
+  EXPECT_EQ(t.console.text(10), "Press any key to continue");
+  EXPECT_EQ(t.console.cellAt(10, 1).fg, 15);
+  EXPECT_EQ(t.s.directoryMask, "*.PUZ /W");
+  EXPECT_TRUE(t.console.scriptUsedUp());
+}
+
+TEST(DirectoryListing, AsksForTheMaskOnRow5AndKeepsItForTheNextListing) {
+  PatternFiles files;
+  TestState t;
+  ProgramState s{t.console, files, t.printer, t.clock, t.random};
+  InitialiseState(s);
+  t.console.keys(std::vector<std::string>(8, key::extended(key::DelScan)));
+  t.console.type("words\\*.txt");
+  t.console.keys({key::Enter});
+  EXPECT_THROW(DirectoryListing(s), ScriptExhausted);  // at the key wait after the listing
+  EXPECT_EQ(s.directoryMask, "WORDS\\*.TXT");
+  EXPECT_EQ(files.patterns, std::vector<std::string>{"WORDS\\*.TXT"});
+  EXPECT_EQ(t.console.text(6), " Directory of WORDS");
+
+  t.console.keys({key::Enter});
+  try {
+    DirectoryListing(s);
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(s.directoryMask, "WORDS\\*.TXT");
+  EXPECT_EQ(files.patterns.back(), "WORDS\\*.TXT");
+}
+
+TEST(DirectoryListing, AnInjectionMaskIsOnlyAPattern) {
+  for (const std::string& mask : {std::string("*.PUZ & TOUCH X"), std::string("$(TOUCH X)")}) {
+    PatternFiles files;
+    TestState t;
+    ProgramState s{t.console, files, t.printer, t.clock, t.random};
+    InitialiseState(s);
+    s.directoryMask = "";
+    t.console.type(mask);
+    t.console.keys({key::Enter, "x"});
+    DirectoryListing(s);
+    EXPECT_EQ(files.patterns, std::vector<std::string>{mask});
+    EXPECT_TRUE(files.content.empty());
+    EXPECT_EQ(t.console.text(8), "        0 File(s)");
+  }
+}
+
+TEST(DirectoryListing, ALongListingScrollsLikeRunningText) {
+  TestState t;
+  t.s.directoryMask = "*.PUZ";
+  for (int i = 1; i <= 30; ++i) t.files.entries.push_back(file("P" + std::to_string(i) + ".PUZ", i, 0));
+  t.console.keys({key::Enter, "x"});
+  DirectoryListing(t.s);
+  EXPECT_EQ(t.console.text(24), "");
+  EXPECT_EQ(t.console.text(23), "Press any key to continue");
+  EXPECT_EQ(t.console.text(22), "       30 File(s)");
+  EXPECT_EQ(t.console.text(21).substr(0, 12), "P30      PUZ");
+}
+
+TEST(DirectoryListing, AListingErrorGoesToTheErrorHandler) {
+  TestState t;
+  t.files.failNext = {err::BadFileName};
+  t.files.entries = {file("CATS.PUZ")};
+  t.console.keys({key::Enter, "r", "x"});
+  DirectoryListing(t.s);
+  EXPECT_EQ(t.console.text(8), "CATS.PUZ");  // below the header, as without the error
+
+  t.files.failNext = {err::PathNotFound};
+  t.console.keys({key::Enter, "a"});
+  EXPECT_THROW(DirectoryListing(t.s), AbortToMenu);
 }
 
 }  // namespace
