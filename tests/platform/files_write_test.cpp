@@ -1,10 +1,11 @@
 // The atomic whole-file write of RealFiles.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "files_fixture.h"
 #include "platform/failure.h"
@@ -152,12 +153,16 @@ TEST_F(WriteAll, DevicesAndPipesAreWrittenInPlace) {
   EXPECT_EQ(failure("\\DEV\\FULL", "x"), err::DiskFull);
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 
+  // The test holds the reading end itself, so a write that went elsewhere
+  // shows as nothing read rather than as a hang.
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
-  std::string received;
-  std::thread reader([&] { received = get("pipe"); });
+  int reader = ::open("pipe", O_RDWR | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
   files.writeAll("PIPE", "through the pipe");
-  reader.join();
-  EXPECT_EQ(received, "through the pipe");
+  char received[64];
+  ssize_t n = ::read(reader, received, sizeof received);
+  ::close(reader);
+  EXPECT_EQ(std::string(received, n > 0 ? static_cast<size_t>(n) : 0), "through the pipe");
   EXPECT_TRUE(fs::is_fifo("pipe"));
   EXPECT_TRUE(calls.temporaryNames.empty());
   EXPECT_TRUE(calls.liveDescriptors.empty());
