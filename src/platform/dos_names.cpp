@@ -15,7 +15,7 @@ namespace {
 // Whether a host name spells the typed code page 437 part in another letter
 // case. A host name with characters the code page lacks matches only as
 // typed.
-bool sameIgnoringCase(std::string_view typed, const std::string &hostName) {
+bool sameIgnoringCase(std::string_view typed, const std::string& hostName) {
   std::string asTyped = utf8ToCp437(hostName);
   if (asTyped.size() != typed.size() || cp437ToUtf8(asTyped) != hostName) return false;
   for (size_t i = 0; i < typed.size(); ++i)
@@ -26,7 +26,7 @@ bool sameIgnoringCase(std::string_view typed, const std::string &hostName) {
 // The host name of one part inside the directory dir: as typed when it
 // exists so, else the first entry in byte order that matches regardless of
 // case; empty when nothing matches.
-std::string findPart(OsCalls &os, const std::string &dir, std::string_view typed) {
+std::string findPart(OsCalls& os, const std::string& dir, std::string_view typed) {
   std::string host = cp437ToUtf8(typed);
   struct stat info;
   if (os.lstat(joinHostPath(dir, host), info) == 0) return host;
@@ -34,14 +34,14 @@ std::string findPart(OsCalls &os, const std::string &dir, std::string_view typed
   std::vector<std::string> names;
   if (os.readDirectory(dir, names) != 0) return {};
   std::sort(names.begin(), names.end());
-  for (const std::string &name : names)
+  for (const std::string& name : names)
     if (sameIgnoringCase(typed, name)) return name;
   return {};
 }
 
 }  // namespace
 
-std::string joinHostPath(const std::string &dir, const std::string &name) {
+std::string joinHostPath(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
@@ -52,7 +52,7 @@ bool hasDrivePrefix(std::string_view dosName) {
   return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
 }
 
-std::string resolveDosName(OsCalls &os, std::string_view dosName) {
+std::string resolveDosName(OsCalls& os, std::string_view dosName) {
   if (dosName.empty() || dosName.find('/') != std::string_view::npos ||
       dosName.find('\0') != std::string_view::npos)
     throw PlatformError{err::BadFileName};

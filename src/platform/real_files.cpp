@@ -21,14 +21,14 @@ constexpr int kMostLinksFollowed = 40;
 constexpr int kTemporaryNameTries = 100;
 
 // "" for a bare name, else everything up to and including the last "/".
-std::string directoryOf(const std::string &path) {
+std::string directoryOf(const std::string& path) {
   size_t cut = path.rfind('/');
   return cut == std::string::npos ? "" : path.substr(0, cut + 1);
 }
 
 // Where a write to the path lands: symbolic links followed to their final
 // target, which need not exist yet.
-std::string followLinks(OsCalls &os, std::string path) {
+std::string followLinks(OsCalls& os, std::string path) {
   for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
     struct stat info;
     if (os.lstat(path, info) != 0) {
@@ -43,7 +43,7 @@ std::string followLinks(OsCalls &os, std::string path) {
   throw PlatformError{err::PathFileAccessError};
 }
 
-std::string temporaryNameBeside(const std::string &target) {
+std::string temporaryNameBeside(const std::string& target) {
   static std::mt19937 draw{std::random_device{}()};
   char name[32];
   std::snprintf(name, sizeof name, ".~qx%08x.tmp", static_cast<unsigned>(draw()));
@@ -58,24 +58,24 @@ bool cannotCreateThere(int errnoValue) { return errnoValue == EACCES || errnoVal
 // call unwinds; close() reports a failed close.
 class RealFiles::Entry {
  public:
-  Entry(RealFiles &files, FileId id) : files_(files), id_(id) {}
+  Entry(RealFiles& files, FileId id) : files_(files), id_(id) {}
   ~Entry() { files_.discard(id_); }
-  Entry(const Entry &) = delete;
-  Entry &operator=(const Entry &) = delete;
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
   int fd() const { return files_.descriptorOf(id_); }
   FileId id() const { return id_; }
   void close() { files_.closeFile(id_); }
 
  private:
-  RealFiles &files_;
+  RealFiles& files_;
   FileId id_;
 };
 
-RealFiles::RealFiles(OsCalls &os) : os_(os) {}
+RealFiles::RealFiles(OsCalls& os) : os_(os) {}
 
 RealFiles::~RealFiles() { closeAll(); }
 
-RealFiles::FileId RealFiles::openFile(const std::string &hostPath, int flags, mode_t mode) {
+RealFiles::FileId RealFiles::openFile(const std::string& hostPath, int flags, mode_t mode) {
   int fd = os_.open(hostPath, flags, mode);
   if (fd < 0) throwErrno(err::PathFileAccessError);
   return enter(fd);
@@ -114,11 +114,11 @@ void RealFiles::discard(FileId id) noexcept {
 }
 
 void RealFiles::closeAll() {
-  for (const auto &[id, fd] : open_) os_.close(fd);
+  for (const auto& [id, fd] : open_) os_.close(fd);
   open_.clear();
 }
 
-std::string RealFiles::readAll(const std::string &name) {
+std::string RealFiles::readAll(const std::string& name) {
   Entry file(*this, openFile(resolveDosName(os_, name), O_RDONLY, 0));
   struct stat info;
   if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
@@ -135,7 +135,7 @@ std::string RealFiles::readAll(const std::string &name) {
   return content;
 }
 
-void RealFiles::writeAll(const std::string &name, const std::string &bytes) {
+void RealFiles::writeAll(const std::string& name, const std::string& bytes) {
   std::string target = followLinks(os_, resolveDosName(os_, name));
   struct stat old;
   bool exists = os_.stat(target, old) == 0;
@@ -145,14 +145,14 @@ void RealFiles::writeAll(const std::string &name, const std::string &bytes) {
   if (!atomic || !writeThroughTemporary(target, exists ? &old : nullptr, bytes)) writeInPlace(target, bytes);
 }
 
-void RealFiles::writeInPlace(const std::string &path, const std::string &bytes) {
+void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) {
   Entry file(*this, openFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666));
   writeTo(file.id(), bytes);
   file.close();
 }
 
-bool RealFiles::writeThroughTemporary(const std::string &target, const struct stat *old,
-                                      const std::string &bytes) {
+bool RealFiles::writeThroughTemporary(const std::string& target, const struct stat* old,
+                                      const std::string& bytes) {
   std::string temporary;
   int fd = -1;
   for (int tries = 1; fd < 0; ++tries) {
@@ -184,7 +184,7 @@ bool RealFiles::writeThroughTemporary(const std::string &target, const struct st
   return true;
 }
 
-uint64_t RealFiles::lengthCreating(const std::string &name) {
+uint64_t RealFiles::lengthCreating(const std::string& name) {
   Entry file(*this, openFile(resolveDosName(os_, name), O_RDWR | O_CREAT, 0666));
   struct stat info;
   if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
@@ -192,7 +192,7 @@ uint64_t RealFiles::lengthCreating(const std::string &name) {
   return S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
-std::vector<DirectoryEntry> RealFiles::list(const std::string &pattern) {
+std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {
   if (hasDrivePrefix(pattern)) throw PlatformError{err::DeviceUnavailable};
   size_t cut = pattern.rfind('\\');
   std::string dirPart = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
@@ -210,7 +210,7 @@ std::vector<DirectoryEntry> RealFiles::list(const std::string &pattern) {
   std::vector<std::string> names;
   if (os_.readDirectory(dir, names) != 0) throwErrno(err::PathFileAccessError);
   std::vector<DirectoryEntry> entries;
-  for (const std::string &host : names) {
+  for (const std::string& host : names) {
     if (host.empty() || host[0] == '.') continue;
     DirectoryEntry entry;
     entry.name = utf8ToCp437(host);
@@ -223,12 +223,12 @@ std::vector<DirectoryEntry> RealFiles::list(const std::string &pattern) {
     entry.modified = static_cast<int64_t>(info.st_mtime);
     entries.push_back(std::move(entry));
   }
-  auto folded = [](const std::string &name) {
+  auto folded = [](const std::string& name) {
     std::string upper = name;
     std::transform(upper.begin(), upper.end(), upper.begin(), dosUpper);
     return upper;
   };
-  std::sort(entries.begin(), entries.end(), [&](const DirectoryEntry &a, const DirectoryEntry &b) {
+  std::sort(entries.begin(), entries.end(), [&](const DirectoryEntry& a, const DirectoryEntry& b) {
     std::string fa = folded(a.name), fb = folded(b.name);
     return fa != fb ? fa < fb : a.name < b.name;
   });
