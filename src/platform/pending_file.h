@@ -8,4 +8,10 @@ namespace qx {
 // Async-signal-safe: a signal handler may call it.
 void removePendingTemporaryFile() noexcept;
 
+// Called by the whole-file write around the life of its temporary file.
+// A path longer than the kernel accepts is never registered (it could not
+// have been created either).
+void setPendingTemporaryFile(const char* path) noexcept;
+void clearPendingTemporaryFile() noexcept;
+
 }  // namespace qx
