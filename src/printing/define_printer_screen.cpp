@@ -1,6 +1,7 @@
 #include "printing/define_printer_screen.h"
 
 #include <string>
+#include <utility>
 
 #include "editor/field_editor.h"
 #include "printing/printer_definition.h"
@@ -102,12 +103,14 @@ void drawMainView(ProgramState& s) {
   int row = 12;
   for (const char* line : kHelpLines) writeAt(s, row++, 1, line);
   c.locate(17, 5);
-  for (const char* part : {"Press ", "C", " to continue, ", "E", " to edit, or ", "S", " to save"}) {
-    bool keyLetter = part[1] == '\0';
-    c.setColour(keyLetter ? s.highlightColour : 7, 0);
-    c.write(part);
+  c.write("Press ");
+  for (const auto& [letter, text] :
+       {std::pair{"C", " to continue, "}, {"E", " to edit, or "}, {"S", " to save"}}) {
+    c.setColour(s.highlightColour, 0);
+    c.write(letter);
+    c.setColour(7, 0);
+    c.write(text);
   }
-  c.setColour(7, 0);
 }
 
 void editTextField(ProgramState& s, int digit) {
