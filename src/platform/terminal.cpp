@@ -1,0 +1,157 @@
+#include "platform/terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/terminal_signals.h"
+
+namespace qx {
+namespace {
+
+// A steady clock; clock_gettime goes through the vDSO, not the kernel.
+int64_t nowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+[[noreturn]] void failStart(const char* why) {
+  std::fprintf(stderr, "qx_grid: %s\n", why);
+  std::exit(1);
+}
+
+// Glyphs go out as UTF-8, whatever the environment's locale says.
+void useUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// A terminfo string without its padding marks ("$<5>"), or empty.
+std::string capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  std::string out;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
+}  // namespace
+
+Terminal::Terminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) failStart("needs a terminal to run in");
+  useUtf8Locale();
+  termios original{};
+  tcgetattr(STDIN_FILENO, &original);
+  terminal_signals::install(original);
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) failStart("cannot drive this kind of terminal (see TERM)");
+  active_ = true;
+  raw();  // Ctrl+C, Ctrl+S and the rest arrive as bytes
+  noecho();
+  nonl();
+  typeahead(-1);  // never cut a paint short because a key is waiting
+  leaveok(stdscr, TRUE);
+  curs_set(0);  // the screens draw their own cursor
+  setUpColours();
+  // Printed if a signal ends the program: plain colours, the cursor, and
+  // the screen as it was before.
+  terminal_signals::arm(capability("sgr0") + capability("cnorm") + capability("rmcup"));
+  updateSize();
+}
+
+Terminal::~Terminal() { restore(); }
+
+void Terminal::restore() {
+  if (!active_) return;
+  active_ = false;
+  endwin();
+  terminal_signals::disarm();
+  delscreen(screen_);
+  screen_ = nullptr;
+}
+
+std::string Terminal::readKey() {
+  const int64_t now = nowMs();
+  followResize();
+  if (now - lastInputCheckMs_ >= kInputCheckIntervalMs) {
+    lastInputCheckMs_ = now;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) > 0) readInput();
+  }
+  decoder_.advance(now);
+  if (now - lastPaintMs_ >= kPaintIntervalMs) paint(now);
+  return nextKey();
+}
+
+std::string Terminal::waitKey() {
+  for (;;) {
+    followResize();
+    const int64_t now = nowMs();
+    decoder_.advance(now);
+    paint(now);
+    if (std::string key = nextKey(); !key.empty()) return key;
+    int timeout = -1;
+    if (const auto deadline = decoder_.deadline())
+      timeout = static_cast<int>(std::max<int64_t>(0, *deadline - now));
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {terminal_signals::wakeFd(), POLLIN, 0}};
+    if (poll(fds, 2, timeout) > 0 && fds[0].revents != 0) readInput();
+  }
+}
+
+std::string Terminal::nextKey() {
+  if (tooSmall_) {
+    while (decoder_.hasKey()) decoder_.takeKey();  // nothing may happen unseen
+    return {};
+  }
+  return decoder_.takeKey();
+}
+
+void Terminal::readInput() {
+  char buffer[256];
+  const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+  if (n > 0) {
+    decoder_.feed(std::string_view(buffer, static_cast<size_t>(n)), nowMs());
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    // The terminal has gone away: end as a hang-up would.
+    restore();
+    terminal_signals::endAs(SIGHUP);
+  }
+}
+
+void Terminal::followResize() {
+  if (!terminal_signals::takeResize()) return;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  updateSize();
+}
+
+void Terminal::updateSize() {
+  tooSmall_ = LINES < kScreenRows || COLS < kScreenCols;
+  tooSmallShown_ = false;
+  fullRedraw_ = true;
+}
+
+}  // namespace qx

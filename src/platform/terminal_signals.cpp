@@ -1,0 +1,122 @@
+#include "platform/terminal_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "platform/pending_file.h"
+
+namespace qx::terminal_signals {
+namespace {
+
+// Ended from outside: the terminal is put back and the program ends.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Crashes: the terminal is put back and the signal goes on to whatever
+// handled it before (the default action, or a sanitizer's report).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+constexpr int kMaxSignal = 64;
+
+struct sigaction previousAction[kMaxSignal + 1];
+termios originalModes;
+char restoreBytes[256];
+size_t restoreLength = 0;
+volatile sig_atomic_t armed = 0;
+volatile sig_atomic_t resized = 0;
+int wakePipe[2] = {-1, -1};
+// Room to handle a crash caused by running out of stack.
+alignas(16) char alternateStack[64 * 1024];
+
+void putTerminalBack() {
+  if (!armed) return;
+  armed = 0;
+  size_t done = 0;
+  while (done < restoreLength) {
+    const ssize_t n = write(STDOUT_FILENO, restoreBytes + done, restoreLength - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &originalModes);
+}
+
+void passOn(int sig) {
+  sigaction(sig, &previousAction[sig], nullptr);
+  raise(sig);  // delivered when this handler returns
+}
+
+void onEndingOrCrash(int sig) {
+  putTerminalBack();
+  removePendingTemporaryFile();
+  passOn(sig);
+}
+
+void onResize(int) {
+  const int savedErrno = errno;
+  resized = 1;
+  const char byte = 0;
+  [[maybe_unused]] ssize_t ignored = write(wakePipe[1], &byte, 1);
+  errno = savedErrno;
+}
+
+void handle(int sig, void (*handler)(int), int flags) {
+  sigaction(sig, nullptr, &previousAction[sig]);
+  // A signal the program was started to ignore (nohup) stays ignored.
+  if (previousAction[sig].sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(sig, &action, nullptr);
+}
+
+void useAlternateStack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;  // one is set already
+  stack_t stack{};
+  stack.ss_sp = alternateStack;
+  stack.ss_size = sizeof alternateStack;
+  sigaltstack(&stack, nullptr);
+}
+
+}  // namespace
+
+void install(const termios& original) {
+  originalModes = original;
+  if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
+  useAlternateStack();
+  for (int sig : kEndingSignals) handle(sig, onEndingOrCrash, 0);
+  for (int sig : kCrashSignals) handle(sig, onEndingOrCrash, SA_ONSTACK);
+  handle(SIGWINCH, onResize, SA_RESTART);
+}
+
+void arm(std::string_view bytes) {
+  armed = 0;
+  restoreLength = std::min(bytes.size(), sizeof restoreBytes);
+  std::memcpy(restoreBytes, bytes.data(), restoreLength);
+  armed = 1;
+}
+
+void disarm() { armed = 0; }
+
+int wakeFd() { return wakePipe[0]; }
+
+bool takeResize() {
+  if (!resized) return false;
+  resized = 0;
+  char buffer[64];
+  while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
+  }
+  return true;
+}
+
+void endAs(int sig) {
+  removePendingTemporaryFile();
+  signal(sig, SIG_DFL);
+  raise(sig);
+  _exit(128 + sig);
+}
+
+}  // namespace qx::terminal_signals
