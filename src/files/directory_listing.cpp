@@ -60,7 +60,7 @@ std::string dateAndTime(int64_t modified) {
   int hour = static_cast<int>(clock.hours().count());
   char text[32];
   std::snprintf(text, sizeof text, "%02u-%02u-%02d  %2d:%02d%c", static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(date.year()) % 100,
+                static_cast<unsigned>(date.day()), (static_cast<int>(date.year()) % 100 + 100) % 100,
                 hour % 12 == 0 ? 12 : hour % 12, static_cast<int>(clock.minutes().count()),
                 hour < 12 ? 'a' : 'p');
   return text;

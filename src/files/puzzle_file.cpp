@@ -1,6 +1,7 @@
 #include "files/puzzle_file.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/file_name.h"
