@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <algorithm>
+
 #include "platform/failure.h"
 
 namespace qx {
@@ -39,7 +41,26 @@ void Screen::writeChar(uint8_t code) {
 }
 
 void Screen::write(std::string_view text) {
-  for (char c : text) writeChar(static_cast<uint8_t>(c));
+  // Runs that fit the current row go in one pass; the wrap goes through
+  // writeChar so it follows the line-end rule.
+  while (!text.empty()) {
+    if (pending_) {
+      writeChar(static_cast<uint8_t>(text.front()));
+      text.remove_prefix(1);
+      continue;
+    }
+    const size_t room = static_cast<size_t>(kScreenCols - col_ + 1);
+    const size_t run = std::min(room, text.size());
+    Cell* cell = &cells_[row_ - 1][col_ - 1];
+    for (size_t i = 0; i < run; ++i) cell[i] = Cell{static_cast<uint8_t>(text[i]), fg_, bg_};
+    col_ += static_cast<int>(run);
+    if (col_ > kScreenCols) {
+      col_ = kScreenCols;
+      pending_ = true;
+    }
+    ++version_;
+    text.remove_prefix(run);
+  }
 }
 
 void Screen::endLine() {
@@ -69,7 +90,10 @@ void Screen::writeBlanks(int n) {
   for (int i = 0; i < n; ++i) writeChar(' ');
 }
 
-void Screen::writeInteger(long value) { write(integerText(value)); }
+void Screen::writeInteger(long value) {
+  char text[24];
+  write(integerChars(value, text));
+}
 
 const Cell& Screen::cellAt(int row, int col) const {
   if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols)
@@ -83,9 +107,22 @@ std::string Screen::rowText(int row) const {
   return text;
 }
 
+std::string_view integerChars(long value, char (&buffer)[24]) {
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  *--p = ' ';
+  unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  *--p = value < 0 ? '-' : ' ';
+  return std::string_view(p, static_cast<size_t>(end - p));
+}
+
 std::string integerText(long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  return (value < 0 ? "-" : " ") + digits + " ";
+  char buffer[24];
+  return std::string(integerChars(value, buffer));
 }
 
 }  // namespace qx

@@ -69,7 +69,10 @@ class Screen {
   uint64_t version_ = 0;
 };
 
-// The integer format of the console, the files and the printer.
+// The integer format of the console, the files and the printer: sign
+// position, digits, one trailing blank.
 std::string integerText(long value);
+// The same, formatted into the caller's buffer without allocating.
+std::string_view integerChars(long value, char (&buffer)[24]);
 
 }  // namespace qx
