@@ -120,11 +120,13 @@ std::string Terminal::waitKey() {
 }
 
 std::string Terminal::nextKey() {
-  if (tooSmall_) {
-    while (decoder_.hasKey()) decoder_.takeKey();  // nothing may happen unseen
-    return {};
-  }
+  dropKeysWhileTooSmall();
   return decoder_.takeKey();
+}
+
+void Terminal::dropKeysWhileTooSmall() {
+  if (!tooSmall_) return;
+  while (decoder_.hasKey()) decoder_.takeKey();  // nothing may happen unseen
 }
 
 void Terminal::readInput() {
@@ -132,6 +134,7 @@ void Terminal::readInput() {
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
     decoder_.feed(std::string_view(buffer, static_cast<size_t>(n)), nowMs());
+    dropKeysWhileTooSmall();  // typed before the window grows again
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal has gone away: end as a hang-up would.
     restore();

@@ -48,6 +48,7 @@ class Terminal : public Console {
   void readInput();
   // The next key, none while the window is too small to show the screen.
   std::string nextKey();
+  void dropKeysWhileTooSmall();
 
   struct screen* screen_ = nullptr;
   bool active_ = false;

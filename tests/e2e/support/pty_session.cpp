@@ -1,0 +1,281 @@
+#include "support/pty_session.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace qx::e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records each call's arguments and input in the session's directory.
+constexpr const char* kLpScript = R"(#!/bin/sh
+dir=$(dirname "$0")/..
+n=1
+while [ -e "$dir/lp.$n.args" ]; do n=$((n + 1)); done
+printf '%s\n' "$@" > "$dir/lp.$n.args"
+cat > "$dir/lp.$n.input"
+)";
+
+void appendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+int paletteIndex(const VTermColor& colour, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return -2;  // a direct colour, which the program never asks for
+}
+
+std::string makeTemporaryDirectory() {
+  std::string pattern = (fs::temp_directory_path() / "qx_e2e_XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  return pattern;
+}
+
+}  // namespace
+
+// libvterm's calls back into the session.
+struct EmulatorEvents {
+  static int setTermProp(VTermProp prop, VTermValue* value, void* user) {
+    auto* session = static_cast<PtySession*>(user);
+    if (prop == VTERM_PROP_ALTSCREEN) session->altScreen_ = value->boolean;
+    if (prop == VTERM_PROP_CURSORVISIBLE) session->cursorVisible_ = value->boolean;
+    return 1;
+  }
+  // Answers the program's queries (cursor position and the like).
+  static void output(const char* bytes, size_t length, void* user) {
+    auto* session = static_cast<PtySession*>(user);
+    if (session->masterFd_ >= 0) {
+      [[maybe_unused]] ssize_t ignored = write(session->masterFd_, bytes, length);
+    }
+  }
+};
+
+namespace {
+const VTermScreenCallbacks kScreenCallbacks = {
+    nullptr, nullptr, nullptr, EmulatorEvents::setTermProp, nullptr, nullptr, nullptr, nullptr,
+};
+}  // namespace
+
+PtySession::PtySession(int rows, int cols) : dir_(makeTemporaryDirectory()), rows_(rows), cols_(cols) {
+  fs::create_directory(fs::path(dir_) / "bin");
+  const fs::path lp = fs::path(dir_) / "bin" / "lp";
+  std::ofstream(lp) << kLpScript;
+  fs::permissions(lp, fs::perms::owner_all);
+
+  vt_ = vterm_new(rows, cols);
+  vterm_set_utf8(vt_, 1);
+  vtScreen_ = vterm_obtain_screen(vt_);
+  vterm_screen_enable_altscreen(vtScreen_, 1);
+  vterm_screen_set_callbacks(vtScreen_, &kScreenCallbacks, this);
+  vterm_output_set_callback(vt_, EmulatorEvents::output, this);
+  vterm_screen_reset(vtScreen_, 1);
+
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  const std::string path = dir_ + "/bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  pid_ = forkpty(&masterFd_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    if (chdir(dir_.c_str()) != 0) _exit(126);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    setenv("PATH", path.c_str(), 1);
+    setenv("HOME", dir_.c_str(), 1);
+    execl(QX_BINARY, QX_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  fcntl(masterFd_, F_SETFL, fcntl(masterFd_, F_GETFL) | O_NONBLOCK);
+}
+
+PtySession::~PtySession() {
+  if (!exited_ && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (masterFd_ >= 0) close(masterFd_);
+  vterm_free(vt_);
+  std::error_code ignored;
+  fs::remove_all(dir_, ignored);
+}
+
+void PtySession::send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(masterFd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EAGAIN) {
+      pump(milliseconds(10));  // let the program read
+      continue;
+    }
+    if (n <= 0) {
+      ADD_FAILURE() << "cannot send to the program: " << std::strerror(errno);
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+bool PtySession::pump(milliseconds wait) {
+  pollfd output{masterFd_, POLLIN, 0};
+  if (poll(&output, 1, static_cast<int>(wait.count())) <= 0) return false;
+  bool any = false;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(masterFd_, buffer, sizeof buffer);
+    if (n <= 0) break;  // drained, or the program's side is closed
+    vterm_input_write(vt_, buffer, static_cast<size_t>(n));
+    any = true;
+  }
+  if (!any && (output.revents & (POLLHUP | POLLERR))) {
+    // Nothing more will come; don't spin on a closed terminal.
+    std::this_thread::sleep_for(wait);
+  }
+  return any;
+}
+
+bool PtySession::waitForText(int r, std::string_view text, milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const auto shows = [&] {
+    for (int i = (r == 0 ? 1 : r); i <= (r == 0 ? rows_ : r); ++i) {
+      if (row(i).find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  for (;;) {
+    // A paint may come in several pieces: take in the rest before saying yes.
+    if (shows() && (settle(kPaintSettle, kPaintSettle * 10), shows())) return true;
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pump(std::min(left, milliseconds(50)));
+  }
+  ADD_FAILURE() << "waited " << timeout.count() << " ms for \"" << text << "\" on "
+                << (r == 0 ? std::string("any row") : "row " + std::to_string(r)) << "; the screen:\n"
+                << screen();
+  return false;
+}
+
+void PtySession::settle(milliseconds quiet, milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline && pump(quiet)) {
+  }
+}
+
+std::string PtySession::textAt(int r, int col, int length) const {
+  std::string out;
+  for (int c = col; c < col + length && c <= cols_; ++c) {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(vtScreen_, VTermPos{r - 1, c - 1}, &cell);
+    appendUtf8(out, cell.chars[0] == 0 ? U' ' : cell.chars[0]);
+  }
+  return out;
+}
+
+std::string PtySession::row(int r) const {
+  std::string text = textAt(r, 1, cols_);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+CellLook PtySession::cell(int r, int col) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(vtScreen_, VTermPos{r - 1, col - 1}, &cell);
+  CellLook look;
+  look.fg = paletteIndex(cell.fg, true);
+  look.bg = paletteIndex(cell.bg, false);
+  look.bold = cell.attrs.bold;
+  look.blink = cell.attrs.blink;
+  look.underline = cell.attrs.underline != 0;
+  look.reverse = cell.attrs.reverse;
+  return look;
+}
+
+std::string PtySession::screen() const {
+  std::ostringstream out;
+  for (int r = 1; r <= rows_; ++r) out << (r < 10 ? " " : "") << r << "|" << row(r) << "\n";
+  return out.str();
+}
+
+void PtySession::resize(int rows, int cols) {
+  rows_ = rows;
+  cols_ = cols;
+  vterm_set_size(vt_, rows, cols);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  ioctl(masterFd_, TIOCSWINSZ, &size);  // the kernel tells the program
+}
+
+void PtySession::signal(int sig) { kill(pid_, sig); }
+
+int PtySession::waitForExit(milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  int status = 0;
+  for (;;) {
+    pump(milliseconds(20));
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) break;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << "the program did not end within " << timeout.count() << " ms; the screen:\n"
+                    << screen();
+      return -1;  // the destructor kills it
+    }
+  }
+  exited_ = true;
+  while (pump(milliseconds(20))) {
+  }  // what it wrote last
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+bool PtySession::terminalRestored() const {
+  termios modes{};
+  const bool linesAgain =
+      tcgetattr(masterFd_, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
+  return !altScreen_ && cursorVisible_ && linesAgain;
+}
+
+std::string PtySession::fileText(const std::string& name) const {
+  std::ifstream in(fs::path(dir_) / name, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace qx::e2e

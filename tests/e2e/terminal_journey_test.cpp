@@ -1,0 +1,70 @@
+// How the program behaves as a terminal program: keys that would be signals
+// elsewhere, signals from outside, a window that is too small.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "support/pty_session.h"
+
+namespace qx::e2e {
+namespace {
+
+void acceptNotice(PtySession& session) {
+  ASSERT_TRUE(session.waitForText(19, "___"));
+  session.send("RUN");
+  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+}
+
+TEST(TerminalJourney, CtrlCIsAKeyNotAnInterrupt) {
+  PtySession session;
+  ASSERT_TRUE(session.waitForText(19, "___"));
+  session.send("\x03");  // refuses the notice like any other key
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
+TEST(TerminalJourney, LoneEscArrivesWithoutAnotherKey) {
+  PtySession session;
+  ASSERT_TRUE(session.waitForText(19, "___"));
+  session.send(PtySession::kEsc);
+  EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(2000)), 0);
+}
+
+TEST(TerminalJourney, SignalsFromOutsideRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    PtySession session;
+    acceptNotice(session);
+    session.signal(sig);
+    EXPECT_EQ(session.waitForExit(), 128 + sig) << "signal " << sig;
+    EXPECT_TRUE(session.terminalRestored()) << "signal " << sig;
+  }
+}
+
+TEST(TerminalJourney, CrashRestoresTheTerminalAndStillCrashes) {
+  PtySession session;
+  acceptNotice(session);
+  session.signal(SIGSEGV);
+  const int status = session.waitForExit();
+  EXPECT_NE(status, 0);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
+TEST(TerminalJourney, TooSmallWindowAsksForMoreAndRedrawsWhenItGrows) {
+  PtySession session;
+  acceptNotice(session);
+  session.resize(20, 70);
+  ASSERT_TRUE(session.waitForText(1, "Qx_Grid needs a window of at least 80 x 25; this one is 70x20"));
+  EXPECT_EQ(session.row(2), "");
+  session.send("A");  // unseen keys do nothing
+  session.settle();
+  session.resize(25, 80);
+  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled  ( 80%)"));
+  EXPECT_EQ(session.textAt(1, 1, 1), "╔");
+  EXPECT_EQ(session.textAt(15, 34, 26), "S - Show Puzzle  ( 0 x 0 )");
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
+}  // namespace
+}  // namespace qx::e2e
