@@ -35,7 +35,7 @@ void TitlePrompt(ProgramState& s) {
 void FillPercentPrompt(ProgramState& s) {
   askQuestion(s, "What is the percentage of the area that you desire to be filled ");
   s.fieldMaxLen = 3;
-  s.editMode = "O";
+  s.editMode.assign(1, 'O');  // overtype; assigning "O" trips a false -Wrestrict in GCC 12 under ASan
   s.fieldDigitsOnly = true;
   s.fieldText = std::to_string(s.fillPercent);
   FieldEditor(s);
