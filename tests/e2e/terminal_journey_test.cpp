@@ -2,7 +2,9 @@
 // elsewhere, signals from outside, a window that is too small.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "support/pty_session.h"
 
@@ -28,6 +30,18 @@ TEST(TerminalJourney, LoneEscArrivesWithoutAnotherKey) {
   ASSERT_TRUE(session.waitForText(19, "___"));
   session.send(PtySession::kEsc);
   EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(2000)), 0);
+}
+
+TEST(TerminalJourney, MainMenuWaitsWithoutSpendingTheProcessor) {
+  PtySession session;
+  acceptNotice(session);
+  session.settle();
+  const auto before = session.processorTime();
+  const auto interval = std::chrono::milliseconds(3000);
+  std::this_thread::sleep_for(interval);
+  EXPECT_LT((session.processorTime() - before).count(), interval.count() / 100);  // under 1 % of a core
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
 }
 
 TEST(TerminalJourney, SignalsFromOutsideRestoreTheTerminal) {

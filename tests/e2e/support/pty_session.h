@@ -61,7 +61,8 @@ class PtySession {
   // Bytes as the terminal would send them for typed keys.
   void send(std::string_view bytes);
   // Waits until row r holds `text` (anywhere in it; row 0: on any row)
-  // and the output has paused for kPaintSettle. On timeout records a test failure with the screen and returns false.
+  // and the output has paused for kPaintSettle. On timeout records a test failure with the screen and returns
+  // false.
   bool waitForText(int r, std::string_view text, milliseconds timeout = kDefaultTimeout);
   // Takes in output until the program has been quiet for `quiet`, at most
   // for `limit`; for checking that something did NOT change.
@@ -85,6 +86,9 @@ class PtySession {
   // After the end: the alternate screen was left, the cursor shows again,
   // and the terminal echoes and edits lines as before the start.
   bool terminalRestored() const;
+
+  // Processor time the program has used so far (user and system).
+  milliseconds processorTime() const;
 
   const std::string& dir() const { return dir_; }
   // Content of a file in dir(), empty when there is none.
