@@ -13,9 +13,7 @@ namespace {
 // starts where the question ends.
 void askQuestion(ProgramState& s, const std::string& question) {
   Console& c = s.console;
-  c.clear();
-  ScreenHeader(s);
-  c.endLine();
+  HeaderScreen(s);
   c.write(question);
   s.fieldRow = static_cast<int16_t>(c.row());
   s.fieldCol = static_cast<int16_t>(c.col());

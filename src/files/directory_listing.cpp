@@ -124,9 +124,7 @@ std::vector<std::string> directoryListingLines(const std::string& pattern,
 
 void DirectoryListing(ProgramState& s) {
   Console& c = s.console;
-  c.clear();
-  ScreenHeader(s);
-  c.endLine();
+  HeaderScreen(s);
   c.write("Enter the directory search mask ");
   s.fieldRow = static_cast<int16_t>(c.row());
   s.fieldCol = static_cast<int16_t>(c.col());
@@ -136,9 +134,7 @@ void DirectoryListing(ProgramState& s) {
   FieldEditor(s);
   s.directoryMask = s.fieldText;
 
-  c.clear();
-  ScreenHeader(s);
-  c.endLine();
+  HeaderScreen(s);
   const DirectoryMask mask = splitDirectoryMask(s.directoryMask);
   std::vector<DirectoryEntry> entries;
   const int firstRow = c.row();

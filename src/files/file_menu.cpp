@@ -40,13 +40,7 @@ void drawFileMenu(ProgramState& s) {
   item(s, "F", " - File Name");
   c.moveToColumn(38);
   c.write("(Currently: ");
-  if (s.fileName.empty()) {
-    c.write("Null");
-  } else {
-    c.setColour(s.highlightColour, 0);
-    c.write(s.fileName);
-    c.setColour(7, 0);
-  }
+  WriteFileNameOrNull(s);
   c.write(")");
   item(s, "S", " - Save");
   item(s, "R", " - Retrieve");

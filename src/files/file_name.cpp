@@ -5,19 +5,22 @@
 
 namespace qx {
 
-void AskFileName(ProgramState& s) {
+void WriteFileNameOrNull(ProgramState& s) {
   Console& c = s.console;
-  c.clear();
-  ScreenHeader(s);
-  c.endLine();
-  c.write("The current File Name is: ");
   if (s.fileName.empty()) {
     c.write("Null");
-  } else {
-    c.setColour(s.highlightColour, 0);
-    c.write(s.fileName);
-    c.setColour(7, 0);
+    return;
   }
+  c.setColour(s.highlightColour, 0);
+  c.write(s.fileName);
+  c.setColour(7, 0);
+}
+
+void AskFileName(ProgramState& s) {
+  Console& c = s.console;
+  HeaderScreen(s);
+  c.write("The current File Name is: ");
+  WriteFileNameOrNull(s);
   c.endLine();
   c.endLine();
   c.write("If you desire to change the current name, enter the new name.");

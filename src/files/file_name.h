@@ -10,5 +10,7 @@ namespace qx {
 // answer as fileName only when it is non-empty and every character is in
 // allowedFileChars. Leaves fieldRow at the field's row for the caller.
 void AskFileName(ProgramState& s);
+// Writes fileName in the highlight colour, or "Null" when there is none.
+void WriteFileNameOrNull(ProgramState& s);
 
 }  // namespace qx

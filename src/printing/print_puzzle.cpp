@@ -138,9 +138,7 @@ void PrintOneCopy(ProgramState& s) {
 
 void PrintPuzzle(ProgramState& s) {
   Console& c = s.console;
-  c.clear();
-  ScreenHeader(s);
-  c.endLine();
+  HeaderScreen(s);
   c.endLine();
   screenLine(s, "How many copies");
   InputCopyCount(s);

@@ -29,6 +29,12 @@ void ScreenHeader(ProgramState& s) {
   c.endLine();
 }
 
+void HeaderScreen(ProgramState& s) {
+  s.console.clear();
+  ScreenHeader(s);
+  s.console.endLine();
+}
+
 void BoxFrame(ProgramState& s) {
   Console& c = s.console;
   const auto& f = s.frameChars;  // TL, TR, horizontal, vertical, BL, BR

@@ -8,6 +8,9 @@ namespace qx {
 // Three-line banner from the cursor's row (title, program name and date;
 // author tag; rule). Leaves the cursor at column 1 below the rule.
 void ScreenHeader(ProgramState& s);
+// Clears the screen and draws the header from row 1, leaving row 4 empty;
+// the cursor stands at column 1 of row 5.
+void HeaderScreen(ProgramState& s);
 // Double-line border on rows 1 and 25 and columns 1 and 80.
 void BoxFrame(ProgramState& s);
 // Waits for any key, ordinary or extended, and consumes it.

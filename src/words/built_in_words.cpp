@@ -34,9 +34,7 @@ void ReadBuiltInTitle(ProgramState& s) {
 }
 
 void LoadBuiltInWords(ProgramState& s) {
-  s.console.clear();
-  ScreenHeader(s);
-  s.console.endLine();
+  HeaderScreen(s);
   s.workingWords.clear();
   s.wordCount = 0;
   s.currentWord.clear();

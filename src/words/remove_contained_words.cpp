@@ -9,9 +9,7 @@ namespace {
 
 void drawRemovalScreen(ProgramState& s) {
   Console& c = s.console;
-  c.clear();
-  ScreenHeader(s);
-  c.endLine();
+  HeaderScreen(s);
   c.write("Eliminating Duplicates. Checking     Against");
   c.endLine();
   c.endLine();
