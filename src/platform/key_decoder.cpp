@@ -186,7 +186,9 @@ size_t KeyDecoder::parseEscape(bool timedOut) {
 }
 
 size_t KeyDecoder::parseCsi(bool timedOut) {
-  const std::string_view seq = pending_;
+  // Never looks past kMaxSequence, so a run of noise is cut at the same place
+  // however the reads split it.
+  const std::string_view seq = std::string_view(pending_).substr(0, kMaxSequence);
   if (seq.size() >= 3 && seq[2] == '[') {  // linux console F1 to F5
     if (seq.size() < 4) return timedOut ? 3 : 0;
     if (seq[3] >= kLinuxFirstFKey && seq[3] <= kLinuxLastFKey) {
@@ -217,7 +219,7 @@ size_t KeyDecoder::parseCsi(bool timedOut) {
 }
 
 size_t KeyDecoder::parseSs3(bool timedOut) {
-  const std::string_view seq = pending_;
+  const std::string_view seq = std::string_view(pending_).substr(0, kMaxSequence);  // as in parseCsi
   size_t i = 2;
   while (i < seq.size() && (isDigit(seq[i]) || seq[i] == ';')) ++i;
   if (i == seq.size()) {

@@ -138,6 +138,22 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsJustInsideTheEscTimeout) {
   EXPECT_EQ(takeAll(late), (Keys{key::Esc, "[", "A"}));
 }
 
+TEST(KeyDecoder, OverlongSequenceCutAtTheSamePlaceHoweverReadsSplitIt) {
+  for (const std::string intro : {"\x1b[", "\x1bO"}) {
+    const std::string bytes = intro + std::string(40, '8') + "A";
+    Keys afterCut(10, "8");  // the longest sequence worth waiting for is 32 bytes
+    afterCut.push_back("A");
+    EXPECT_EQ(decode(bytes), afterCut) << intro;
+    for (size_t cut : {20, 32, 33}) {
+      KeyDecoder d;
+      d.feed(bytes.substr(0, cut), 0);
+      d.feed(bytes.substr(cut), 0);
+      d.advance(10 * KeyDecoder::kAltCodePauseMs);
+      EXPECT_EQ(takeAll(d), afterCut) << intro << " cut after " << cut;
+    }
+  }
+}
+
 TEST(KeyDecoder, Utf8SplitAcrossReads) {
   KeyDecoder d;
   d.feed("\xc3", 0);
