@@ -174,7 +174,7 @@ bool PtySession::waitForText(int r, std::string_view text, milliseconds timeout)
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   const auto shows = [&] {
     for (int i = (r == 0 ? 1 : r); i <= (r == 0 ? rows_ : r); ++i) {
-      if (row(i).find(text) != std::string::npos) return true;
+      if (textAt(i, 1, cols_).find(text) != std::string::npos) return true;  // trailing blanks count
     }
     return false;
   };

@@ -60,8 +60,9 @@ class PtySession {
 
   // Bytes as the terminal would send them for typed keys.
   void send(std::string_view bytes);
-  // Waits until row r holds `text` (anywhere in it; row 0: on any row)
-  // and the output has paused for kPaintSettle. On timeout records a test failure with the screen and returns
+  // Waits until row r holds `text` (anywhere in it, trailing blanks of the
+  // row included; row 0: on any row) and the output has paused for
+  // kPaintSettle. On timeout records a test failure with the screen and returns
   // false.
   bool waitForText(int r, std::string_view text, milliseconds timeout = kDefaultTimeout);
   // Takes in output until the program has been quiet for `quiet`, at most
