@@ -73,7 +73,8 @@ Terminal::Terminal() {
   typeahead(-1);  // never cut a paint short because a key is waiting
   leaveok(stdscr, TRUE);
   curs_set(0);  // the screens draw their own cursor
-  setUpColours();
+  canBlink_ = !capability("blink").empty();
+  setUpGlyphsAndColours();
   // Printed if a signal ends the program: plain colours, the cursor, and
   // the screen as it was before.
   terminal_signals::arm(capability("sgr0") + capability("cnorm") + capability("rmcup"));

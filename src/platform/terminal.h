@@ -38,7 +38,7 @@ class Terminal : public Console {
   static constexpr int64_t kInputCheckIntervalMs = 2;
 
  private:
-  void setUpColours();
+  void setUpGlyphsAndColours();
   void paint(int64_t nowMs);
   void paintCell(int row, int col, const Cell& cell);
   void showTooSmall();

@@ -19,15 +19,13 @@ constexpr int kBlink = 16;
 
 }  // namespace
 
-void Terminal::setUpColours() {
+void Terminal::setUpGlyphsAndColours() {
   for (int code = 0; code < 256; ++code) {
     wchar_t glyph = static_cast<wchar_t>(cp437ToUnicode(static_cast<uint8_t>(code)));
     // A glyph the locale would not draw one column wide would shift the row.
     if (code == 0 || wcwidth(glyph) != 1) glyph = code == 0 ? L' ' : L'?';
     glyphs_[code] = glyph;
   }
-  const char* blink = tigetstr("blink");
-  canBlink_ = blink != nullptr && blink != reinterpret_cast<const char*>(-1);
   colours_ = has_colors() && start_color() == OK;
   brightColours_ = colours_ && COLORS >= 16;
 }
