@@ -3,6 +3,7 @@
 // through every command whose printed copy a second run reproduces.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,8 @@ namespace qx::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
 constexpr std::string_view kEnd = "\x1b[F", kDel = "\x1b[3~";
 constexpr std::string_view kVertical = "\u2551";
@@ -31,6 +34,70 @@ void eraseField(PtySession& session, int length) {
     session.send(PtySession::kBackspace);
     session.send(kDel);
   }
+}
+
+// The word list screen from the main menu: each entry typed into the empty
+// slot after the last word, then End twice. Ends back at the menu.
+void enterWords(PtySession& session, const std::vector<std::string>& entries, int count) {
+  session.send("E");
+  ASSERT_TRUE(session.waitForText(25, "To exit, press <End> twice"));
+  for (const std::string& entry : entries) {
+    session.send(entry);
+    session.send(PtySession::kEnter);
+  }
+  session.send(kEnd);
+  session.send(kEnd);
+  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( " + std::to_string(count) + " )"));
+}
+
+void setFillPercent(PtySession& session, const std::string& percent) {
+  session.send("A");
+  ASSERT_TRUE(session.waitForText(5, "you desire to be filled"));
+  eraseField(session, 3);
+  session.send(percent);
+  session.send(PtySession::kEnter);
+  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled  ( " + percent + "%)"));
+}
+
+// The grid size on the main menu's Show Puzzle line, "( rows x cols )", or
+// empty while that line is not on screen.
+std::string gridSizeShown(const PtySession& session) {
+  const std::string line = session.row(15);
+  const size_t open = line.find("S - Show Puzzle  (");
+  const size_t close = line.find(')', open);
+  if (open == std::string::npos || close == std::string::npos) return {};
+  return line.substr(line.find('(', open), close - line.find('(', open) + 1);
+}
+
+// Make Puzzle from a main menu that shows no grid yet; returns the grid
+// size the menu shows once the search has finished.
+std::string makePuzzle(PtySession& session) {
+  session.send("M");
+  const auto deadline = steady_clock::now() + PtySession::kDefaultTimeout;
+  while (steady_clock::now() < deadline) {
+    session.settle(milliseconds(50), milliseconds(250));
+    const std::string size = gridSizeShown(session);
+    if (!size.empty() && size != "( 0 x 0 )") return size;
+  }
+  ADD_FAILURE() << "no puzzle made\n" << session.screen();
+  return {};
+}
+
+// In the File Menu: S or R, the name typed over the current one, and back
+// in the File Menu showing that name.
+void saveOrRetrieve(PtySession& session, const std::string& command, const std::string& name) {
+  session.send(command);
+  ASSERT_TRUE(session.waitForText(8, "just press <Enter>"));
+  eraseField(session, 80);
+  session.send(name);
+  session.send(PtySession::kEnter);
+  ASSERT_TRUE(session.waitForText(10, "(Currently: " + name + ")"));
+  ASSERT_TRUE(session.waitForText(6, "File Menu"));
+}
+
+// Writes a file into a session's directory, as a user copying it there.
+void putFile(const PtySession& session, const std::string& name, const std::string& content) {
+  std::ofstream(fs::path(session.dir()) / name, std::ios::binary) << content;
 }
 
 // Show Puzzle from the main menu: the letters of each grid row, read from
@@ -51,9 +118,10 @@ std::vector<std::string> shownGrid(PtySession& session) {
   return grid;
 }
 
-// On the Define Printer screen: the device set through edit mode, then
-// C and one copy. Ends when the main menu is back.
-void printOneCopyTo(PtySession& session, const std::string& device) {
+// On the Define Printer screen: the device set through edit mode, the
+// definition saved when asked, then C and one copy. Ends when the main
+// menu is back.
+void printOneCopyTo(PtySession& session, const std::string& device, bool save = false) {
   ASSERT_TRUE(session.waitForText(17, "Press C to continue, E to edit, or S to save"));
   session.send("E");
   ASSERT_TRUE(session.waitForText(11, "7 Finished editing"));
@@ -65,6 +133,7 @@ void printOneCopyTo(PtySession& session, const std::string& device) {
   EXPECT_EQ(session.row(6), "       2 Printer Device         :  " + device);
   session.send("7");
   ASSERT_TRUE(session.waitForText(17, "Press C to continue"));
+  if (save) session.send("S");  // the view comes back after the save, and C is read then
   session.send("C");
   ASSERT_TRUE(session.waitForText(6, "How many copies"));
   session.send("1\r");
@@ -164,6 +233,62 @@ TEST(PrintJourney, DemonstrationPrintedToTheSpooler) {
   EXPECT_EQ(session.fileText("lp.1.args"), "-o\nraw\n");
   checkDemonstrationCopy(session, session.fileText("lp.1.input"));
   EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.2.args"));  // one copy, one call
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+TEST(PuzzleFileJourney, SavedPuzzleRetrievedInALaterRun) {
+  std::string saved;
+  std::vector<std::string> grid;
+  std::string size;
+  {
+    PtySession session;
+    acceptNotice(session);
+    enterWords(session, {"CAT", "DOG", "BIRD HORSE"}, 4);
+    setFillPercent(session, "30");
+    size = makePuzzle(session);
+    grid = shownGrid(session);
+    ASSERT_FALSE(grid.empty());
+    session.send("F");
+    ASSERT_TRUE(session.waitForText(10, "(Currently: Null)"));
+    saveOrRetrieve(session, "S", "MINE.PUZ");
+    session.send("E");
+    ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+    session.send("Q");
+    EXPECT_EQ(session.waitForExit(), 0);
+    ASSERT_TRUE(fs::exists(fs::path(session.dir()) / "MINE.PUZ"));
+    saved = session.fileText("MINE.PUZ");
+  }
+  EXPECT_TRUE(saved.starts_with("CAT DOG BIRD HORSE \r\n\r\nMINE.PUZ\r\n 4 \r\n")) << saved;
+
+  PtySession session;
+  putFile(session, "MINE.PUZ", saved);
+  acceptNotice(session);
+  session.send("F");
+  ASSERT_TRUE(session.waitForText(6, "File Menu"));
+  saveOrRetrieve(session, "R", "MINE.PUZ");
+  session.send("E");
+  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( 4 )"));
+  EXPECT_EQ(gridSizeShown(session), size);
+  EXPECT_EQ(shownGrid(session), grid);
+
+  // A missing file is an error on row 24; Abort goes back to the File Menu
+  // and the puzzle in memory is the retrieved one still.
+  session.send("F");
+  ASSERT_TRUE(session.waitForText(6, "File Menu"));
+  session.send("R");
+  ASSERT_TRUE(session.waitForText(8, "just press <Enter>"));
+  eraseField(session, 80);
+  session.send("NOPE.PUZ\r");
+  ASSERT_TRUE(session.waitForText(24, "ERROR - 53    Press <A> to Abort or <R> to Retry"));
+  EXPECT_EQ(session.textAt(24, 1, 10), "ERROR - 53");
+  EXPECT_TRUE(session.cell(24, 1).blink);
+  session.send("A");
+  ASSERT_TRUE(session.waitForText(6, "File Menu"));
+  EXPECT_EQ(session.row(24).find("ERROR"), std::string::npos);
+  session.send("E");
+  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( 4 )"));
+  EXPECT_EQ(shownGrid(session), grid);
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
 }
