@@ -98,7 +98,8 @@ int OsCalls::readDirectory(const std::string& path, std::vector<std::string>& na
   return saved == 0 ? 0 : -1;
 }
 
-bool writeFully(OsCalls& os, int fd, std::string_view bytes) {
+bool writeFully(OsCalls& os, int fd, std::string_view bytes, size_t* written) {
+  if (written) *written = 0;
   while (!bytes.empty()) {
     ssize_t n = os.write(fd, bytes.data(), bytes.size());
     if (n < 0) return false;
@@ -107,6 +108,7 @@ bool writeFully(OsCalls& os, int fd, std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(static_cast<size_t>(n));
+    if (written) *written += static_cast<size_t>(n);
   }
   return true;
 }

@@ -41,7 +41,8 @@ class OsCalls {
 OsCalls& systemCalls();
 
 // Writes every byte, going on after short writes. False, with errno set,
-// when a write fails.
-bool writeFully(OsCalls& os, int fd, std::string_view bytes);
+// when a write fails. `written`, when given, counts the bytes that went
+// out, also when a write fails part-way.
+bool writeFully(OsCalls& os, int fd, std::string_view bytes, size_t* written = nullptr);
 
 }  // namespace qx

@@ -27,15 +27,25 @@ void PrinterDevice::open(const std::string& device) {
   files_.closeFile(file_);
   spooling_ = isSpoolerName(device);
   copy_.clear();
+  unfinished_ = {};
   if (!spooling_)
     file_ = files_.openFile(resolveDosName(files_.os(), device), O_WRONLY | O_CREAT | O_TRUNC, 0666);
 }
 
 void PrinterDevice::send(const std::string& bytes) {
-  if (spooling_)
+  if (spooling_) {
     copy_ += bytes;
-  else
-    files_.writeTo(file_, bytes);
+    return;
+  }
+  const size_t skipped = unfinished_.pending && unfinished_.bytes == bytes ? unfinished_.sent : 0;
+  unfinished_ = {};
+  size_t written = 0;
+  try {
+    files_.writeTo(file_, std::string_view(bytes).substr(skipped), &written);
+  } catch (const PlatformError&) {
+    unfinished_ = {true, bytes, skipped + written};
+    throw;
+  }
 }
 
 void PrinterDevice::close() {

@@ -32,6 +32,13 @@ class PrinterDevice : public PrinterPort {
 
   RealFiles& files_;
   bool spooling_ = false;
+  // A send to a file that failed part-way, and how much of it went out:
+  // Retry sends the same bytes again, and that part must not go twice.
+  struct Unfinished {
+    bool pending = false;
+    std::string bytes;
+    size_t sent = 0;
+  } unfinished_;
   std::string copy_;  // the spooled copy so far
   RealFiles::FileId file_ = 0;
 };

@@ -94,8 +94,8 @@ int RealFiles::descriptorOf(FileId id) const {
   return found->second;
 }
 
-void RealFiles::writeTo(FileId id, std::string_view bytes) {
-  if (!writeFully(os_, descriptorOf(id), bytes)) throwErrno(err::PathFileAccessError);
+void RealFiles::writeTo(FileId id, std::string_view bytes, size_t* written) {
+  if (!writeFully(os_, descriptorOf(id), bytes, written)) throwErrno(err::PathFileAccessError);
 }
 
 void RealFiles::closeFile(FileId id) {

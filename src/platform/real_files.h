@@ -46,8 +46,9 @@ class RealFiles : public Files {
   using FileId = uint64_t;
   FileId openFile(const std::string& hostPath, int flags, mode_t mode);
   bool isOpen(FileId id) const;
-  // Error 52 when the entry is no longer open.
-  void writeTo(FileId id, std::string_view bytes);
+  // Error 52 when the entry is no longer open. `written`, when given,
+  // counts the bytes that went out, also when the write fails part-way.
+  void writeTo(FileId id, std::string_view bytes, size_t* written = nullptr);
   // Closing an entry that is no longer open does nothing.
   void closeFile(FileId id);
 
