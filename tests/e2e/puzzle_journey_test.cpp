@@ -37,15 +37,18 @@ void eraseField(PtySession& session, int length) {
 }
 
 // The word list screen from the main menu: each entry typed into the empty
-// slot after the last word, then End twice. Ends back at the menu.
+// slot after the last word, then End there to leave. Ends back at the
+// menu. Enter moves the field on by one slot, so after an entry of several
+// words Down brings it on to the empty slot again.
 void enterWords(PtySession& session, const std::vector<std::string>& entries, int count) {
   session.send("E");
   ASSERT_TRUE(session.waitForText(25, "To exit, press <End> twice"));
   for (const std::string& entry : entries) {
     session.send(entry);
     session.send(PtySession::kEnter);
+    for (char c : entry)
+      if (c == ' ') session.send(PtySession::kDown);
   }
-  session.send(kEnd);
   session.send(kEnd);
   ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( " + std::to_string(count) + " )"));
 }
@@ -291,6 +294,76 @@ TEST(PuzzleFileJourney, SavedPuzzleRetrievedInALaterRun) {
   EXPECT_EQ(shownGrid(session), grid);
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
+}
+
+TEST(WholeProgramJourney, EveryCommandThenTheSamePrintInALaterRun) {
+  const std::string title = "Wild Animals";
+  std::vector<std::string> grid;
+  std::string size, firstCopy, savedPuzzle, savedDefinition;
+  {
+    PtySession session;
+    acceptNotice(session);
+    enterWords(session,
+               {"CAT", "BOBCAT", "DOG HOTDOG", "BIRD", "BLACKBIRD", "ELEPHANT", "TIGER LION", "ZEBRA"}, 10);
+    session.send("R");  // CAT, DOG and BIRD stand inside longer words
+    ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( 7 )"));
+    session.send("T");
+    ASSERT_TRUE(session.waitForText(5, "What is puzzle the title "));
+    session.send(title + "\r");
+    ASSERT_TRUE(session.waitForText(2, title));
+    setFillPercent(session, "40");
+    size = makePuzzle(session);
+    grid = shownGrid(session);
+    ASSERT_FALSE(grid.empty());
+
+    session.send("P");
+    printOneCopyTo(session, "ZOO.TXT", true);
+    firstCopy = session.fileText("ZOO.TXT");
+    const std::string firstWord = hintWord(firstCopy);
+    EXPECT_TRUE(grid.back().ends_with(firstWord)) << firstWord;
+    EXPECT_EQ(firstCopy,
+              expectedCopy(title, grid, {"", "BLACKBIRD, BOBCAT, ELEPHANT, HOTDOG, LION, TIGER, ZEBRA"},
+                           firstWord, session.textAt(3, 34, 13)));
+    savedDefinition = session.fileText("Qx_Grid.Prt");
+    EXPECT_EQ(savedDefinition, "Okidata microline\r\nZOO.TXT\r\n\x1e\r\n\x1c\r\n\x1f\r\n\r\n");
+
+    session.send("F");
+    ASSERT_TRUE(session.waitForText(6, "File Menu"));
+    saveOrRetrieve(session, "S", "ZOO.PUZ");
+    session.send("E");
+    ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+    session.send("Q");
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(session.terminalRestored());
+    savedPuzzle = session.fileText("ZOO.PUZ");
+  }
+  ASSERT_FALSE(savedPuzzle.empty());
+
+  PtySession session;
+  putFile(session, "ZOO.PUZ", savedPuzzle);
+  putFile(session, "Qx_Grid.Prt", savedDefinition);
+  acceptNotice(session);
+  session.send("F");
+  ASSERT_TRUE(session.waitForText(6, "File Menu"));
+  saveOrRetrieve(session, "R", "ZOO.PUZ");
+  session.send("E");
+  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( 7 )"));
+  EXPECT_EQ(session.textAt(2, 2, 14), " " + title + " ");
+  EXPECT_EQ(gridSizeShown(session), size);
+  EXPECT_EQ(shownGrid(session), grid);
+
+  // The saved definition brings the device back: C at once prints there.
+  session.send("P");
+  ASSERT_TRUE(session.waitForText(17, "Press C to continue, E to edit, or S to save"));
+  EXPECT_EQ(session.row(6), "         Printer Device         :  ZOO.TXT");
+  session.send("C");
+  ASSERT_TRUE(session.waitForText(6, "How many copies"));
+  session.send("1\r");
+  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+  EXPECT_EQ(session.fileText("ZOO.TXT"), firstCopy);
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.terminalRestored());
 }
 
 }  // namespace
