@@ -16,13 +16,8 @@
 namespace qx {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer build runs about ten times slower; a tenth of the runs
-// still covers many seeds without making the test command drag.
-constexpr int kRuns = 100;
-#else
+// About 2 s in the normal build and 7 s under the sanitizers.
 constexpr int kRuns = 1000;
-#endif
 
 // Column and row steps of the directions 1 to 8, as the puzzle file and the
 // placement stack number them.
