@@ -55,13 +55,14 @@ TEST(PromptsJourney, TitleEditedAbortedAndPercentageSet) {
   EXPECT_EQ(session.textAt(2, 2, 17), " Cat Word Puzzle ");
   EXPECT_EQ(session.cell(2, 3).fg, 15);
 
-  // Typing and then a confirmed Esc keeps the title as it was. The
-  // confirmation only shows once the Esc has been taken as Esc, so the Y
-  // that follows cannot turn it into Alt+Y.
+  // Typing and then a confirmed Esc keeps the title as it was. The cursor
+  // starts where the last edit left it. The confirmation only shows once
+  // the Esc has been taken as Esc, so the Y that follows cannot turn it
+  // into Alt+Y.
   session.send("T");
   ASSERT_TRUE(session.waitForText(5, "title Cat Word_Puzzle"));
   session.send("XYZ");
-  ASSERT_TRUE(session.waitForText(5, "XYZ"));
+  ASSERT_TRUE(session.waitForText(5, "title Cat WordXYZ_Puzzle"));
   session.send(PtySession::kEsc);
   ASSERT_TRUE(session.waitForText(5, "title Confirm ABORT edit (Y/N)"));
   EXPECT_TRUE(session.cell(5, 26).blink);
