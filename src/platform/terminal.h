@@ -37,6 +37,9 @@ class Terminal : public Console {
   // readKey looks at the terminal at most this often.
   static constexpr int64_t kInputCheckIntervalMs = 2;
 
+  // Paints that sent changes to the terminal so far, for measuring.
+  uint64_t paints() const { return paints_; }
+
  private:
   void setUpGlyphsAndColours();
   void paint(int64_t nowMs);
@@ -59,6 +62,7 @@ class Terminal : public Console {
   // What the terminal shows, so only changed cells are painted.
   std::array<std::array<Cell, kScreenCols>, kScreenRows> shown_{};
   uint64_t paintedVersion_ = 0;
+  uint64_t paints_ = 0;
   bool fullRedraw_ = true;
   bool tooSmall_ = false;
   bool tooSmallShown_ = false;

@@ -78,6 +78,7 @@ void Terminal::paint(int64_t nowMs) {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  ++paints_;
   fullRedraw_ = false;
   paintedVersion_ = version();
 }
