@@ -3,6 +3,8 @@
 // iteration repeats the same search (same words, mark and draws).
 #include <benchmark/benchmark.h>
 
+#include "bench_cases.h"
+
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "support/test_state.h"
@@ -12,12 +14,8 @@
 namespace qx {
 namespace {
 
-constexpr double kSeed = 3600.0;  // the test clock's seconds since midnight
-
-// The sixteen longest demonstration words cannot all go into 11 x 10.
-constexpr char kCrowdedWords[] =
-    "APPLICATION INTERFACE VARIABLE SOFTWARE LANGUAGE KEYBOARD HARDWARE HARDDISK "
-    "DISKETTE COMPUTER COMPILER TURNKEY PROGRAM PRINTER MONITOR FORTRAN";
+using bench::kCrowdedWords;
+using bench::kSeed;
 
 void runSearches(benchmark::State& state, test::TestState& t, bool notPossible) {
   const int16_t mark = t.s.backtrackMark;

@@ -6,6 +6,8 @@
 // on the scripted console, so the same candidates are scanned; their bytes
 // follow the paints, which follow the time, not the candidates.
 #include <benchmark/benchmark.h>
+
+#include "bench_cases.h"
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -32,13 +34,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr double kSeed = 3600.0;  // as search_bench: the test clock's seconds since midnight
-
-// search_bench's crowded list: the sixteen longest demonstration words
-// cannot all go into 11 x 10.
-constexpr char kCrowdedWords[] =
-    "APPLICATION INTERFACE VARIABLE SOFTWARE LANGUAGE KEYBOARD HARDWARE HARDDISK "
-    "DISKETTE COMPUTER COMPILER TURNKEY PROGRAM PRINTER MONITOR FORTRAN";
+using bench::kCrowdedWords;
+using bench::kSeed;
 
 // Written by the child after each puzzle, straight to the terminal, so that
 // the reader knows every byte of that puzzle has arrived (an application
