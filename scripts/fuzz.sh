@@ -30,6 +30,8 @@ for i in "${!targets[@]}"; do
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$t/log")
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/$t/log")
   files=$(find "$work/$t/corpus" -type f | wc -l)
-  printf '%-20s %12s executions %8s exec/s %6s corpus files  %s\n' "$t" "${execs:-?}" "${rate:-?}" "$files" "$status"
+  units=$(sed -n 's/.*DONE .* corp: \([^ ]*\) .*/\1/p' "$work/$t/log")
+  printf '%-20s %12s executions %8s exec/s %6s corpus files (%s in use)  %s\n' \
+    "$t" "${execs:-?}" "${rate:-?}" "$files" "${units:-?}" "$status"
 done
 exit $failed
