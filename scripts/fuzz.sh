@@ -16,8 +16,8 @@ cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t/corpus" "$work/$t/findings"
-  cp -n fuzz/corpus/$t/* "$work/$t/corpus/"
-  build-fuzz/fuzz/${t}_fuzz "$work/$t/corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  cp -n "fuzz/corpus/$t"/* "$work/$t/corpus/"
+  "build-fuzz/fuzz/${t}_fuzz" "$work/$t/corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/$t/findings/" > "$work/$t/log" 2>&1 &
   pids+=($!)
 done
