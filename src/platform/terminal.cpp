@@ -75,9 +75,11 @@ Terminal::Terminal() {
   curs_set(0);  // the screens draw their own cursor
   canBlink_ = !capability("blink").empty();
   setUpGlyphsAndColours();
-  // Printed if a signal ends the program: plain colours, the cursor, and
-  // the screen as it was before.
-  terminal_signals::arm(capability("sgr0") + capability("cnorm") + capability("rmcup"));
+  // Printed if a signal ends the program: plain colours, the screen as it
+  // was before, and the cursor. The cursor comes last: leaving the
+  // alternate screen may restore a cursor saved while it was hidden.
+  showCursor_ = capability("cnorm");
+  terminal_signals::arm(capability("sgr0") + capability("rmcup") + showCursor_);
   updateSize();
 }
 
@@ -87,6 +89,8 @@ void Terminal::restore() {
   if (!active_) return;
   active_ = false;
   endwin();
+  std::fputs(showCursor_.c_str(), stdout);  // after endwin's rmcup, as above
+  std::fflush(stdout);
   terminal_signals::disarm();
   delscreen(screen_);
   screen_ = nullptr;

@@ -75,6 +75,7 @@ class Terminal : public Console {
   bool colours_ = false;
   bool brightColours_ = false;
   bool canBlink_ = false;
+  std::string showCursor_;  // the terminal's sequence to show the cursor again
 };
 
 }  // namespace qx

@@ -54,6 +54,24 @@ TEST(TerminalJourney, SignalsFromOutsideRestoreTheTerminal) {
   }
 }
 
+// Scrolling makes the terminal library save the cursor while it is hidden;
+// leaving must still show it afterwards.
+TEST(TerminalJourney, CursorShowsAgainAfterTheScreenScrolled) {
+  PtySession session;
+  acceptNotice(session);
+  session.send("PE6");
+  ASSERT_TRUE(session.waitForText(12, "To enter a code:"));
+  session.send(std::string(300, 'a'));  // codes wrap past row 24 and scroll
+  session.send("\x02\x02");
+  session.send("7C");
+  ASSERT_TRUE(session.waitForText(6, "How many copies"));
+  session.send(PtySession::kEnter);
+  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.terminalRestored());
+}
+
 TEST(TerminalJourney, CrashRestoresTheTerminalAndStillCrashes) {
   PtySession session;
   acceptNotice(session);
