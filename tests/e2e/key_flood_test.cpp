@@ -318,10 +318,9 @@ TEST(KeyFlood, HundredThousandRandomKeysLeaveTheProgramRunningAndAnswering) {
   EXPECT_GT(spooled, 0) << "nothing printed";
   EXPECT_GT(puzzleFiles, 0) << "nothing saved";
 
-  // The terminal is not checked here: after the screen has scrolled, the
-  // emulator takes the cursor's visibility back from a saved cursor.
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.terminalRestored());
 }
 
 }  // namespace
