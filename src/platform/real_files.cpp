@@ -157,12 +157,20 @@ bool RealFiles::writeThroughTemporary(const std::string& target, const struct st
   int fd = -1;
   for (int tries = 1; fd < 0; ++tries) {
     temporary = temporaryNameBeside(target);
+    // Named for removal before it exists, so that no signal can come
+    // between its creation and its registration.
+    setPendingTemporaryFile(temporary.c_str());
     fd = os_.open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd < 0 && cannotCreateThere(errno)) return false;
-    if (fd < 0 && (errno != EEXIST || tries == kTemporaryNameTries)) throwErrno(err::PathFileAccessError);
+    if (fd >= 0) break;
+    const int failure = errno;
+    clearPendingTemporaryFile();
+    if (cannotCreateThere(failure)) return false;
+    if (failure != EEXIST || tries == kTemporaryNameTries) {
+      errno = failure;
+      throwErrno(err::PathFileAccessError);
+    }
   }
   Entry file(*this, enter(fd));
-  setPendingTemporaryFile(temporary.c_str());
   try {
     if (old) {
       // The owner first: changing it may clear the set-id bits. Only the
