@@ -13,7 +13,7 @@ struct DirectoryEntry {
   std::string name;  // in code page 437 (characters it lacks as "?")
   bool isDirectory = false;
   uint64_t size = 0;
-  int64_t modified = 0;  // seconds since the epoch
+  int64_t modified = 0;  // local wall-clock time, as seconds since the epoch
 };
 
 class Files {

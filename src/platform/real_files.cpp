@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 #include "platform/cp437.h"
@@ -228,7 +229,9 @@ std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {
     if (os_.stat(path, info) != 0 && os_.lstat(path, info) != 0) continue;  // gone meanwhile
     entry.isDirectory = S_ISDIR(info.st_mode);
     entry.size = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
-    entry.modified = static_cast<int64_t>(info.st_mtime);
+    std::tm local{};
+    localtime_r(&info.st_mtime, &local);
+    entry.modified = static_cast<int64_t>(info.st_mtime) + local.tm_gmtoff;
     entries.push_back(std::move(entry));
   }
   auto folded = [](const std::string& name) {

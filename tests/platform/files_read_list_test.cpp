@@ -1,7 +1,10 @@
 // RealFiles reading, the length test, the listing and the open files table.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,6 +91,20 @@ TEST_F(RealFilesTest, ListMatchesSortsAndMarksDirectories) {
   EXPECT_EQ(cats[0].size, 4u);
   EXPECT_FALSE(cats[0].isDirectory);
   EXPECT_GT(cats[0].modified, 0);
+}
+
+TEST_F(RealFilesTest, ListGivesTheLocalTimeOfDay) {
+  put("CATS.PUZ", "x");
+  const std::time_t stamp = 1'000'000'000;  // 01:46:40 UTC
+  const timespec times[2] = {{stamp, 0}, {stamp, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, "CATS.PUZ", times, 0), 0);
+  setenv("TZ", "UTC-2", 1);  // two hours east of Greenwich
+  tzset();
+  const auto cats = files.list("CATS.PUZ");
+  unsetenv("TZ");
+  tzset();
+  ASSERT_EQ(cats.size(), 1u);
+  EXPECT_EQ(cats[0].modified, stamp + 2 * 3600);
 }
 
 TEST_F(RealFilesTest, ListRefusals) {
