@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/cp437.h"
+
 namespace qx::e2e {
 
 namespace fs = std::filesystem;
@@ -36,24 +38,6 @@ while [ -e "$dir/lp.$n.args" ]; do n=$((n + 1)); done
 printf '%s\n' "$@" > "$dir/lp.$n.args"
 cat > "$dir/lp.$n.input"
 )";
-
-void appendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 int paletteIndex(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
@@ -202,7 +186,7 @@ std::string PtySession::textAt(int r, int col, int length) const {
   for (int c = col; c < col + length && c <= cols_; ++c) {
     VTermScreenCell cell{};
     vterm_screen_get_cell(vtScreen_, VTermPos{r - 1, c - 1}, &cell);
-    appendUtf8(out, cell.chars[0] == 0 ? U' ' : cell.chars[0]);
+    appendUtf8(out, cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]));
   }
   return out;
 }
