@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_cases.h"
-
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "support/test_state.h"

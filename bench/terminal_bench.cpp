@@ -6,8 +6,6 @@
 // on the scripted console, so the same candidates are scanned; their bytes
 // follow the paints, which follow the time, not the candidates.
 #include <benchmark/benchmark.h>
-
-#include "bench_cases.h"
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -22,6 +20,7 @@
 #include <thread>
 
 #include "app/initial_state.h"
+#include "bench_cases.h"
 #include "platform/terminal.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"

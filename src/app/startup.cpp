@@ -17,10 +17,8 @@ const char* const kNoticeLines[] = {
     "Free to use and to pass on",
     "Provided as it is, without any warranty",
 };
-constexpr char kNoticeAccept1[] =
-    "Type RUN to accept full responsibility for anything and everything that";
-constexpr char kNoticeAccept2[] =
-    "that this program will do. Any other key combination ends the program.";
+constexpr char kNoticeAccept1[] = "Type RUN to accept full responsibility for anything and everything that";
+constexpr char kNoticeAccept2[] = "that this program will do. Any other key combination ends the program.";
 
 void writeCentred(ProgramState& s, int row, const std::string& text) {
   s.console.locate(row, centreColumn(static_cast<int>(text.size())));

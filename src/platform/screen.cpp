@@ -111,7 +111,8 @@ std::string_view integerChars(long value, char (&buffer)[24]) {
   char* end = buffer + sizeof buffer;
   char* p = end;
   *--p = ' ';
-  unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  unsigned long magnitude =
+      value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   do {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;

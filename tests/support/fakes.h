@@ -58,7 +58,7 @@ class MemoryFiles : public Files {
 // Records each printed copy. failNext makes the next calls throw.
 class RecordingPrinter : public PrinterPort {
  public:
-  std::vector<std::string> copies;  // finished copies
+  std::vector<std::string> copies;   // finished copies
   std::vector<std::string> devices;  // device of each open
   std::string current;
   bool isOpen = false;
