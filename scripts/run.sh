@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DQX_BENCHMARKS=OFF > /dev/null
+cmake -S . -B build > /dev/null
 cmake --build build --target qx_grid -j "$(nproc)"
 exec build/qx_grid
