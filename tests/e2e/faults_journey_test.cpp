@@ -20,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-void acceptNotice(PtySession& session) {
-  ASSERT_TRUE(session.waitForText(19, "___"));
-  session.send("RUN");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
-}
-
 // The demonstration up to its printing, with `copies` typed at "How many
 // copies"; `define` are the keys for the Define Printer screen before C.
 void demonstration(PtySession& session, const std::string& define, const std::string& copies) {
@@ -60,7 +54,7 @@ TEST(FaultsJourney, SpoolerThatFailsOnceGetsTheWholeCopyOnRetry) {
                                "exec \"$here/lp.real\" \"$@\"\n";
   fs::permissions(bin / "lp", fs::perms::owner_all);
 
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   demonstration(session, "", "1");
   ASSERT_TRUE(
       session.waitForText(24, "ERROR - 25    Press <A> to Abort or <R> to Retry", milliseconds(10000)));
@@ -104,7 +98,7 @@ TEST(FaultsJourney, SignalWhileWaitingLeavesSavedFilesWhole) {
   for (int sig : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE("signal " + std::to_string(sig));
     PtySession session;
-    acceptNotice(session);
+    ASSERT_TRUE(session.acceptNotice());
     const SavedFiles saved = saveDemonstration(session);
     ASSERT_EQ(saved.definition.size(), 37u);
     ASSERT_FALSE(saved.puzzle.empty());
@@ -123,7 +117,7 @@ TEST(FaultsJourney, SignalAmidManySavesLeavesNoTemporaryFileAndAWholePuzzle) {
   for (int sig : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE("signal " + std::to_string(sig));
     PtySession session;
-    acceptNotice(session);
+    ASSERT_TRUE(session.acceptNotice());
     const SavedFiles saved = saveDemonstration(session);
     // Every save writes the same bytes again; the signal comes while the
     // program works through them (a thousand take about two seconds).
@@ -173,7 +167,7 @@ TEST(FaultsJourney, SignalWhileSearchingRestoresTheTerminalAndLeavesFilesWhole) 
     PtySession session;
     const std::string puzzle = slowPuzzleFile();
     std::ofstream(fs::path(session.dir()) / "SLOW.PUZ", std::ios::binary) << puzzle;
-    acceptNotice(session);
+    ASSERT_TRUE(session.acceptNotice());
     session.send("PSC\r");  // a printer definition saved, no copy
     ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
     const std::string definition = session.fileText("Qx_Grid.Prt");

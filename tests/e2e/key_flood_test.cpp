@@ -257,9 +257,7 @@ bool backToMainMenu(PtySession& session) {
 
 TEST(KeyFlood, HundredThousandRandomKeysLeaveTheProgramRunningAndAnswering) {
   PtySession session;
-  ASSERT_TRUE(session.waitForText(19, "___"));
-  session.send("RUN");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+  ASSERT_TRUE(session.acceptNotice());
   const pid_t pid = programPid(session);
   ASSERT_GT(pid, 0) << "no qx_grid process in " << session.dir();
   const long rssBefore = residentKiB(pid);

@@ -11,18 +11,12 @@ namespace {
 
 constexpr std::string_view kShiftTab = "\x1b[Z", kIns = "\x1b[2~", kDel = "\x1b[3~";
 
-void acceptNotice(PtySession& session) {
-  ASSERT_TRUE(session.waitForText(19, "___"));
-  session.send("RUN");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
-}
-
 // The mode indicator of the field editor, row 25 columns 35 to 44.
 std::string indicator(const PtySession& session) { return session.textAt(25, 35, 10); }
 
 TEST(PromptsJourney, TitleEditedAbortedAndPercentageSet) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
 
   session.send("T");
   ASSERT_TRUE(session.waitForText(5, "What is puzzle the title "));

@@ -21,12 +21,6 @@ using std::chrono::steady_clock;
 constexpr std::string_view kEnd = "\x1b[F", kDel = "\x1b[3~";
 constexpr std::string_view kVertical = "\u2551";
 
-void acceptNotice(PtySession& session) {
-  ASSERT_TRUE(session.waitForText(19, "___"));
-  session.send("RUN");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
-}
-
 // Empties a field editor's field of up to `length` characters wherever its
 // cursor stands.
 void eraseField(PtySession& session, int length) {
@@ -211,7 +205,7 @@ void checkDemonstrationCopy(PtySession& session, const std::string& copy) {
 
 TEST(PrintJourney, DemonstrationPrintedToAFile) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.send("D");
   ASSERT_TRUE(session.waitForText(2, "Define Printer"));
   EXPECT_EQ(session.row(6), "         Printer Device         :  LPT1:");
@@ -225,7 +219,7 @@ TEST(PrintJourney, DemonstrationPrintedToAFile) {
 
 TEST(PrintJourney, DemonstrationPrintedToTheSpooler) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.send("D");
   ASSERT_TRUE(session.waitForText(17, "Press C to continue, E to edit, or S to save"));
   session.send("C");
@@ -245,7 +239,7 @@ TEST(PuzzleFileJourney, SavedPuzzleRetrievedInALaterRun) {
   std::string size;
   {
     PtySession session;
-    acceptNotice(session);
+    ASSERT_TRUE(session.acceptNotice());
     enterWords(session, {"CAT", "DOG", "BIRD HORSE"}, 4);
     setFillPercent(session, "30");
     size = makePuzzle(session);
@@ -265,7 +259,7 @@ TEST(PuzzleFileJourney, SavedPuzzleRetrievedInALaterRun) {
 
   PtySession session;
   putFile(session, "MINE.PUZ", saved);
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.send("F");
   ASSERT_TRUE(session.waitForText(6, "File Menu"));
   saveOrRetrieve(session, "R", "MINE.PUZ");
@@ -301,7 +295,7 @@ TEST(WholeProgramJourney, EveryCommandThenTheSamePrintInALaterRun) {
   std::string size, firstCopy, savedPuzzle, savedDefinition;
   {
     PtySession session;
-    acceptNotice(session);
+    ASSERT_TRUE(session.acceptNotice());
     enterWords(session,
                {"CAT", "BOBCAT", "DOG HOTDOG", "BIRD", "BLACKBIRD", "ELEPHANT", "TIGER LION", "ZEBRA"}, 10);
     session.send("R");  // CAT, DOG and BIRD stand inside longer words
@@ -341,7 +335,7 @@ TEST(WholeProgramJourney, EveryCommandThenTheSamePrintInALaterRun) {
   PtySession session;
   putFile(session, "ZOO.PUZ", savedPuzzle);
   putFile(session, "Qx_Grid.Prt", savedDefinition);
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.send("F");
   ASSERT_TRUE(session.waitForText(6, "File Menu"));
   saveOrRetrieve(session, "R", "ZOO.PUZ");

@@ -11,12 +11,6 @@
 namespace qx::e2e {
 namespace {
 
-void acceptNotice(PtySession& session) {
-  ASSERT_TRUE(session.waitForText(19, "___"));
-  session.send("RUN");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
-}
-
 TEST(TerminalJourney, CtrlCIsAKeyNotAnInterrupt) {
   PtySession session;
   ASSERT_TRUE(session.waitForText(19, "___"));
@@ -34,7 +28,7 @@ TEST(TerminalJourney, LoneEscArrivesWithoutAnotherKey) {
 
 TEST(TerminalJourney, MainMenuWaitsWithoutSpendingTheProcessor) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.settle();
   const auto before = session.processorTime();
   const auto interval = std::chrono::milliseconds(3000);
@@ -47,7 +41,7 @@ TEST(TerminalJourney, MainMenuWaitsWithoutSpendingTheProcessor) {
 TEST(TerminalJourney, SignalsFromOutsideRestoreTheTerminal) {
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     PtySession session;
-    acceptNotice(session);
+    ASSERT_TRUE(session.acceptNotice());
     session.signal(sig);
     EXPECT_EQ(session.waitForExit(), 128 + sig) << "signal " << sig;
     EXPECT_TRUE(session.terminalRestored()) << "signal " << sig;
@@ -58,7 +52,7 @@ TEST(TerminalJourney, SignalsFromOutsideRestoreTheTerminal) {
 // leaving must still show it afterwards.
 TEST(TerminalJourney, CursorShowsAgainAfterTheScreenScrolled) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.send("PE6");
   ASSERT_TRUE(session.waitForText(12, "To enter a code:"));
   session.send(std::string(300, 'a'));  // codes wrap past row 24 and scroll
@@ -74,7 +68,7 @@ TEST(TerminalJourney, CursorShowsAgainAfterTheScreenScrolled) {
 
 TEST(TerminalJourney, CrashRestoresTheTerminalAndStillCrashes) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.signal(SIGSEGV);
   const int status = session.waitForExit();
   EXPECT_NE(status, 0);
@@ -83,7 +77,7 @@ TEST(TerminalJourney, CrashRestoresTheTerminalAndStillCrashes) {
 
 TEST(TerminalJourney, TooSmallWindowAsksForMoreAndRedrawsWhenItGrows) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
   session.resize(20, 70);
   ASSERT_TRUE(session.waitForText(1, "Qx_Grid needs a window of at least 80 x 25; this one is 70x20"));
   EXPECT_EQ(session.row(2), "");

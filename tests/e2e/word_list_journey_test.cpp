@@ -11,15 +11,9 @@ namespace {
 
 constexpr std::string_view kEnd = "\x1b[F";
 
-void acceptNotice(PtySession& session) {
-  ASSERT_TRUE(session.waitForText(19, "___"));
-  session.send("RUN");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
-}
-
 TEST(WordListJourney, WordsTypedCountedAndContainedOnesRemoved) {
   PtySession session;
-  acceptNotice(session);
+  ASSERT_TRUE(session.acceptNotice());
 
   session.send("E");
   ASSERT_TRUE(session.waitForText(25, "To exit, press <End> twice"));

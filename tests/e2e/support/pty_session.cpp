@@ -175,6 +175,12 @@ bool PtySession::waitForText(int r, std::string_view text, milliseconds timeout)
   return false;
 }
 
+bool PtySession::acceptNotice() {
+  if (!waitForText(19, "___")) return false;
+  send("RUN");
+  return waitForText(8, "A - Area Desired Filled");
+}
+
 void PtySession::settle(milliseconds quiet, milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline && pump(quiet)) {

@@ -65,6 +65,8 @@ class PtySession {
   // kPaintSettle. On timeout records a test failure with the screen and returns
   // false.
   bool waitForText(int r, std::string_view text, milliseconds timeout = kDefaultTimeout);
+  // Waits for the start-up notice, types RUN and waits for the main menu.
+  bool acceptNotice();
   // Takes in output until the program has been quiet for `quiet`, at most
   // for `limit`; for checking that something did NOT change.
   void settle(milliseconds quiet = milliseconds(300), milliseconds limit = kDefaultTimeout);
