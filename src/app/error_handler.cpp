@@ -1,7 +1,5 @@
 #include "app/error_handler.h"
 
-#include <cctype>
-
 #include "screen/screen_common.h"
 
 namespace qx {
@@ -15,10 +13,7 @@ void ErrorHandler(ProgramState& s, int code) {
   c.setColour(7, 0);
   c.write("   Press <A> to Abort or <R> to Retry");
   std::string k = " ";
-  while (k != "A" && k != "R") {
-    k = ReadKeyWaiting(s);
-    if (k.size() == 1) k[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
-  }
+  while (k != "A" && k != "R") k = ReadKeyUpperCased(s);
   c.locate(24, 1);
   c.setColour(7, 0);
   c.writeBlanks(80);

@@ -1,7 +1,5 @@
 #include "app/main_menu.h"
 
-#include <cctype>
-
 #include "app/prompts.h"
 #include "files/file_menu.h"
 #include "printing/print_puzzle.h"
@@ -113,14 +111,18 @@ void removeDuplicateWords(ProgramState& s) {
 
 }  // namespace
 
-void Demonstration(ProgramState& s) {
-  s.demoMode = true;
+void MakeDemonstrationPuzzle(ProgramState& s) {
   ReadBuiltInTitle(s);
   LoadBuiltInWords(s);
   SortWords(s);
   s.fillPercent = 80;
   GridSizing(s);
   PlacementSearch(s);
+}
+
+void Demonstration(ProgramState& s) {
+  s.demoMode = true;
+  MakeDemonstrationPuzzle(s);
   LoadPrinterDefinition(s);
   PrintPuzzle(s);
   s.fileName = "DEMO.PUZ";
@@ -160,8 +162,7 @@ void MainMenu(ProgramState& s) {
     }
     drawMainMenu(s);
     s.menuChoice.clear();
-    s.menuChoice = ReadKeyWaiting(s);
-    for (char& ch : s.menuChoice) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    s.menuChoice = ReadKeyUpperCased(s);
     s.guard.command([&s] { DispatchCommand(s); });
   }
 }

@@ -11,5 +11,8 @@ void MainMenu(ProgramState& s);
 void DispatchCommand(ProgramState& s);
 // The demonstration: builds, shows and prints a puzzle of the built-in words.
 void Demonstration(ProgramState& s);
+// The demonstration's puzzle: the built-in title and words, ordered, sized at
+// 80 percent and searched.
+void MakeDemonstrationPuzzle(ProgramState& s);
 
 }  // namespace qx

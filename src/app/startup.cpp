@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include <cctype>
-
 #include "app/error_handler.h"
 #include "app/initial_state.h"
 #include "app/main_menu.h"
@@ -48,9 +46,7 @@ bool StartupNotice(ProgramState& s) {
     c.write("_");
     c.setColour(7, 0);
     c.write(std::string(2 - typed.size(), '_'));
-    std::string k = ReadKeyWaiting(s);
-    for (char& ch : k) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    typed += k;
+    typed += ReadKeyUpperCased(s);
     if (accept.compare(0, typed.size(), typed) != 0) {
       c.clear();
       return false;

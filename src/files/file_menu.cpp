@@ -50,9 +50,7 @@ void drawFileMenu(ProgramState& s) {
 
 void readChoice(ProgramState& s) {
   s.fileMenuChoice.clear();
-  s.fileMenuChoice = ReadKeyWaiting(s);
-  for (char& ch : s.fileMenuChoice)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  s.fileMenuChoice = ReadKeyUpperCased(s);
   const std::string& k = s.fileMenuChoice;
   if (k.size() == 1 && (k[0] == kEsc || k[0] == kCtrlC || k[0] == kCtrlA)) s.fileMenuChoice = "E";
 }

@@ -1,5 +1,6 @@
 #include "files/file_name.h"
 
+#include "app/text.h"
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
 
@@ -35,9 +36,7 @@ void AskFileName(ProgramState& s) {
   s.fieldText = s.fileName;
   FieldEditor(s);
 
-  s.newFileName = s.fieldText;
-  for (char& ch : s.newFileName)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  s.newFileName = upperCased(s.fieldText);
   if (s.newFileName.empty()) return;
 
   s.fileNameOk = s.newFileName.find_first_not_of(s.allowedFileChars) == std::string::npos;

@@ -57,12 +57,6 @@ const Placed kCodeEntryHelp[] = {
     {21, 5, "3 - Release the <Ctrl> key"},
 };
 
-std::string upperCased(std::string k) {
-  for (char& ch : k)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return k;
-}
-
 void writeAt(ProgramState& s, int row, int col, const std::string& text) {
   s.console.locate(row, col);
   s.console.write(text);
@@ -210,7 +204,7 @@ void ControlCodeEntry(ProgramState& s) {
 void DefinePrinterScreen(ProgramState& s) {
   while (s.definePrinterKey != "C") {
     drawMainView(s);
-    s.definePrinterKey = upperCased(ReadKeyWaiting(s));
+    s.definePrinterKey = ReadKeyUpperCased(s);
     if (s.definePrinterKey == "S") SavePrinterDefinition(s);
     if (s.definePrinterKey == "E") EditMode(s);
   }

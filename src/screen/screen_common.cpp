@@ -1,5 +1,6 @@
 #include "screen/screen_common.h"
 
+#include "app/text.h"
 #include "screen/rounding.h"
 
 namespace qx {
@@ -56,6 +57,11 @@ std::string ReadKeyWaiting(ProgramState& s) {
   std::string k;
   while (k.empty()) k = s.console.waitKey();
   return k;
+}
+
+std::string ReadKeyUpperCased(ProgramState& s) {
+  std::string k = ReadKeyWaiting(s);
+  return k.size() == 1 ? upperCased(k) : k;
 }
 
 void WaitForKey(ProgramState& s) { ReadKeyWaiting(s); }

@@ -17,5 +17,8 @@ void BoxFrame(ProgramState& s);
 void WaitForKey(ProgramState& s);
 // Waits for a key and gives its text.
 std::string ReadKeyWaiting(ProgramState& s);
+// The same, with a typed letter a to z given as its capital (extended keys
+// are left as they are).
+std::string ReadKeyUpperCased(ProgramState& s);
 
 }  // namespace qx

@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
+#include "app/text.h"
 #include "screen/screen_common.h"
 #include "words/word_list.h"
-#include "words/word_text.h"
 
 namespace qx {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "words/word_text.h"
+#include "app/text.h"
 
 namespace qx {
 

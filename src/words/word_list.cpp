@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "words/word_text.h"
+#include "app/text.h"
 
 namespace qx {
 

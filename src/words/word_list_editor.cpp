@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/text.h"
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
 #include "words/word_list.h"
-#include "words/word_text.h"
 
 namespace qx {
 

@@ -21,16 +21,13 @@
 
 #include "app/error_handler.h"
 #include "app/initial_state.h"
+#include "app/main_menu.h"
 #include "app/startup.h"
 #include "files/puzzle_file_format.h"
 #include "platform/printer_device.h"
 #include "platform/real_files.h"
-#include "puzzle/grid_sizing.h"
-#include "puzzle/placement_search.h"
 #include "support/fakes.h"
 #include "support/scripted_console.h"
-#include "words/sort_words.h"
-#include "words/word_list.h"
 
 namespace qx {
 namespace {
@@ -159,12 +156,7 @@ struct RealDiskProgram {
   // The demonstration's puzzle, made without the screens of the menu.
   void makePuzzle() {
     random.seed(7);
-    ReadBuiltInTitle(s);
-    LoadBuiltInWords(s);
-    SortWords(s);
-    s.fillPercent = 80;
-    GridSizing(s);
-    PlacementSearch(s);
+    MakeDemonstrationPuzzle(s);
   }
 
   // Runs the main menu on the keys; Q is added at the end.

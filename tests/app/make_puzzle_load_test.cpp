@@ -7,11 +7,8 @@
 #include <set>
 #include <string>
 
-#include "puzzle/grid_sizing.h"
-#include "puzzle/placement_search.h"
+#include "app/main_menu.h"
 #include "support/test_state.h"
-#include "words/sort_words.h"
-#include "words/word_list.h"
 
 namespace qx {
 namespace {
@@ -79,13 +76,8 @@ TEST(MakePuzzleLoad, DemonstrationWithManySeedsAlwaysFinishesWhole) {
   for (int seed = 0; seed < kRuns; ++seed) {
     test::TestState t;
     t.random.seed(seed);
-    ReadBuiltInTitle(t.s);
-    LoadBuiltInWords(t.s);
-    SortWords(t.s);
-    t.s.fillPercent = 80;
-    GridSizing(t.s);
     try {
-      PlacementSearch(t.s);
+      MakeDemonstrationPuzzle(t.s);
     } catch (const test::ScriptExhausted& e) {
       // Only "Not Possible" waits for a key during the search.
       EXPECT_NE(e.screen.find("Not Possible"), std::string::npos) << "seed " << seed << "\n" << e.screen;

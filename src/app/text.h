@@ -1,4 +1,4 @@
-// Small text helpers shared by the word list routines.
+// Small text helpers shared by the routines.
 #pragma once
 
 #include <string>
