@@ -69,10 +69,7 @@ TEST(FaultsJourney, SpoolerThatFailsOnceGetsTheWholeCopyOnRetry) {
   // The same puzzle printed again without a fault gives the same copy.
   session.send("P");
   ASSERT_TRUE(session.waitForText(2, "Define Printer"));
-  session.send("C");
-  ASSERT_TRUE(session.waitForText(6, "How many copies"));
-  session.send("1\r");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+  ASSERT_TRUE(session.continueAndPrintOneCopy());
   EXPECT_EQ(session.fileText("lp.2.input"), copy);
   EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.3.args"));
   session.send("Q");

@@ -130,10 +130,7 @@ void printOneCopyTo(PtySession& session, const std::string& device, bool save = 
   ASSERT_TRUE(session.waitForText(17, "Press C to continue"));  // edit mode had blanked it
   EXPECT_EQ(session.row(6), "         Printer Device         :  " + device);
   if (save) session.send("S");  // the view comes back after the save, and C is read then
-  session.send("C");
-  ASSERT_TRUE(session.waitForText(6, "How many copies"));
-  session.send("1\r");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+  ASSERT_TRUE(session.continueAndPrintOneCopy());
 }
 
 // One printed copy with the default printer codes (12 cpi 28, double width
@@ -222,10 +219,7 @@ TEST(PrintJourney, DemonstrationPrintedToTheSpooler) {
   ASSERT_TRUE(session.acceptNotice());
   session.send("D");
   ASSERT_TRUE(session.waitForText(17, "Press C to continue, E to edit, or S to save"));
-  session.send("C");
-  ASSERT_TRUE(session.waitForText(6, "How many copies"));
-  session.send("1\r");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+  ASSERT_TRUE(session.continueAndPrintOneCopy());
   EXPECT_EQ(session.fileText("lp.1.args"), "-o\nraw\n");
   checkDemonstrationCopy(session, session.fileText("lp.1.input"));
   EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.2.args"));  // one copy, one call
@@ -349,10 +343,7 @@ TEST(WholeProgramJourney, EveryCommandThenTheSamePrintInALaterRun) {
   session.send("P");
   ASSERT_TRUE(session.waitForText(17, "Press C to continue, E to edit, or S to save"));
   EXPECT_EQ(session.row(6), "         Printer Device         :  ZOO.TXT");
-  session.send("C");
-  ASSERT_TRUE(session.waitForText(6, "How many copies"));
-  session.send("1\r");
-  ASSERT_TRUE(session.waitForText(8, "A - Area Desired Filled"));
+  ASSERT_TRUE(session.continueAndPrintOneCopy());
   EXPECT_EQ(session.fileText("ZOO.TXT"), firstCopy);
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);

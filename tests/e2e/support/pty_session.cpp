@@ -181,6 +181,13 @@ bool PtySession::acceptNotice() {
   return waitForText(8, "A - Area Desired Filled");
 }
 
+bool PtySession::continueAndPrintOneCopy() {
+  send("C");
+  if (!waitForText(6, "How many copies")) return false;
+  send("1\r");
+  return waitForText(8, "A - Area Desired Filled");
+}
+
 void PtySession::settle(milliseconds quiet, milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline && pump(quiet)) {

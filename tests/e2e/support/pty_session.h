@@ -67,6 +67,8 @@ class PtySession {
   bool waitForText(int r, std::string_view text, milliseconds timeout = kDefaultTimeout);
   // Waits for the start-up notice, types RUN and waits for the main menu.
   bool acceptNotice();
+  // On the Define Printer screen: C, one copy, and back at the main menu.
+  bool continueAndPrintOneCopy();
   // Takes in output until the program has been quiet for `quiet`, at most
   // for `limit`; for checking that something did NOT change.
   void settle(milliseconds quiet = milliseconds(300), milliseconds limit = kDefaultTimeout);
