@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "puzzle_samples.h"
+#include "support/error_number.h"
 
 namespace qx::test {
 namespace {
 
 int errorOf(const std::string& bytes) {
-  try {
-    readPuzzleFile(bytes);
-  } catch (const PlatformError& e) {
-    return e.code;
-  }
-  return 0;
+  return errorNumberOf([&] { readPuzzleFile(bytes); });
 }
 
 TEST(PuzzleFileFormat, ReadsEveryRecordAndWritesTheSameBytesBack) {

@@ -8,6 +8,7 @@
 
 #include "files_fixture.h"
 #include "platform/failure.h"
+#include "support/error_number.h"
 
 namespace qx {
 namespace {
@@ -28,12 +29,7 @@ class DosNames : public test::TempDirTest {
   }
   std::string resolve(const std::string& name) { return resolveDosName(systemCalls(), name); }
   int failure(const std::string& name) {
-    try {
-      resolve(name);
-    } catch (const PlatformError& e) {
-      return e.code;
-    }
-    return 0;
+    return test::errorNumberOf([&] { resolve(name); });
   }
 };
 

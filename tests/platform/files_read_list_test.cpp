@@ -12,6 +12,7 @@
 #include "files_fixture.h"
 #include "platform/failure.h"
 #include "platform/real_files.h"
+#include "support/error_number.h"
 
 namespace qx {
 namespace {
@@ -20,15 +21,6 @@ namespace fs = std::filesystem;
 
 class RealFilesTest : public test::TempDirTest {
  protected:
-  template <class Call>
-  static int failure(Call call) {
-    try {
-      call();
-    } catch (const PlatformError& e) {
-      return e.code;
-    }
-    return 0;
-  }
   std::vector<std::string> listed(const std::string& pattern) {
     std::vector<std::string> names;
     for (const DirectoryEntry& entry : files.list(pattern))
@@ -45,10 +37,10 @@ TEST_F(RealFilesTest, ReadAllFindsTheFileInAnyCase) {
   put("Qx_Grid.Prt", bytes);
   EXPECT_EQ(files.readAll("QX_GRID.PRT"), bytes);
   fs::create_directory("dir.puz");
-  EXPECT_EQ(failure([&] { files.readAll("MISSING.PUZ"); }), err::FileNotFound);
-  EXPECT_EQ(failure([&] { files.readAll("NOPE\\X.PUZ"); }), err::PathNotFound);
-  EXPECT_EQ(failure([&] { files.readAll("DIR.PUZ"); }), err::PathFileAccessError);
-  EXPECT_EQ(failure([&] { files.readAll("B:X.PUZ"); }), err::DeviceUnavailable);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("MISSING.PUZ"); }), err::FileNotFound);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("NOPE\\X.PUZ"); }), err::PathNotFound);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("DIR.PUZ"); }), err::PathFileAccessError);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("B:X.PUZ"); }), err::DeviceUnavailable);
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
@@ -109,10 +101,10 @@ TEST_F(RealFilesTest, ListGivesTheLocalTimeOfDay) {
 
 TEST_F(RealFilesTest, ListRefusals) {
   put("notes.txt", "");
-  EXPECT_EQ(failure([&] { files.list("A:*.PUZ"); }), err::DeviceUnavailable);
-  EXPECT_EQ(failure([&] { files.list("c:\\*.PUZ"); }), err::DeviceUnavailable);
-  EXPECT_EQ(failure([&] { files.list("NOPE\\*.PUZ"); }), err::PathNotFound);
-  EXPECT_EQ(failure([&] { files.list("NOTES.TXT\\*.*"); }), err::PathNotFound);
+  EXPECT_EQ(test::errorNumberOf([&] { files.list("A:*.PUZ"); }), err::DeviceUnavailable);
+  EXPECT_EQ(test::errorNumberOf([&] { files.list("c:\\*.PUZ"); }), err::DeviceUnavailable);
+  EXPECT_EQ(test::errorNumberOf([&] { files.list("NOPE\\*.PUZ"); }), err::PathNotFound);
+  EXPECT_EQ(test::errorNumberOf([&] { files.list("NOTES.TXT\\*.*"); }), err::PathNotFound);
 }
 
 TEST_F(RealFilesTest, CloseAllClosesWhatTheTableHolds) {
@@ -125,7 +117,7 @@ TEST_F(RealFilesTest, CloseAllClosesWhatTheTableHolds) {
   EXPECT_FALSE(files.isOpen(first));
   // A later open may get the same descriptor; the old entry must not reach it.
   RealFiles::FileId third = files.openFile("three", O_WRONLY | O_CREAT, 0666);
-  EXPECT_EQ(failure([&] { files.writeTo(second, "stray"); }), err::BadFileNameOrNumber);
+  EXPECT_EQ(test::errorNumberOf([&] { files.writeTo(second, "stray"); }), err::BadFileNameOrNumber);
   files.closeFile(second);  // already closed: nothing
   files.closeFile(third);
   EXPECT_EQ(get("three"), "");

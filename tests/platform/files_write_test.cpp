@@ -12,6 +12,7 @@
 #include "platform/mask_match.h"
 #include "platform/pending_file.h"
 #include "platform/real_files.h"
+#include "support/error_number.h"
 
 namespace qx {
 namespace {
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 class WriteAll : public test::TempDirTest {
  protected:
   int failure(const std::string& name, const std::string& bytes) {
-    try {
-      files.writeAll(name, bytes);
-    } catch (const PlatformError& e) {
-      return e.code;
-    }
-    return 0;
+    return test::errorNumberOf([&] { files.writeAll(name, bytes); });
   }
   bool noTemporaryLeft() {
     for (const std::string& name : namesIn(dir()))
@@ -89,16 +85,7 @@ TEST_F(WriteAll, FailureLeavesTheOldFileWholeAndNoTemporary) {
     faulty.*c.errnoField = c.errnoValue;
     faulty.writeFailsAfter = 70000;
     RealFiles failing(faulty);
-    EXPECT_EQ(
-        [&] {
-          try {
-            failing.writeAll("KEEP.PUZ", big);
-          } catch (const PlatformError& e) {
-            return e.code;
-          }
-          return 0;
-        }(),
-        c.code);
+    EXPECT_EQ(test::errorNumberOf([&] { failing.writeAll("KEEP.PUZ", big); }), c.code);
     EXPECT_EQ(get("keep.puz"), "old content");
     EXPECT_TRUE(noTemporaryLeft());
     EXPECT_TRUE(faulty.liveDescriptors.empty());

@@ -8,6 +8,7 @@
 #include "files_fixture.h"
 #include "platform/failure.h"
 #include "platform/printer_device.h"
+#include "support/error_number.h"
 
 namespace qx {
 namespace {
@@ -15,12 +16,7 @@ namespace {
 class PrinterDeviceRetryTest : public test::TempDirTest {
  protected:
   int failure(const std::string& bytes) {
-    try {
-      printer.send(bytes);
-    } catch (const PlatformError& e) {
-      return e.code;
-    }
-    return 0;
+    return test::errorNumberOf([&] { printer.send(bytes); });
   }
 
   test::FaultyCalls calls;

@@ -9,6 +9,7 @@
 
 #include "files_fixture.h"
 #include "platform/failure.h"
+#include "support/error_number.h"
 
 namespace qx {
 namespace {
@@ -44,15 +45,6 @@ class PrinterDeviceTest : public test::TempDirTest {
             d + "/args')\n" + (readInput ? "cat > '" + d + "/copy'$n\n" : "") + "[ $n -eq 1 ] && exit " +
             std::to_string(exitFirst) + "\nexit 0\n");
     fs::permissions("bin/lp", fs::perms::owner_all);
-  }
-  template <class Call>
-  static int failure(Call call) {
-    try {
-      call();
-    } catch (const PlatformError& e) {
-      return e.code;
-    }
-    return 0;
   }
 
   test::FaultyCalls calls;
@@ -95,7 +87,7 @@ TEST_F(PrinterDeviceTest, FailingSpoolerIsDeviceFaultAndRetryResendsTheCopy) {
   standInSpooler(3);
   printer.open("LPT2");
   printer.send("whole copy");
-  EXPECT_EQ(failure([&] { printer.close(); }), err::DeviceFault);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.close(); }), err::DeviceFault);
   printer.close();  // the retry
   EXPECT_EQ(get("copy1"), "whole copy");
   EXPECT_EQ(get("copy2"), "whole copy");
@@ -105,14 +97,14 @@ TEST_F(PrinterDeviceTest, SpoolerThatStopsReadingIsDeviceFault) {
   standInSpooler(0, false);
   printer.open("LPT1:");
   printer.send(std::string(1 << 20, 'x'));  // more than a pipe holds
-  EXPECT_EQ(failure([&] { printer.close(); }), err::DeviceFault);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.close(); }), err::DeviceFault);
 }
 
 TEST_F(PrinterDeviceTest, NoSpoolerToStartIsDeviceUnavailable) {
   setenv("PATH", (dir() / "empty").c_str(), 1);
   printer.open("LPT1:");
   printer.send("x");
-  EXPECT_EQ(failure([&] { printer.close(); }), err::DeviceUnavailable);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.close(); }), err::DeviceUnavailable);
 }
 
 TEST_F(PrinterDeviceTest, OtherNamesAreFilesEmptiedForEachCopy) {
@@ -137,11 +129,11 @@ TEST_F(PrinterDeviceTest, OtherNamesAreFilesEmptiedForEachCopy) {
 
 TEST_F(PrinterDeviceTest, FileDeviceFailuresGiveTheirNumbers) {
   printer.open("\\DEV\\FULL");
-  EXPECT_EQ(failure([&] { printer.send("x"); }), err::DiskFull);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.send("x"); }), err::DiskFull);
   printer.close();
-  EXPECT_EQ(failure([&] { printer.open("A:OUT.TXT"); }), err::DeviceUnavailable);
-  EXPECT_EQ(failure([&] { printer.open("NOPE\\OUT.TXT"); }), err::PathNotFound);
-  EXPECT_EQ(failure([&] { printer.send("x"); }), err::BadFileNameOrNumber);  // nothing open
+  EXPECT_EQ(test::errorNumberOf([&] { printer.open("A:OUT.TXT"); }), err::DeviceUnavailable);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.open("NOPE\\OUT.TXT"); }), err::PathNotFound);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.send("x"); }), err::BadFileNameOrNumber);  // nothing open
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
@@ -151,7 +143,7 @@ TEST_F(PrinterDeviceTest, CloseAllClosesAnOpenPrinterFile) {
   EXPECT_EQ(calls.liveDescriptors.size(), 1u);
   files.closeAll();  // as after an Abort
   EXPECT_TRUE(calls.liveDescriptors.empty());
-  EXPECT_EQ(failure([&] { printer.send("more"); }), err::BadFileNameOrNumber);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.send("more"); }), err::BadFileNameOrNumber);
   printer.close();
   EXPECT_EQ(get("OUT.TXT"), "part");
 }

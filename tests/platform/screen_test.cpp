@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
+#include "support/error_number.h"
 
 namespace qx {
 namespace {
@@ -147,12 +148,7 @@ TEST(Screen, LocateToColumn81RestoresThePendingCursor) {
 TEST(Screen, PositionsOutsideTheScreenAreIllegal) {
   Screen s;
   for (auto [r, c] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 82}}) {
-    try {
-      s.locate(r, c);
-      ADD_FAILURE() << r << "," << c;
-    } catch (const PlatformError& e) {
-      EXPECT_EQ(e.code, err::IllegalFunctionCall);
-    }
+    EXPECT_EQ(test::errorNumberOf([&] { s.locate(r, c); }), err::IllegalFunctionCall) << r << "," << c;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "support/error_number.h"
 
 namespace qx {
 namespace {
@@ -54,12 +55,8 @@ TEST(PrinterDefinitionFile, RecordRules) {
 
 TEST(PrinterDefinitionFile, FewerThanSixRecordsIsInputPastEnd) {
   for (const std::string& bytes : {""s, "a\r\nb\r\nc\r\nd\r\ne\r\n"s, "\r\n\r\n\r\n\r\n\r\n"s}) {
-    try {
-      parsePrinterDefinition(bytes);
-      ADD_FAILURE() << "no error for " << bytes.size() << " bytes";
-    } catch (const PlatformError& e) {
-      EXPECT_EQ(e.code, err::InputPastEnd);
-    }
+    EXPECT_EQ(test::errorNumberOf([&] { parsePrinterDefinition(bytes); }), err::InputPastEnd)
+        << bytes.size() << " bytes";
   }
 }
 

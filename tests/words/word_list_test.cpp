@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/error_number.h"
 #include "support/test_state.h"
 
 namespace qx {
@@ -65,12 +66,8 @@ TEST(TakeWord, RefusesAWordPastTheLast) {
   test::TestState t;
   t.s.workingWords = "CAT DOG ";
   t.s.takeIndex = 3;
-  try {
-    TakeWord(t.s);
-    FAIL() << "word 3 of two was taken";
-  } catch (const PlatformError& e) {
-    EXPECT_EQ(e.code, err::IllegalFunctionCall);
-  }
+  EXPECT_EQ(test::errorNumberOf([&] { TakeWord(t.s); }), err::IllegalFunctionCall)
+      << "word 3 of two was taken";
 }
 
 struct RoundTrip {
