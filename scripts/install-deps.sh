@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, where missing.
+# Installs the Debian packages that are missing, as root or through sudo.
+#   install-deps.sh run    what building and running qx_grid needs
+#   install-deps.sh test   that, and the tools the tests and benchmarks need
 set -euo pipefail
-packages=(g++ clang cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libvterm-dev libclang-rt-14-dev)
+run_packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libcli11-dev
+              nlohmann-json3-dev fonts-dejavu-core)
+test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
+               poppler-utils)
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

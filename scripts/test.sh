@@ -3,13 +3,13 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (any finding fails).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 jobs=$(nproc)
-cmake -S . -B build -DQX_BENCHMARKS=ON > /dev/null
+cmake -S . -B build -DQX_TESTS=ON -DQX_BENCHMARKS=ON > /dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-asan -DQX_SANITIZE=ON -DQX_BENCHMARKS=OFF > /dev/null
+cmake -S . -B build-asan -DQX_SANITIZE=ON -DQX_TESTS=ON -DQX_BENCHMARKS=OFF > /dev/null
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
