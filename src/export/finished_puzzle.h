@@ -21,7 +21,7 @@ struct FinishedPuzzle {
   int cols = 0, rows = 0;          // grid size, 1 to 19 each
   std::vector<std::string> grid;   // top row first, `cols` letters each
   std::vector<std::string> words;  // the word list in alphabetical order
-  std::vector<PlacedWord> placed;  // every hidden word, in placement order
+  std::vector<PlacedWord> placed;  // every hidden word, in the order of `words`
   std::string hintWord;  // the word the hint gives away: across the bottom, ending at the right edge
 };
 
