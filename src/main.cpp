@@ -1,14 +1,32 @@
-// qx_grid: the word-search puzzle maker on a real terminal.
+// qx_grid: the word-search puzzle maker on a real terminal, or, given
+// arguments, its command line.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/program_state.h"
 #include "app/startup.h"
+#include "cli/command_line.h"
 #include "platform/clock.h"
+#include "platform/headless_console.h"
 #include "platform/printer_device.h"
+#include "platform/process_io.h"
 #include "platform/real_files.h"
 #include "platform/terminal.h"
 
-int main() {
+namespace {
+
+int commandLine(const std::vector<std::string>& args) {
+  qx::HeadlessConsole console;
+  qx::RealFiles files;
+  qx::PrinterDevice printer(files);
+  qx::SystemClock clock;
+  qx::SystemProcessIo io;
+  qx::CliServices services{console, files, printer, clock, io};
+  return qx::RunCommandLine(args, services);
+}
+
+int interactive() {
   qx::Terminal terminal;  // restores the terminal on every way out
   qx::RealFiles files;
   qx::PrinterDevice printer(files);
@@ -25,4 +43,11 @@ int main() {
   }
   terminal.restore();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) return commandLine(std::vector<std::string>(argv + 1, argv + argc));
+  return interactive();
 }

@@ -97,6 +97,7 @@ struct ProgramState {
   int16_t emptyCount = 0;              // empty cells under the candidate
   int16_t gridLeft = 0;                // screen column of the frame's left edge
   uint64_t candidatesScanned = 0;      // candidate positions tried, for measuring
+  uint64_t backtracksMade = 0;         // backtracking steps, for measuring
 
   // Printing.
   PrinterDefinitionRecord PrinterDefinition;

@@ -28,10 +28,28 @@ void refuse(ProgramState& s, const std::vector<std::string>& messages) {
   WaitForKey(s);
 }
 
-// The puzzle as it is to be saved. After the word list has changed since the
-// last puzzle was made, the flags and placement rows may have fewer levels
-// than wordCount; the missing ones are saved as 0, as a fresh dimensioning
-// would hold them.
+// Takes over a completely read file as the current puzzle.
+void adoptRecord(ProgramState& s, PuzzleFileRecord&& r) {
+  s.storedWords = std::move(r.storedWords);
+  s.puzzleTitle = std::move(r.puzzleTitle);
+  s.fileName = std::move(r.fileName);
+  s.wordCount = r.wordCount;
+  s.WordList = std::move(r.WordList);
+  s.PlacedFlags = std::move(r.PlacedFlags);
+  s.PlacementStack = std::move(r.PlacementStack);
+  s.gridCols = r.gridCols;
+  s.gridRows = r.gridRows;
+  s.PuzzleGrid = std::move(r.PuzzleGrid);
+  s.firstWordText = std::move(r.firstWordText);
+  // A Make Puzzle right after a retrieve behaves as after editing the list.
+  s.backtrackMark = r.wordCount;
+}
+
+}  // namespace
+
+// After the word list has changed since the last puzzle was made, the flags
+// and placement rows may have fewer levels than wordCount; the missing ones
+// are saved as 0, as a fresh dimensioning would hold them.
 PuzzleFileRecord recordFromState(const ProgramState& s) {
   PuzzleFileRecord r;
   r.storedWords = s.storedWords;
@@ -54,25 +72,6 @@ PuzzleFileRecord recordFromState(const ProgramState& s) {
   r.firstWordText = s.firstWordText;
   return r;
 }
-
-// Takes over a completely read file as the current puzzle.
-void adoptRecord(ProgramState& s, PuzzleFileRecord&& r) {
-  s.storedWords = std::move(r.storedWords);
-  s.puzzleTitle = std::move(r.puzzleTitle);
-  s.fileName = std::move(r.fileName);
-  s.wordCount = r.wordCount;
-  s.WordList = std::move(r.WordList);
-  s.PlacedFlags = std::move(r.PlacedFlags);
-  s.PlacementStack = std::move(r.PlacementStack);
-  s.gridCols = r.gridCols;
-  s.gridRows = r.gridRows;
-  s.PuzzleGrid = std::move(r.PuzzleGrid);
-  s.firstWordText = std::move(r.firstWordText);
-  // A Make Puzzle right after a retrieve behaves as after editing the list.
-  s.backtrackMark = r.wordCount;
-}
-
-}  // namespace
 
 void SavePuzzle(ProgramState& s) {
   AskFileName(s);

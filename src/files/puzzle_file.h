@@ -2,10 +2,13 @@
 #pragma once
 
 #include "app/program_state.h"
+#include "files/puzzle_file_format.h"
 
 namespace qx {
 
 void SavePuzzle(ProgramState& s);
 void RetrievePuzzle(ProgramState& s);
+// The current puzzle as a save writes it.
+PuzzleFileRecord recordFromState(const ProgramState& s);
 
 }  // namespace qx

@@ -5,6 +5,13 @@
 
 namespace qx {
 
+// clock_gettime goes through the vDSO, not the kernel.
+int64_t steadyMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 std::string SystemClock::dateText() {
   std::time_t now = std::time(nullptr);
   std::tm local{};

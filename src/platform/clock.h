@@ -23,6 +23,9 @@ class Random {
   virtual double next() = 0;
 };
 
+// A steady clock in milliseconds, for measuring intervals.
+int64_t steadyMilliseconds();
+
 class SystemClock : public Clock {
  public:
   std::string dateText() override;

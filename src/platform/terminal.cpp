@@ -15,17 +15,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/clock.h"
 #include "platform/terminal_signals.h"
 
 namespace qx {
 namespace {
-
-// A steady clock; clock_gettime goes through the vDSO, not the kernel.
-int64_t nowMs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 [[noreturn]] void failStart(const char* why) {
   std::fprintf(stderr, "qx_grid: %s\n", why);
@@ -97,7 +91,7 @@ void Terminal::restore() {
 }
 
 std::string Terminal::readKey() {
-  const int64_t now = nowMs();
+  const int64_t now = steadyMilliseconds();
   followResize();
   if (now - lastInputCheckMs_ >= kInputCheckIntervalMs) {
     lastInputCheckMs_ = now;
@@ -112,7 +106,7 @@ std::string Terminal::readKey() {
 std::string Terminal::waitKey() {
   for (;;) {
     followResize();
-    const int64_t now = nowMs();
+    const int64_t now = steadyMilliseconds();
     decoder_.advance(now);
     paint(now);
     if (std::string key = nextKey(); !key.empty()) return key;
@@ -138,7 +132,7 @@ void Terminal::readInput() {
   char buffer[256];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
-    decoder_.feed(std::string_view(buffer, static_cast<size_t>(n)), nowMs());
+    decoder_.feed(std::string_view(buffer, static_cast<size_t>(n)), steadyMilliseconds());
     dropKeysWhileTooSmall();  // typed before the window grows again
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal has gone away: end as a hang-up would.

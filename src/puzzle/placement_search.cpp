@@ -123,6 +123,7 @@ void notPossible(ProgramState& s) {
 }  // namespace
 
 void Backtrack(ProgramState& s) {
+  ++s.backtracksMade;
   --s.searchLevel;
   while (s.searchLevel >= 1 && s.backtrackMark <= s.searchLevel) {
     takeOut(s, s.searchLevel);

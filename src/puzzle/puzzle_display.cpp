@@ -56,14 +56,18 @@ void PuzzleDisplay(ProgramState& s) {
 void RandomFill(ProgramState& s) {
   for (int col = 1; col <= s.gridCols; ++col) {
     for (int r = 1; r <= s.gridRows; ++r) {
-      std::string& cell = s.PuzzleGrid.at(col, r);
+      const std::string& cell = s.PuzzleGrid.at(col, r);
       if (cell.size() != 1 || static_cast<uint8_t>(cell[0]) != emptyCellMark) continue;
-      const char letter = static_cast<char>('A' + static_cast<int>(s.random.next() * 26));
-      cell.assign(1, letter);
-      s.console.locate(r + 1, s.gridLeft + col);
-      s.console.writeChar(static_cast<uint8_t>(letter));
+      DrawFillLetter(s, col, r);
     }
   }
+}
+
+void DrawFillLetter(ProgramState& s, int col, int row) {
+  const char letter = static_cast<char>('A' + static_cast<int>(s.random.next() * 26));
+  s.PuzzleGrid.at(col, row).assign(1, letter);
+  s.console.locate(row + 1, s.gridLeft + col);
+  s.console.writeChar(static_cast<uint8_t>(letter));
 }
 
 }  // namespace qx

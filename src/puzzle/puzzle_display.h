@@ -7,5 +7,8 @@ namespace qx {
 
 void PuzzleDisplay(ProgramState& s);
 void RandomFill(ProgramState& s);
+// Puts a random letter A to Z into cell (col, row) and shows it in its place
+// in the frame (gridLeft as the last display left it).
+void DrawFillLetter(ProgramState& s, int col, int row);
 
 }  // namespace qx

@@ -1,0 +1,266 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+#include "app/text.h"
+#include "cli/headless_make.h"
+#include "cli/option_values.h"
+#include "cli/outputs.h"
+#include "cli/progress_line.h"
+#include "cli/word_list_file.h"
+#include "export/finished_puzzle.h"
+#include "files/puzzle_file_format.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "puzzle/directional_placer.h"
+
+#ifndef QX_VERSION
+#error "QX_VERSION comes from the project's version"
+#endif
+
+namespace qx {
+
+namespace {
+
+// The date stamped into a PDF when SOURCE_DATE_EPOCH does not give one.
+constexpr long long kFixedCreationDate = 670982400;  // 1991-04-07 00:00 UTC
+constexpr char kStandardInputName[] = "standard input";
+
+// The options as typed; values are checked after parsing, with messages of
+// our own.
+struct Options {
+  std::string words, title, fill = "80", seed, tries = "1", paper = "a4", puzzleFile;
+  std::optional<std::string> out, pdf, svg, text, json;
+  bool key = false, keepContained = false, allowCopies = false, quiet = false;
+};
+
+// A message and the exit status it ends the run with.
+struct Refusal {
+  int status;
+  std::string message;
+};
+
+const char* errorText(int code) {
+  switch (code) {
+    case err::FileNotFound: return "file not found";
+    case err::PathNotFound: return "path not found";
+    case err::PermissionDenied: return "permission denied";
+    case err::DiskFull: return "disk full";
+    case err::TooManyFiles: return "too many files";
+    case err::BadFileName:
+    case err::BadFileNameOrNumber: return "bad file name";
+    case err::DeviceUnavailable: return "device unavailable";
+    case err::DeviceIoError: return "device I/O error";
+    case err::OutOfMemory: return "out of memory";
+    default: return "path/file access error";
+  }
+}
+
+std::string fileFailureText(const char* verb, const std::string& path, int code) {
+  return std::string("cannot ") + verb + " " + printableText(path) + ": " + errorText(code) + " (error " +
+         std::to_string(code) + ")";
+}
+
+class Run {
+ public:
+  explicit Run(CliServices& services) : h_(services) {}
+
+  int make(const Options& o);
+  int exportPuzzle(const Options& o);
+  void say(const std::string& message) { h_.io.writeStandardError("qx_grid: " + message + "\n"); }
+  void note(const Options& o, const std::string& message) {
+    if (!o.quiet) say(message);
+  }
+
+ private:
+  OutputRequest outputs(const Options& o);
+  MakeRequest makeRequest(const Options& o);
+  int write(const PuzzleFileRecord& record, const OutputRequest& request);
+  SearchTick progress(const Options& o, ProgressLine& line);
+
+  CliServices& h_;
+};
+
+template <class T>
+T checked(std::optional<T> value, const std::string& message) {
+  if (!value) throw Refusal{exit_status::badUse, message};
+  return *value;
+}
+
+OutputRequest Run::outputs(const Options& o) {
+  OutputRequest r;
+  r.puz = o.out;
+  r.pdf = o.pdf;
+  r.svg = o.svg;
+  r.text = o.text;
+  r.json = o.json;
+  r.key = o.key;
+  r.paper = checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
+  r.creationDate = kFixedCreationDate;
+  if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
+    r.creationDate = static_cast<long long>(
+        checked(wholeNumber(*epoch, 0, INT64_MAX),
+                "SOURCE_DATE_EPOCH " + printableText(*epoch) + ": not a whole number of seconds"));
+  return r;
+}
+
+MakeRequest Run::makeRequest(const Options& o) {
+  MakeRequest r;
+  r.fill =
+      static_cast<int16_t>(checked(wholeNumber(o.fill, kLeastFill, kMostFill),
+                                   "--fill " + printableText(o.fill) + ": the fill is a whole number from " +
+                                       std::to_string(kLeastFill) + " to " + std::to_string(kMostFill)));
+  r.seed = o.seed.empty() ? h_.io.clockSeed()
+                          : static_cast<uint32_t>(checked(wholeNumber(o.seed, 0, kMostSeed),
+                                                          "--seed " + printableText(o.seed) +
+                                                              ": the seed is a whole number from 0 to " +
+                                                              std::to_string(kMostSeed)));
+  r.tries = static_cast<int>(checked(wholeNumber(o.tries, 1, kMostTries),
+                                     "--tries " + printableText(o.tries) +
+                                         ": the number of searches is a whole number from 1 to " +
+                                         std::to_string(kMostTries)));
+  r.title = utf8ToCp437(o.title);
+  r.keepContained = o.keepContained;
+  r.allowCopies = o.allowCopies;
+
+  const bool fromInput = o.words == "-";
+  const std::string source = fromInput ? kStandardInputName : o.words;
+  std::string bytes;
+  try {
+    bytes = fromInput ? h_.io.readStandardInput() : h_.files.readAll(programFileName(o.words));
+  } catch (const PlatformError& e) {
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
+  }
+  WordListFile list = parseWordList(bytes);
+  if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
+  r.words = std::move(list.words);
+  return r;
+}
+
+int Run::write(const PuzzleFileRecord& record, const OutputRequest& request) {
+  try {
+    WriteOutputs(record, request, h_.files, h_.io);
+  } catch (const FileFailure& f) {
+    throw Refusal{exit_status::fileFailed, fileFailureText("write", f.path, f.code)};
+  }
+  return exit_status::made;
+}
+
+SearchTick Run::progress(const Options& o, ProgressLine& line) {
+  if (o.quiet || !h_.io.standardErrorIsTerminal()) return {};
+  return [this, &line](uint64_t candidates, uint64_t backtracks) {
+    if (auto text = line.update(steadyMilliseconds(), candidates, backtracks))
+      h_.io.writeStandardError(*text);
+  };
+}
+
+int Run::make(const Options& o) {
+  const OutputRequest out = outputs(o);
+  const MakeRequest request = makeRequest(o);
+  ProgressLine line(steadyMilliseconds());
+  HeadlessServices services{h_.console, h_.files, h_.printer, h_.clock};
+  MakeResult result = MakeHeadless(request, services, progress(o, line));
+  h_.io.writeStandardError(line.erase());
+
+  for (const std::string& w : result.leftOut)
+    note(o, "left out " + cp437ToUtf8(w) + ": it lies inside another word, forwards or backwards (" +
+                "--keep-contained keeps it)");
+  const std::string seeds = result.seed == result.firstSeed ? "seed " + std::to_string(result.seed)
+                                                            : "seeds " + std::to_string(result.firstSeed) +
+                                                                  " to " + std::to_string(result.seed);
+  if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, "stopped; nothing written"};
+  if (result.end == MakeResult::notPossible)
+    throw Refusal{exit_status::notMade, "Not Possible: the words do not fit in the grid of " +
+                                            std::to_string(result.gridCols) + " x " +
+                                            std::to_string(result.gridRows) + " (columns x rows) with " +
+                                            seeds + "; a lower fill gives a larger grid"};
+  for (const WordCopy& c : result.copies)
+    note(o, cp437ToUtf8(result.record.WordList[c.word]) + " reads twice: also from column " +
+                std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
+                trimBlanks(std::string(directionRule(c.place.direction).name)));
+  if (out.puz) result.record.fileName = upperCased(programFileName(*out.puz));
+  const int status = write(result.record, out);
+  note(o, "seed " + std::to_string(result.seed));
+  return status;
+}
+
+int Run::exportPuzzle(const Options& o) {
+  const OutputRequest out = outputs(o);
+  std::string bytes;
+  try {
+    bytes = h_.files.readAll(programFileName(o.puzzleFile));
+  } catch (const PlatformError& e) {
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", o.puzzleFile, e.code)};
+  }
+  PuzzleFileRecord record;
+  try {
+    record = readPuzzleFile(bytes);
+    finishedPuzzleOf(record);  // a damaged file is refused before anything is written
+  } catch (const PlatformError& e) {
+    throw Refusal{exit_status::badUse, printableText(o.puzzleFile) +
+                                           " is damaged: it holds no finished puzzle (error " +
+                                           std::to_string(e.code) + ")"};
+  }
+  return write(record, out);
+}
+
+void addOutputOptions(CLI::App& command, Options& o) {
+  command.add_option("--text", o.text, "Write the puzzle sheet as UTF-8 text")->type_name("FILE");
+  command.add_option("--json", o.json, "Write the puzzle as JSON")->type_name("FILE");
+  command.add_flag("--key", o.key, "Add the answer key");
+  command.add_option("--paper", o.paper, "Paper of PDF and SVG: a4 or letter (default a4)")
+      ->type_name("PAPER");
+  command.add_flag("-q,--quiet", o.quiet, "Only errors on standard error");
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, CliServices& services) {
+  Options o;
+  CLI::App app("qx_grid: word-search puzzles. With no arguments, the interactive program starts.", "qx_grid");
+  app.set_version_flag("--version", std::string("qx_grid ") + QX_VERSION);
+  app.require_subcommand(1);
+
+  CLI::App* make = app.add_subcommand("make", "Make a puzzle from a word list");
+  make->add_option("-w,--words", o.words, "Word list file, or - for standard input")
+      ->required()
+      ->type_name("FILE");
+  make->add_option("-t,--title", o.title, "Title of the puzzle")->type_name("TEXT");
+  make->add_option("-f,--fill", o.fill, "Percentage of the grid the words fill, 1 to 999 (default 80)")
+      ->type_name("PERCENT");
+  make->add_option("-s,--seed", o.seed, "Seed of the random draws (default from the clock)")->type_name("N");
+  make->add_option("-o,--out", o.out, "Write the program's puzzle file")->type_name("FILE.PUZ");
+  addOutputOptions(*make, o);
+  make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
+  make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid");
+  make->add_option("--tries", o.tries, "Searches in all while the search ends Not Possible (default 1)")
+      ->type_name("N");
+
+  CLI::App* exporter = app.add_subcommand("export", "Render a stored puzzle file");
+  exporter->add_option("puzzle", o.puzzleFile, "The puzzle file")->required()->type_name("FILE.PUZ");
+  addOutputOptions(*exporter, o);
+
+  Run run(services);
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
+    app.parse(reversed);
+    return make->parsed() ? run.make(o) : run.exportPuzzle(o);
+  } catch (const CLI::CallForHelp&) {
+    services.io.writeStandardOutput(app.help());
+    return exit_status::made;
+  } catch (const CLI::CallForVersion& e) {
+    services.io.writeStandardOutput(std::string(e.what()) + "\n");
+    return exit_status::made;
+  } catch (const CLI::ParseError& e) {
+    run.say(printableText(e.what()) + " (qx_grid --help tells the options)");
+    return exit_status::badUse;
+  } catch (const Refusal& r) {
+    run.say(r.message);
+    return r.status;
+  }
+}
+
+}  // namespace qx

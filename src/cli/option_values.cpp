@@ -1,0 +1,43 @@
+#include "cli/option_values.h"
+
+#include <algorithm>
+
+#include "app/text.h"
+#include "platform/cp437.h"
+
+namespace qx {
+
+std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint64_t most) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (digit > most || value > (most - digit) / 10) return std::nullopt;  // beyond `most`; never wraps
+    value = value * 10 + digit;
+  }
+  if (value < least) return std::nullopt;
+  return value;
+}
+
+std::optional<Paper> paperNamed(std::string_view text) {
+  const std::string name = upperCased(std::string(text));
+  if (name == "A4") return Paper::A4;
+  if (name == "LETTER") return Paper::Letter;
+  return std::nullopt;
+}
+
+std::string programFileName(std::string_view path) {
+  std::string name = utf8ToCp437(path);
+  std::replace(name.begin(), name.end(), '/', '\\');
+  return name;
+}
+
+std::string keySvgName(const std::string& svgPath) {
+  const std::string suffix = ".svg";
+  const bool hasSuffix = svgPath.size() >= suffix.size() &&
+                         upperCased(svgPath.substr(svgPath.size() - suffix.size())) == upperCased(suffix);
+  return (hasSuffix ? svgPath.substr(0, svgPath.size() - suffix.size()) : svgPath) + "-key.svg";
+}
+
+}  // namespace qx

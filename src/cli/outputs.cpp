@@ -1,0 +1,38 @@
+#include "cli/outputs.h"
+
+#include <utility>
+#include <vector>
+
+#include "cli/option_values.h"
+#include "export/finished_puzzle.h"
+#include "platform/failure.h"
+
+namespace qx {
+
+void WriteOutputs(const PuzzleFileRecord& record, const OutputRequest& o, Files& files, ProcessIo& io) {
+  // Everything is rendered before anything is written, so a record that
+  // cannot be rendered leaves no file behind.
+  std::vector<std::pair<std::string, std::string>> writes;  // path, bytes
+  if (o.puz) writes.emplace_back(*o.puz, writePuzzleFile(record));
+  if (o.sheets() || !o.puz) {
+    const FinishedPuzzle p = finishedPuzzleOf(record);
+    if (o.text) writes.emplace_back(*o.text, renderText(p, o.key));
+    if (o.json) writes.emplace_back(*o.json, renderJson(p));
+    if (!o.sheets() && !o.puz) {
+      try {
+        io.writeStandardOutput(renderText(p, o.key));
+      } catch (const PlatformError& e) {
+        throw FileFailure{"standard output", e.code};
+      }
+    }
+  }
+  for (const auto& [path, bytes] : writes) {
+    try {
+      files.writeAll(programFileName(path), bytes);
+    } catch (const PlatformError& e) {
+      throw FileFailure{path, e.code};
+    }
+  }
+}
+
+}  // namespace qx

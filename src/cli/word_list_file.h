@@ -1,0 +1,39 @@
+// A word-list file for the command line: words of the letters A to Z in any
+// case, separated by blanks, tabs, commas or line ends; lines whose first
+// non-blank character is "#" are notes. A pure function of the file's bytes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qx {
+
+inline constexpr int kMostWordLetters = 19;  // also the largest grid side
+inline constexpr int kMostWords = 95;        // what the sorting screen and a sheet hold
+
+struct WordListProblem {
+  enum Kind { notLetters, tooLong, tooMany, noWords };
+  Kind kind = noWords;
+  int line = 0;       // physical line from 1, blank and note lines counted; 0 for noWords
+  std::string typed;  // the word as it stands in the file
+  bool operator==(const WordListProblem&) const = default;
+};
+
+struct WordListFile {
+  std::vector<std::string> words;          // upper-cased, in the order of the file
+  std::optional<WordListProblem> problem;  // the first one met
+};
+
+WordListFile parseWordList(std::string_view bytes);
+
+// The message for a problem in the list read from `source` (a file name, or
+// "standard input").
+std::string wordListMessage(const std::string& source, const WordListProblem& problem);
+
+// Text as it may be shown on a terminal: valid UTF-8 is kept, control bytes
+// and bytes that are not UTF-8 are written as \xNN.
+std::string printableText(std::string_view text);
+
+}  // namespace qx
