@@ -1,7 +1,7 @@
 // The one-line text entry that every typed answer passes through.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

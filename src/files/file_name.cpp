@@ -1,8 +1,8 @@
 #include "files/file_name.h"
 
-#include "app/text.h"
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 
 namespace qx {
 

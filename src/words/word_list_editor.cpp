@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/text.h"
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 #include "words/word_list.h"
 
 namespace qx {
