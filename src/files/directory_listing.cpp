@@ -144,7 +144,7 @@ void DirectoryListing(ProgramState& s) {
   c.setColour(s.highlightColour, 0);
   c.write("Press any key to continue");
   c.endLine();
-  c.setColour(7, 0);
+  c.setNormalColour();
   WaitForKey(s);
 }
 

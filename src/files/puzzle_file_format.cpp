@@ -3,13 +3,13 @@
 #include <cstddef>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 
 namespace qx {
 
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
 constexpr int kMostGridSide = 19;
 
 // Walks through the bytes item by item; reading past the end is error 62.

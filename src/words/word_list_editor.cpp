@@ -74,7 +74,7 @@ void editSlotWord(ProgramState& s) {
       c.locate(25, 50);
       c.setColour(s.warningColour, 0);
       c.write("Letters Only");
-      c.setColour(7, 0);
+      c.setNormalColour();
     }
   }
   c.locate(25, 50);
