@@ -5,6 +5,7 @@
 
 #include "screen/rounding.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 
 namespace qx {
 
@@ -86,11 +87,6 @@ void finishEdit(ProgramState& s, const Edit& e) {
   c.write(e.savedRow25);
 }
 
-std::string upperCaseKey(std::string k) {
-  if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') k[0] = static_cast<char>(k[0] - 32);
-  return k;
-}
-
 // Asks whether to abandon the edit; true when the user confirms with Y.
 bool confirmAbort(ProgramState& s) {
   Console& c = s.console;
@@ -98,7 +94,7 @@ bool confirmAbort(ProgramState& s) {
   c.setColour(s.warningColour, 0);
   c.write(kAbortQuestion);
   c.setNormalColour();
-  const std::string answer = upperCaseKey(ReadKeyWaiting(s));
+  const std::string answer = ReadKeyUpperCased(s);
   c.locate(s.fieldRow, s.fieldCol);
   c.writeBlanks(sizeof kAbortQuestion - 1);
   return answer == "Y";
@@ -142,7 +138,7 @@ bool fieldFull(const ProgramState& s, const Edit& e) {
 
 void typeCharacter(ProgramState& s, const Edit& e, char typed) {
   if (fieldFull(s, e)) return;
-  if (s.fieldUpperCase && typed >= 'a' && typed <= 'z') typed = static_cast<char>(typed - 32);
+  if (s.fieldUpperCase) typed = upperCased(typed);
   if (s.fieldDigitsOnly && (typed < '0' || typed > '9')) return;
   const size_t at = static_cast<size_t>(s.fieldCursor - 1);
   if (e.insert || at >= s.fieldText.size())

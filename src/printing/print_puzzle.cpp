@@ -32,20 +32,6 @@ void screenLine(ProgramState& s, const std::string& text) {
   s.console.endLine();
 }
 
-// Ascending order of character codes; equal words are never exchanged, and
-// the exchanged entries are redrawn in their screen slots.
-void sortWordsAlphabetically(ProgramState& s) {
-  TextArray& words = s.WordList;
-  for (int i = 1; i <= s.wordCount - 1; ++i) {
-    ShowWordAt(s, i);
-    for (int j = i; j > 0 && words[j + 1] < words[j]; --j) {
-      std::swap(words[j], words[j + 1]);
-      ShowWordAt(s, j);
-      ShowWordAt(s, j + 1);
-    }
-  }
-}
-
 void sendFindLine(ProgramState& s) {
   const std::string text = std::string(kFindIndent, ' ') + s.findLine;
   send(s, text + kLineEnd);
@@ -115,7 +101,7 @@ void PrintOneCopy(ProgramState& s) {
   for (int i = 0; i < 3; ++i) send(s, " " + kLineEnd);
 
   c.clear();
-  sortWordsAlphabetically(s);
+  SortWordsAlphabetically(s);
   c.clear();
 
   send(s, def.tenCpiCodes + "FIND:" + kLineEnd);
