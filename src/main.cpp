@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "app/startup.h"
 #include "cli/command_line.h"
 #include "platform/clock.h"
@@ -13,6 +12,7 @@
 #include "platform/process_io.h"
 #include "platform/real_files.h"
 #include "platform/terminal.h"
+#include "state/program_state.h"
 
 namespace {
 

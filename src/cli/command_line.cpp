@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "cli/headless_make.h"
 #include "cli/option_values.h"
 #include "cli/outputs.h"

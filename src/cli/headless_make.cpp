@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/initial_state.h"
+#include "state/initial_state.h"
 #include "files/puzzle_file.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"

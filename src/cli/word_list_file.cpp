@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/text.h"
+#include "state/text.h"
 #include "platform/cp437.h"
 
 namespace qx {

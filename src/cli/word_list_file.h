@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "state/state_types.h"
+
 namespace qx {
 
-inline constexpr int kMostWordLetters = 19;  // also the largest grid side
+inline constexpr int kMostWordLetters = kLargestGridSide;
 inline constexpr int kMostWords = 95;        // what the sorting screen and a sheet hold
 
 struct WordListProblem {

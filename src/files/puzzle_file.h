@@ -1,7 +1,7 @@
 // Saving and retrieving puzzle files.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "files/puzzle_file_format.h"
 
 namespace qx {

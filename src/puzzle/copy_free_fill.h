@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "puzzle/grid_reading.h"
 
 namespace qx {

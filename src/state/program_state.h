@@ -5,16 +5,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "app/state_types.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/state_types.h"
 
 namespace qx {
 
 inline constexpr uint8_t emptyCellMark = 219;
+// The name by which the header, the search status and the printed copies
+// name the program.
+inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
 
 struct ProgramState {
   ProgramState(Console& console, Files& files, PrinterPort& printer, Clock& clock, Random& random)
