@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/state_types.h"
+#include "state/state_types.h"
 
 namespace qx {
 
