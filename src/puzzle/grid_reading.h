@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state_types.h"
+#include "state/state_types.h"
 
 namespace qx {
 
