@@ -5,7 +5,6 @@
 #include <optional>
 #include <sstream>
 
-#include "state/text.h"
 #include "cli/headless_make.h"
 #include "cli/option_values.h"
 #include "cli/outputs.h"
@@ -16,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "puzzle/directional_placer.h"
+#include "state/text.h"
 
 #ifndef QX_VERSION
 #error "QX_VERSION comes from the project's version"
@@ -240,10 +240,15 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("N");
 
   CLI::App* exporter = app.add_subcommand("export", "Render a stored puzzle file");
-  exporter->add_option("puzzle", o.puzzleFile, "The puzzle file")->required()->type_name("FILE.PUZ");
+  exporter->add_option("puzzle-file", o.puzzleFile, "The puzzle file")->required()->type_name("FILE.PUZ");
   addOutputOptions(*exporter, o);
 
   Run run(services);
+  if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !make->check_name(args[0]) &&
+      !exporter->check_name(args[0])) {
+    run.say(printableText(args[0]) + ": no such command; the commands are make and export");
+    return exit_status::badUse;
+  }
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     app.parse(reversed);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "state/initial_state.h"
 #include "files/puzzle_file.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "state/initial_state.h"
 #include "words/remove_contained_words.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "state/text.h"
 #include "platform/cp437.h"
+#include "state/text.h"
 
 namespace qx {
 

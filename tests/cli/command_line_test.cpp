@@ -1,0 +1,292 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "files/puzzle_file_format.h"
+#include "platform/failure.h"
+
+namespace qx {
+namespace {
+
+using test::CliRun;
+using Args = std::vector<std::string>;
+
+std::string line(const std::string& text) { return "qx_grid: " + text + "\n"; }
+
+// Lines of a puzzle file.
+std::vector<std::string> fileLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t pos = 0, end; (end = bytes.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+    lines.push_back(bytes.substr(pos, end - pos));
+  return lines;
+}
+
+struct BadInput {
+  const char* what;
+  Args args;
+  std::function<void(CliRun&)> setUp;
+  int status;
+  std::string message;  // all of standard error; empty: only the start is checked against `start`
+  std::string start = {};
+};
+
+TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
+  const auto words = [](std::string text) {
+    return [text](CliRun& r) { r.files.content["words.txt"] = text; };
+  };
+  const auto none = [](CliRun&) {};
+  const std::string usage = " (qx_grid --help tells the options)";
+  const BadInput cases[] = {
+      {"no word list", {"make"}, none, 2, line("--words is required" + usage)},
+      {"a missing word list is a file that cannot be read",
+       {"make", "-w", "missing.txt"},
+       none,
+       3,
+       line("cannot read missing.txt: file not found (error 53)")},
+      {"an unreadable word list",
+       {"make", "-w", "words.txt"},
+       [](CliRun& r) {
+         r.files.content["words.txt"] = "cat";
+         r.files.failNext = {err::PermissionDenied};
+       },
+       3,
+       line("cannot read words.txt: permission denied (error 70)")},
+      {"a letter outside A-Z",
+       {"make", "-w", "words.txt"},
+       words("# pets\n\ncat caf\xC3\xA9\n"),
+       2,
+       line("words.txt:3: \"caf\xC3\xA9\" holds a character other than the letters A to Z")},
+      {"a word over 19 letters",
+       {"make", "-w", "words.txt"},
+       words("cat\nantidisestablishment"),
+       2,
+       line("words.txt:2: \"antidisestablishment\" has 20 letters; a word has at most 19")},
+      {"an empty list",
+       {"make", "-w", "words.txt"},
+       words("# nothing yet\n"),
+       2,
+       line("words.txt: no words to place")},
+      {"an empty list on standard input",
+       {"make", "-w", "-"},
+       none,
+       2,
+       line("standard input: no words to place")},
+      {"a fill of 0",
+       {"make", "-w", "words.txt", "-f", "0"},
+       words("cat"),
+       2,
+       line("--fill 0: the fill is a whole number from 1 to 999")},
+      {"a fill of 1000",
+       {"make", "-w", "words.txt", "--fill", "1000"},
+       words("cat"),
+       2,
+       line("--fill 1000: the fill is a whole number from 1 to 999")},
+      {"a fill with a fraction",
+       {"make", "-w", "words.txt", "-f", "80.5"},
+       words("cat"),
+       2,
+       line("--fill 80.5: the fill is a whole number from 1 to 999")},
+      {"a seed that is not a number",
+       {"make", "-w", "words.txt", "-s", "lucky"},
+       words("cat"),
+       2,
+       line("--seed lucky: the seed is a whole number from 0 to 4294967295")},
+      {"a negative seed", {"make", "-w", "words.txt", "-s", "-1"}, words("cat"), 2, {}, "qx_grid: "},
+      {"no searches",
+       {"make", "-w", "words.txt", "--tries", "0"},
+       words("cat"),
+       2,
+       line("--tries 0: the number of searches is a whole number from 1 to 10000")},
+      {"an unknown paper",
+       {"make", "-w", "words.txt", "--paper", "a5"},
+       words("cat"),
+       2,
+       line("--paper a5: the paper is a4 or letter")},
+      {"an unknown option",
+       {"make", "-w", "words.txt", "--colour"},
+       words("cat"),
+       2,
+       line("The following argument was not expected: --colour" + usage)},
+      {"an unknown command",
+       {"draw"},
+       none,
+       2,
+       line("draw: no such command; the commands are make and export")},
+      {"options but no command", {"--title", "Pets"}, none, 2, {}, "qx_grid: "},
+      {"a bad SOURCE_DATE_EPOCH",
+       {"make", "-w", "words.txt"},
+       [](CliRun& r) {
+         r.files.content["words.txt"] = "cat";
+         r.io.env["SOURCE_DATE_EPOCH"] = "yesterday";
+       },
+       2,
+       line("SOURCE_DATE_EPOCH yesterday: not a whole number of seconds")},
+      {"words that cannot cross",
+       {"make", "-w", "words.txt", "-s", "5"},
+       words("abc def ghi jkl mno"),
+       1,
+       line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a lower "
+            "fill "
+            "gives a larger grid")},
+      {"and with more tries",
+       {"make", "-w", "words.txt", "-s", "5", "--tries", "3"},
+       words("abc def ghi jkl mno"),
+       1,
+       line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seeds 5 to 7; a "
+            "lower "
+            "fill gives a larger grid")},
+      {"an output that cannot be written",
+       {"make", "-w", "-", "-o", "out/pets.puz"},
+       [](CliRun& r) {
+         r.io.input = "cat dog";
+         r.files.failNext = {err::PathNotFound};
+       },
+       3,
+       line("cannot write out/pets.puz: path not found (error 76)")},
+      {"a standard output that cannot be written",
+       {"make", "-w", "words.txt", "-q"},
+       [](CliRun& r) {
+         r.files.content["words.txt"] = "cat";
+         r.io.outputFails = err::DiskFull;
+       },
+       3,
+       line("cannot write standard output: disk full (error 61)")},
+      {"export of a missing file",
+       {"export", "gone.puz"},
+       none,
+       3,
+       line("cannot read gone.puz: file not found (error 53)")},
+      {"export of a damaged file",
+       {"export", "bad.puz"},
+       [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
+       2,
+       line("bad.puz is damaged: it holds no finished puzzle (error 5)")},
+      {"export with no file", {"export"}, none, 2, line("puzzle-file is required" + usage)},
+  };
+  for (const BadInput& c : cases) {
+    SCOPED_TRACE(c.what);
+    CliRun r;
+    c.setUp(r);
+    EXPECT_EQ(r.run(c.args), c.status);
+    if (c.message.empty())
+      EXPECT_EQ(r.io.err.substr(0, c.start.size()), c.start);
+    else
+      EXPECT_EQ(r.io.err, c.message);
+    EXPECT_EQ(r.io.out, "");
+    // Nothing is written when the run fails.
+    for (const auto& [name, bytes] : r.files.content)
+      EXPECT_TRUE(name == "words.txt" || name == "bad.puz") << name;
+  }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  CliRun r;
+  EXPECT_EQ(r.run({"--help"}), 0);
+  EXPECT_NE(r.io.out.find("make"), std::string::npos);
+  EXPECT_NE(r.io.out.find("export"), std::string::npos);
+  EXPECT_EQ(r.run({"make", "--help"}), 0);
+  EXPECT_NE(r.io.out.find("--keep-contained"), std::string::npos);
+  EXPECT_EQ(r.run({"--version"}), 0);
+  EXPECT_EQ(r.io.out, "qx_grid " QX_TEST_VERSION "\n");
+}
+
+// Every output of one run, by name.
+std::map<std::string, std::string> makeAll(CliRun& r, const std::string& seed) {
+  r.files.content = {{"words.txt", test::kDemonstrationWordFile}};
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-t", "Computer Terms", "-s", seed, "-o", "demo.puz", "--text",
+                   "demo.txt", "--json", "demo.json", "--key"}),
+            0);
+  return r.files.content;
+}
+
+TEST(CommandLine, TheSameSeedWordsTitleAndFillGiveTheSameFiles) {
+  CliRun first, second, other;
+  const auto a = makeAll(first, "77");
+  const auto b = makeAll(second, "77");
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a.size(), 4u);
+  const auto c = makeAll(other, "78");
+  EXPECT_NE(fileLines(a.at("demo.puz")), fileLines(c.at("demo.puz")));
+  EXPECT_EQ(first.io.err, line("seed 77"));
+}
+
+TEST(CommandLine, ThePuzzleFileIsTheProgramsOwn) {
+  CliRun r;
+  r.io.input = "Cat dog\nbird";
+  ASSERT_EQ(r.run({"make", "-w", "-", "-t", "Pets", "-o", "out/Pets.puz"}), 0);
+  const std::string bytes = r.files.content.at("out\\Pets.puz");
+  const std::vector<std::string> lines = fileLines(bytes);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "CAT DOG BIRD ");
+  EXPECT_EQ(lines[1], "Pets");
+  EXPECT_EQ(lines[2], "OUT\\PETS.PUZ");  // the name as given, upper-cased, "/" as "\"
+  const PuzzleFileRecord record = readPuzzleFile(bytes);
+  EXPECT_EQ(writePuzzleFile(record), bytes);
+  EXPECT_EQ(record.wordCount, 3);
+  EXPECT_EQ(r.io.out, "");  // an output was asked for: nothing on standard output
+}
+
+TEST(CommandLine, WithoutOutputsTheTextSheetGoesToStandardOutput) {
+  CliRun r;
+  r.files.content["words.txt"] = "cat dog bird";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Pets"}), 0);
+  EXPECT_EQ(r.io.out.substr(0, 5), "Pets\n");
+  EXPECT_EQ(r.io.err, line("seed 4242"));  // from the clock, and named
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Pets", "-s", "4242", "--text", "pets.txt"}), 0);
+  EXPECT_EQ(r.files.content.at("pets.txt"), [&] {
+    CliRun again;
+    again.files.content["words.txt"] = "cat dog bird";
+    again.run({"make", "-w", "words.txt", "-t", "Pets"});
+    return again.io.out;
+  }());
+}
+
+TEST(CommandLine, ContainedWordsAreLeftOutAndNamedUnlessKept) {
+  CliRun r;
+  // CAT lies inside CATS; CATS lies backwards inside STAC (the first of the pair goes).
+  r.files.content["words.txt"] = "cats cat dog stac";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "1", "-o", "p.puz"}), 0);
+  const std::string why = ": it lies inside another word, forwards or backwards (--keep-contained keeps it)";
+  EXPECT_EQ(r.io.err, line("left out CATS" + why) + line("left out CAT" + why) + line("seed 1"));
+  EXPECT_EQ(fileLines(r.files.content.at("p.puz"))[0], "DOG STAC ");
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "1", "-o", "p.puz", "--keep-contained"}), 0);
+  EXPECT_EQ(fileLines(r.files.content.at("p.puz"))[0], "CATS CAT DOG STAC ");
+  EXPECT_EQ(r.io.err, line("seed 1"));
+}
+
+TEST(CommandLine, QuietLeavesOnlyErrors) {
+  CliRun r;
+  r.files.content["words.txt"] = "cats cat dog";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-q", "-o", "p.puz"}), 0);
+  EXPECT_EQ(r.io.err, "");
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-q", "-f", "0"}), 2);
+  EXPECT_NE(r.io.err, "");
+}
+
+TEST(CommandLine, ExportRendersAStoredPuzzleAsMakeDid) {
+  CliRun r;
+  const auto made = makeAll(r, "12");
+  ASSERT_EQ(r.run({"export", "demo.puz", "--json", "again.json", "--text", "again.txt", "--key"}), 0);
+  EXPECT_EQ(r.files.content.at("again.json"), made.at("demo.json"));
+  EXPECT_EQ(r.files.content.at("again.txt"), made.at("demo.txt"));
+  EXPECT_EQ(r.io.err, "");
+}
+
+TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
+  CliRun r;
+  r.files.content["words.txt"] = test::kDemonstrationWordFile;
+  std::raise(SIGINT);  // as Ctrl+C does; the headless console takes it as Esc
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-o", "demo.puz"}), 1);
+  EXPECT_EQ(r.io.err, line("stopped; nothing written"));
+  EXPECT_EQ(r.files.content.count("demo.puz"), 0u);
+}
+
+}  // namespace
+}  // namespace qx
