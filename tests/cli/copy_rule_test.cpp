@@ -1,0 +1,116 @@
+// No word readable twice: over many seeds of the demonstration's words, the
+// puzzle written has no copy of a hidden word through a fill letter, and
+// names every copy it keeps; the interactive Make Puzzle fills as before.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+#include "cli/headless_make.h"
+#include "export/finished_puzzle.h"
+#include "files/puzzle_file.h"
+#include "puzzle/directional_placer.h"
+#include "puzzle/grid_reading.h"
+#include "puzzle/puzzle_setup.h"
+#include "support/fakes.h"
+#include "support/test_state.h"
+
+namespace qx {
+namespace {
+
+struct Headless {
+  HeadlessConsole console;
+  test::MemoryFiles files;
+  test::RecordingPrinter printer;
+  test::FixedClock clock;
+  HeadlessServices services{console, files, printer, clock};
+
+  MakeResult make(uint32_t seed, bool allowCopies = false) {
+    MakeRequest r;
+    r.words = test::kDemonstrationWords;
+    r.title = "Computer Terms";
+    r.seed = seed;
+    r.allowCopies = allowCopies;
+    return MakeHeadless(r, services, {});
+  }
+};
+
+// Copies of hidden words found from the rendered puzzle, by the export
+// room's reading: a place of a word other than its own cells.
+struct Copy {
+  std::string word;
+  GridPlace place;
+  bool throughFill;
+};
+std::vector<Copy> copiesIn(const PuzzleFileRecord& record) {
+  const FinishedPuzzle p = finishedPuzzleOf(record);
+  const std::vector<std::vector<bool>> fill = fillCells(p);
+  std::vector<Copy> copies;
+  for (const PlacedWord& w : p.placed) {
+    const std::set<std::array<int, 2>> own(w.cells.begin(), w.cells.end());
+    for (const GridPlace& place : placesOf(record.PuzzleGrid, p.cols, p.rows, w.word)) {
+      const DirectionRule& step = directionRule(place.direction);
+      std::set<std::array<int, 2>> cells;
+      bool throughFill = false;
+      for (int i = 0; i < static_cast<int>(w.word.size()); ++i) {
+        const int col = place.col + i * step.dc, row = place.row + i * step.dr;
+        cells.insert({col, row});
+        throughFill = throughFill || fill[row - 1][col - 1];
+      }
+      if (cells != own) copies.push_back({w.word, place, throughFill});
+    }
+  }
+  return copies;
+}
+
+TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
+  Headless h;
+  int keptWithCopies = 0, searchedAgain = 0;
+  for (uint32_t seed = 0; seed < 1000; ++seed) {
+    SCOPED_TRACE(seed);
+    const MakeResult result = h.make(seed);
+    ASSERT_EQ(result.end, MakeResult::made);
+    if (result.seed != seed) ++searchedAgain;
+    const std::vector<Copy> copies = copiesIn(result.record);
+    for (const Copy& c : copies) EXPECT_FALSE(c.throughFill) << c.word;
+    // Every copy kept is named.
+    EXPECT_EQ(copies.size(), result.copies.size());
+    if (!result.copies.empty()) ++keptWithCopies;
+  }
+  // Words that cross to spell another (HARDDISK and DISKETTE) send a search
+  // round again; within twenty searches every one of these seeds finds a
+  // puzzle without copies.
+  EXPECT_GT(searchedAgain, 0);
+  EXPECT_EQ(keptWithCopies, 0);
+  RecordProperty("searched_again", searchedAgain);
+  RecordProperty("kept_with_copies", keptWithCopies);
+}
+
+TEST(CopyRule, TheInteractiveMakePuzzleFillsAsItAlwaysDid) {
+  // The same routines run on both paths: with copies allowed the command
+  // line gives the interactive grid; the interactive fill is not mended.
+  Headless h;
+  int interactiveCopies = 0;
+  for (uint32_t seed = 0; seed < 50; ++seed) {
+    SCOPED_TRACE(seed);
+    test::TestState t;
+    t.random.seed(seed);
+    MakeDemonstrationPuzzle(t.s);
+    ASSERT_EQ(t.s.searchLevel, t.s.wordCount + 1);
+    const MakeResult headless = h.make(seed, true);
+    for (int r = 1; r <= t.s.gridRows; ++r)
+      EXPECT_EQ(test::GridRow(t.s, r), [&] {
+        std::string row;
+        for (int c = 1; c <= headless.record.gridCols; ++c) row += headless.record.PuzzleGrid.at(c, r);
+        return row;
+      }());
+    for (const Copy& c : copiesIn(recordFromState(t.s))) interactiveCopies += c.throughFill;
+  }
+  EXPECT_GT(interactiveCopies, 0);
+}
+
+}  // namespace
+}  // namespace qx
