@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "bench_cases.h"
 #include "cli/cli_run.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
@@ -286,6 +289,39 @@ TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
   EXPECT_EQ(r.run({"make", "-w", "words.txt", "-o", "demo.puz"}), 1);
   EXPECT_EQ(r.io.err, line("stopped; nothing written"));
   EXPECT_EQ(r.files.content.count("demo.puz"), 0u);
+}
+
+// A search of the crowded list, seed after seed, stopped by an interrupt
+// after `after`; its standard error.
+std::string interruptedSearch(bool errIsTerminal, std::chrono::milliseconds after) {
+  CliRun r;
+  r.io.errIsTerminal = errIsTerminal;
+  r.files.content["words.txt"] = bench::kCrowdedWords;
+  std::thread interrupter([after] {
+    std::this_thread::sleep_for(after);
+    std::raise(SIGINT);
+  });
+  const int status = r.run({"make", "-w", "words.txt", "-f", "120", "--tries", "10000", "-o", "c.puz"});
+  interrupter.join();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(r.files.content.count("c.puz"), 0u);
+  return r.io.err;
+}
+
+TEST(CommandLine, TheProgressLineShowsOnATerminalOnlyAndIsErased) {
+  using std::chrono::milliseconds;
+  const std::string shown = interruptedSearch(true, milliseconds(800));
+  const std::string stopped = line("stopped; nothing written");
+  ASSERT_TRUE(shown.starts_with("\rqx_grid: searching: ")) << shown;
+  ASSERT_TRUE(shown.ends_with(stopped));
+  // Blanked before the message: the line's longest length in blanks.
+  const std::string erase = shown.substr(0, shown.size() - stopped.size());
+  const size_t lastLine = erase.rfind("\rqx_grid: searching: ");
+  const size_t blanks = erase.find('\r', lastLine + 1);
+  EXPECT_EQ(erase.substr(blanks), "\r" + std::string(erase.size() - blanks - 2, ' ') + "\r");
+  EXPECT_GT(erase.size() - blanks - 2, 50u);
+
+  EXPECT_EQ(interruptedSearch(false, milliseconds(800)), stopped);
 }
 
 }  // namespace

@@ -283,6 +283,45 @@ TEST(PuzzleFileJourney, SavedPuzzleRetrievedInALaterRun) {
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
+// The grid rows of a puzzle file's record 8, found from its counts.
+std::vector<std::string> fileGrid(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t pos = 0, end; (end = bytes.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+    lines.push_back(bytes.substr(pos, end - pos));
+  const size_t words = static_cast<size_t>(std::stoi(lines.at(3)));
+  const size_t colsLine = 4 + 6 * (words + 1);
+  const size_t rows = static_cast<size_t>(std::stoi(lines.at(colsLine + 1)));
+  return std::vector<std::string>(lines.begin() + static_cast<long>(colsLine + 2),
+                                  lines.begin() + static_cast<long>(colsLine + 2 + rows));
+}
+
+TEST(PuzzleFileJourney, APuzzleMadeOnTheCommandLineIsRetrievedWithItsGrid) {
+  std::string made;
+  {
+    PtySession maker(25, 80, {"make", "-w", "-", "-t", "Pets", "-s", "21", "-o", "pets.puz"});
+    maker.send("cat dog bird horse mouse\n\x04");  // typed, then the end of input
+    EXPECT_EQ(maker.waitForExit(), 0);
+    ASSERT_TRUE(maker.waitForText(0, "qx_grid: seed 21"));
+    made = maker.fileText("pets.puz");
+  }
+  ASSERT_TRUE(made.starts_with("CAT DOG BIRD HORSE MOUSE \r\nPets\r\nPETS.PUZ\r\n 5 \r\n")) << made;
+  const std::vector<std::string> grid = fileGrid(made);
+
+  PtySession session;
+  putFile(session, "pets.puz", made);
+  ASSERT_TRUE(session.acceptNotice());
+  session.send("F");
+  ASSERT_TRUE(session.waitForText(6, "File Menu"));
+  saveOrRetrieve(session, "R", "PETS.PUZ");
+  session.send("E");
+  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( 5 )"));
+  EXPECT_EQ(gridSizeShown(session),
+            "( " + std::to_string(grid.size()) + " x " + std::to_string(grid[0].size()) + " )");
+  EXPECT_EQ(shownGrid(session), grid);
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
 TEST(WholeProgramJourney, EveryCommandThenTheSamePrintInALaterRun) {
   const std::string title = "Wild Animals";
   std::vector<std::string> grid;

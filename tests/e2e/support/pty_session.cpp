@@ -76,7 +76,8 @@ const VTermScreenCallbacks kScreenCallbacks = {
 };
 }  // namespace
 
-PtySession::PtySession(int rows, int cols) : dir_(makeTemporaryDirectory()), rows_(rows), cols_(cols) {
+PtySession::PtySession(int rows, int cols, const std::vector<std::string>& args)
+    : dir_(makeTemporaryDirectory()), rows_(rows), cols_(cols) {
   fs::create_directory(fs::path(dir_) / "bin");
   const fs::path lp = fs::path(dir_) / "bin" / "lp";
   std::ofstream(lp) << kLpScript;
@@ -104,7 +105,10 @@ PtySession::PtySession(int rows, int cols) : dir_(makeTemporaryDirectory()), row
     unsetenv("LC_CTYPE");
     setenv("PATH", path.c_str(), 1);
     setenv("HOME", dir_.c_str(), 1);
-    execl(QX_BINARY, QX_BINARY, static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(QX_BINARY)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(QX_BINARY, argv.data());
     _exit(127);
   }
   fcntl(masterFd_, F_SETFL, fcntl(masterFd_, F_GETFL) | O_NONBLOCK);

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -52,7 +53,9 @@ class PtySession {
   // Quiet that ends a paint which came in several pieces.
   static constexpr milliseconds kPaintSettle{30};
 
-  explicit PtySession(int rows = 25, int cols = 80);
+  // `args` go to the program after its name; with none it is the
+  // interactive program.
+  explicit PtySession(int rows = 25, int cols = 80, const std::vector<std::string>& args = {});
   // Kills the program if it still runs, and removes the directory.
   ~PtySession();
   PtySession(const PtySession&) = delete;
