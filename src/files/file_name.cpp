@@ -14,7 +14,7 @@ void WriteFileNameOrNull(ProgramState& s) {
   }
   c.setColour(s.highlightColour, 0);
   c.write(s.fileName);
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 void AskFileName(ProgramState& s) {
