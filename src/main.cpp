@@ -49,5 +49,10 @@ int interactive() {
 
 int main(int argc, char** argv) {
   if (argc > 1) return commandLine(std::vector<std::string>(argv + 1, argv + argc));
-  return interactive();
+  try {
+    return interactive();
+  } catch (const qx::TerminalUnavailable& e) {
+    std::fprintf(stderr, "qx_grid: %s\n", e.what());
+    return 1;
+  }
 }
