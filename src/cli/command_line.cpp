@@ -208,6 +208,9 @@ int Run::exportPuzzle(const Options& o) {
 }
 
 void addOutputOptions(CLI::App& command, Options& o) {
+  command.add_option("--pdf", o.pdf, "Write the puzzle sheet as PDF")->type_name("FILE");
+  command.add_option("--svg", o.svg, "Write the puzzle sheet as SVG (with --key also FILE-key.svg)")
+      ->type_name("FILE");
   command.add_option("--text", o.text, "Write the puzzle sheet as UTF-8 text")->type_name("FILE");
   command.add_option("--json", o.json, "Write the puzzle as JSON")->type_name("FILE");
   command.add_flag("--key", o.key, "Add the answer key");

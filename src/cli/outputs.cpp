@@ -16,6 +16,11 @@ void WriteOutputs(const PuzzleFileRecord& record, const OutputRequest& o, Files&
   if (o.puz) writes.emplace_back(*o.puz, writePuzzleFile(record));
   if (o.sheets() || !o.puz) {
     const FinishedPuzzle p = finishedPuzzleOf(record);
+    if (o.pdf) writes.emplace_back(*o.pdf, renderPdf(p, o.paper, o.key, o.creationDate));
+    if (o.svg) {
+      writes.emplace_back(*o.svg, renderSvg(p, o.paper, false));
+      if (o.key) writes.emplace_back(keySvgName(*o.svg), renderSvg(p, o.paper, true));
+    }
     if (o.text) writes.emplace_back(*o.text, renderText(p, o.key));
     if (o.json) writes.emplace_back(*o.json, renderJson(p));
     if (!o.sheets() && !o.puz) {

@@ -204,7 +204,7 @@ TEST(CommandLine, HelpAndVersion) {
 std::map<std::string, std::string> makeAll(CliRun& r, const std::string& seed) {
   r.files.content = {{"words.txt", test::kDemonstrationWordFile}};
   EXPECT_EQ(r.run({"make", "-w", "words.txt", "-t", "Computer Terms", "-s", seed, "-o", "demo.puz", "--text",
-                   "demo.txt", "--json", "demo.json", "--key"}),
+                   "demo.txt", "--json", "demo.json", "--pdf", "demo.pdf", "--svg", "demo.svg", "--key"}),
             0);
   return r.files.content;
 }
@@ -214,7 +214,9 @@ TEST(CommandLine, TheSameSeedWordsTitleAndFillGiveTheSameFiles) {
   const auto a = makeAll(first, "77");
   const auto b = makeAll(second, "77");
   EXPECT_EQ(a, b);
-  EXPECT_EQ(a.size(), 4u);
+  EXPECT_EQ(a.size(), 7u);  // the words, the puzzle file, text, JSON, PDF, SVG and the key's SVG
+  EXPECT_TRUE(a.at("demo.pdf").starts_with("%PDF-"));
+  EXPECT_NE(a.at("demo-key.svg"), a.at("demo.svg"));
   const auto c = makeAll(other, "78");
   EXPECT_NE(fileLines(a.at("demo.puz")), fileLines(c.at("demo.puz")));
   EXPECT_EQ(first.io.err, line("seed 77"));
@@ -264,6 +266,20 @@ TEST(CommandLine, ContainedWordsAreLeftOutAndNamedUnlessKept) {
   EXPECT_EQ(r.io.err, line("seed 1"));
 }
 
+TEST(CommandLine, ThePdfDateComesFromSourceDateEpochOrIsFixed) {
+  CliRun fixed, stamped;
+  fixed.files.content["words.txt"] = stamped.files.content["words.txt"] = "cat dog bird";
+  stamped.io.env["SOURCE_DATE_EPOCH"] = "1700000000";
+  ASSERT_EQ(fixed.run({"make", "-w", "words.txt", "-s", "3", "--pdf", "p.pdf"}), 0);
+  ASSERT_EQ(stamped.run({"make", "-w", "words.txt", "-s", "3", "--pdf", "p.pdf"}), 0);
+  // cairo writes the dates as YYYYMMDDHHmmSS in UTC.
+  for (const char* field : {"/CreationDate (", "/ModDate ("}) {
+    EXPECT_NE(fixed.files.content.at("p.pdf").find(std::string(field) + "19910407000000"), std::string::npos);
+    EXPECT_NE(stamped.files.content.at("p.pdf").find(std::string(field) + "20231114221320"),
+              std::string::npos);
+  }
+}
+
 TEST(CommandLine, QuietLeavesOnlyErrors) {
   CliRun r;
   r.files.content["words.txt"] = "cats cat dog";
@@ -276,9 +292,15 @@ TEST(CommandLine, QuietLeavesOnlyErrors) {
 TEST(CommandLine, ExportRendersAStoredPuzzleAsMakeDid) {
   CliRun r;
   const auto made = makeAll(r, "12");
-  ASSERT_EQ(r.run({"export", "demo.puz", "--json", "again.json", "--text", "again.txt", "--key"}), 0);
+  ASSERT_EQ(r.run({"export", "demo.puz", "--json", "again.json", "--text", "again.txt", "--key", "--svg",
+                   "again.svg"}),
+            0);
+  EXPECT_EQ(r.files.content.at("again.svg"), made.at("demo.svg"));
+  EXPECT_EQ(r.files.content.at("again-key.svg"), made.at("demo-key.svg"));
   EXPECT_EQ(r.files.content.at("again.json"), made.at("demo.json"));
   EXPECT_EQ(r.files.content.at("again.txt"), made.at("demo.txt"));
+  ASSERT_EQ(r.run({"export", "demo.puz", "--pdf", "again.pdf", "--key"}), 0);
+  EXPECT_EQ(r.files.content.at("again.pdf"), made.at("demo.pdf"));
   EXPECT_EQ(r.io.err, "");
 }
 

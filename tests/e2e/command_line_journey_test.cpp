@@ -2,8 +2,14 @@
 // on standard error, and Ctrl+C stopping it by the search's own Esc path
 // without touching the terminal's modes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "bench_cases.h"
@@ -56,6 +62,82 @@ TEST(CommandLineJourney, AShortSearchShowsNoProgressLine) {
   ASSERT_TRUE(session.waitForText(0, "qx_grid: seed 9"));
   EXPECT_EQ(rowWith(session, "searching"), 0);
   EXPECT_TRUE(fs::exists(fs::path(session.dir()) / "pets.puz"));
+}
+
+// A directory of its own for whole runs of the program without a terminal.
+class ProcessDir {
+ public:
+  ProcessDir() {
+    std::string pattern = (fs::temp_directory_path() / "qx_cli_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+    dir_ = pattern;
+  }
+  ~ProcessDir() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  void put(const std::string& name, const std::string& content) const {
+    std::ofstream(dir_ / name, std::ios::binary) << content;
+  }
+  std::string get(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Runs qx_grid here with the arguments (a shell command line); its exit
+  // status, standard error kept in "stderr".
+  int run(const std::string& arguments) const {
+    const std::string command = "cd '" + dir_.string() + "' && '" QX_BINARY "' " + arguments + " 2> stderr";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  const fs::path& path() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
+constexpr char kWords[] =
+    "computer Diskette HardDisk Keyboard CPU Video Memory Clock Byte DOS Basic\n"
+    "TurnKey Application Monitor Pascal Floppy Variable Drive Language Execute\n"
+    "Program interface Hardware Software serial printer screen mouse cobol fortran\n"
+    "compiler linker\n";
+
+TEST(CommandLineProcess, TheSameArgumentsGiveByteIdenticalFilesInEveryRun) {
+  const std::string args =
+      "make -w words.txt -t 'Computer Terms' -s 31 -o demo.puz --pdf demo.pdf --svg demo.svg --text demo.txt "
+      "--json demo.json --key";
+  const char* const outputs[] = {"demo.puz", "demo.pdf", "demo.svg", "demo-key.svg", "demo.txt", "demo.json"};
+  ProcessDir first, second;
+  for (const ProcessDir* d : {&first, &second}) {
+    d->put("words.txt", kWords);
+    ASSERT_EQ(d->run(args), 0) << d->get("stderr");
+    EXPECT_EQ(d->get("stderr"), "qx_grid: seed 31\n");
+  }
+  for (const char* name : outputs) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(first.get(name).empty());
+    EXPECT_EQ(first.get(name), second.get(name));
+  }
+}
+
+TEST(CommandLineProcess, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
+  ProcessDir d;
+  EXPECT_EQ(d.run("make -w missing.txt"), 3);
+  EXPECT_EQ(d.get("stderr"), "qx_grid: cannot read missing.txt: file not found (error 53)\n");
+  d.put("words.txt", "cat dog bird");
+  EXPECT_EQ(d.run("make -w words.txt -o no/such/dir/p.puz"), 3);
+  EXPECT_EQ(d.get("stderr"), "qx_grid: cannot write no/such/dir/p.puz: path not found (error 76)\n");
+  // A failed write leaves the old file as it was, and no temporary file.
+  d.put("p.puz", "old");
+  fs::permissions(d.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const int status = d.run("make -w words.txt -o p.puz -q");
+  fs::permissions(d.path(), fs::perms::owner_all);
+  if (geteuid() != 0) {  // the superuser may write anywhere
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(d.get("p.puz"), "old");
+  }
+  for (const auto& entry : fs::directory_iterator(d.path()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".~qx")) << entry.path();
 }
 
 }  // namespace
