@@ -1,33 +1,50 @@
 #include "platform/headless_console.h"
 
 #include <csignal>
+#include <iterator>
+
+#include "platform/pending_file.h"
 
 namespace qx {
 
 namespace {
 
-volatile sig_atomic_t interruptArrived = 0;
-struct sigaction previousInterrupt {};
-bool caught = false;
+// SIGINT stops the search; SIGTERM and SIGHUP end the program as they would,
+// but not before a half-written temporary file is removed.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previous[sizeof kSignals / sizeof kSignals[0]];
+bool caught[sizeof kSignals / sizeof kSignals[0]];
 
-void onInterrupt(int) { interruptArrived = 1; }
+volatile sig_atomic_t interruptArrived = 0;
+
+void onSignal(int sig) {
+  if (sig == SIGINT) {
+    interruptArrived = 1;
+    return;
+  }
+  removePendingTemporaryFile();
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered when this handler returns
+}
 
 }  // namespace
 
 HeadlessConsole::HeadlessConsole() {
   interruptArrived = 0;
-  sigaction(SIGINT, nullptr, &previousInterrupt);
-  if (previousInterrupt.sa_handler == SIG_IGN) return;  // started in the background
-  struct sigaction action {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  caught = true;
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    sigaction(kSignals[i], nullptr, &previous[i]);
+    caught[i] = previous[i].sa_handler != SIG_IGN;  // a signal the program was started to ignore stays so
+    if (!caught[i]) continue;
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(kSignals[i], &action, nullptr);
+  }
 }
 
 HeadlessConsole::~HeadlessConsole() {
-  if (caught) sigaction(SIGINT, &previousInterrupt, nullptr);
-  caught = false;
+  for (size_t i = 0; i < std::size(kSignals); ++i)
+    if (caught[i]) sigaction(kSignals[i], &previous[i], nullptr);
 }
 
 std::string HeadlessConsole::readKey() {

@@ -1,8 +1,13 @@
 #include "platform/headless_console.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+
+#include "platform/pending_file.h"
 
 namespace qx {
 namespace {
@@ -29,6 +34,26 @@ TEST(HeadlessConsole, GivesBackTheInterruptHandlingItFound) {
   struct sigaction after {};
   sigaction(SIGINT, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST(HeadlessConsole, ATerminateSignalEndsTheProgramWithoutLeavingATemporaryFile) {
+  char path[] = "/tmp/qx_pending_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    HeadlessConsole console;
+    setPendingTemporaryFile(path);  // as a whole-file write in progress does
+    raise(SIGTERM);
+    _exit(0);  // not reached
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  EXPECT_NE(access(path, F_OK), 0);
+  unlink(path);
 }
 
 TEST(HeadlessConsole, TicksOnceEveryTickPolls) {
