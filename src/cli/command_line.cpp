@@ -33,8 +33,8 @@ constexpr char kStandardInputName[] = "standard input";
 // our own.
 struct Options {
   std::string words, title, fill = "80", seed, tries = "1", paper = "a4", puzzleFile;
-  std::optional<std::string> out, pdf, svg, text, json;
-  bool key = false, keepContained = false, allowCopies = false, quiet = false;
+  OutputRequest out;  // paper and date are set once checked
+  bool keepContained = false, allowCopies = false, quiet = false;
 };
 
 // A message and the exit status it ends the run with.
@@ -91,13 +91,7 @@ T checked(std::optional<T> value, const std::string& message) {
 }
 
 OutputRequest Run::outputs(const Options& o) {
-  OutputRequest r;
-  r.puz = o.out;
-  r.pdf = o.pdf;
-  r.svg = o.svg;
-  r.text = o.text;
-  r.json = o.json;
-  r.key = o.key;
+  OutputRequest r = o.out;
   r.paper = checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
   r.creationDate = kFixedCreationDate;
   if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
@@ -208,12 +202,12 @@ int Run::exportPuzzle(const Options& o) {
 }
 
 void addOutputOptions(CLI::App& command, Options& o) {
-  command.add_option("--pdf", o.pdf, "Write the puzzle sheet as PDF")->type_name("FILE");
-  command.add_option("--svg", o.svg, "Write the puzzle sheet as SVG (with --key also FILE-key.svg)")
+  command.add_option("--pdf", o.out.pdf, "Write the puzzle sheet as PDF")->type_name("FILE");
+  command.add_option("--svg", o.out.svg, "Write the puzzle sheet as SVG (with --key also FILE-key.svg)")
       ->type_name("FILE");
-  command.add_option("--text", o.text, "Write the puzzle sheet as UTF-8 text")->type_name("FILE");
-  command.add_option("--json", o.json, "Write the puzzle as JSON")->type_name("FILE");
-  command.add_flag("--key", o.key, "Add the answer key");
+  command.add_option("--text", o.out.text, "Write the puzzle sheet as UTF-8 text")->type_name("FILE");
+  command.add_option("--json", o.out.json, "Write the puzzle as JSON")->type_name("FILE");
+  command.add_flag("--key", o.out.key, "Add the answer key");
   command.add_option("--paper", o.paper, "Paper of PDF and SVG: a4 or letter (default a4)")
       ->type_name("PAPER");
   command.add_flag("-q,--quiet", o.quiet, "Only errors on standard error");
@@ -235,7 +229,7 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
   make->add_option("-f,--fill", o.fill, "Percentage of the grid the words fill, 1 to 999 (default 80)")
       ->type_name("PERCENT");
   make->add_option("-s,--seed", o.seed, "Seed of the random draws (default from the clock)")->type_name("N");
-  make->add_option("-o,--out", o.out, "Write the program's puzzle file")->type_name("FILE.PUZ");
+  make->add_option("-o,--out", o.out.puz, "Write the program's puzzle file")->type_name("FILE.PUZ");
   addOutputOptions(*make, o);
   make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
   make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid");

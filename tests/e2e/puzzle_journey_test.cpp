@@ -97,6 +97,18 @@ void putFile(const PtySession& session, const std::string& name, const std::stri
   std::ofstream(fs::path(session.dir()) / name, std::ios::binary) << content;
 }
 
+// A new session given the puzzle file `name`: the notice accepted, the file
+// retrieved, and back at the main menu showing its `words` words.
+void retrieveAtStart(PtySession& session, const std::string& name, const std::string& content, int words) {
+  putFile(session, name, content);
+  ASSERT_TRUE(session.acceptNotice());
+  session.send("F");
+  ASSERT_TRUE(session.waitForText(6, "File Menu"));
+  saveOrRetrieve(session, "R", name);
+  session.send("E");
+  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( " + std::to_string(words) + " )"));
+}
+
 // Show Puzzle from the main menu: the letters of each grid row, read from
 // between the frame's verticals. Back at the menu afterwards.
 std::vector<std::string> shownGrid(PtySession& session) {
@@ -252,13 +264,7 @@ TEST(PuzzleFileJourney, SavedPuzzleRetrievedInALaterRun) {
   EXPECT_TRUE(saved.starts_with("CAT DOG BIRD HORSE \r\n\r\nMINE.PUZ\r\n 4 \r\n")) << saved;
 
   PtySession session;
-  putFile(session, "MINE.PUZ", saved);
-  ASSERT_TRUE(session.acceptNotice());
-  session.send("F");
-  ASSERT_TRUE(session.waitForText(6, "File Menu"));
-  saveOrRetrieve(session, "R", "MINE.PUZ");
-  session.send("E");
-  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( 4 )"));
+  retrieveAtStart(session, "MINE.PUZ", saved, 4);
   EXPECT_EQ(gridSizeShown(session), size);
   EXPECT_EQ(shownGrid(session), grid);
 
@@ -308,13 +314,7 @@ TEST(PuzzleFileJourney, APuzzleMadeOnTheCommandLineIsRetrievedWithItsGrid) {
   const std::vector<std::string> grid = fileGrid(made);
 
   PtySession session;
-  putFile(session, "pets.puz", made);
-  ASSERT_TRUE(session.acceptNotice());
-  session.send("F");
-  ASSERT_TRUE(session.waitForText(6, "File Menu"));
-  saveOrRetrieve(session, "R", "PETS.PUZ");
-  session.send("E");
-  ASSERT_TRUE(session.waitForText(10, "E - Enter/Edit Words  ( 5 )"));
+  retrieveAtStart(session, "PETS.PUZ", made, 5);
   EXPECT_EQ(gridSizeShown(session),
             "( " + std::to_string(grid.size()) + " x " + std::to_string(grid[0].size()) + " )");
   EXPECT_EQ(shownGrid(session), grid);
