@@ -28,6 +28,7 @@ namespace {
 // The date stamped into a PDF when SOURCE_DATE_EPOCH does not give one.
 constexpr long long kFixedCreationDate = 670982400;  // 1991-04-07 00:00 UTC
 constexpr char kStandardInputName[] = "standard input";
+constexpr char kStopped[] = "stopped; nothing written";
 
 // The options as typed; values are checked after parsing, with messages of
 // our own.
@@ -116,6 +117,8 @@ MakeRequest Run::makeRequest(const Options& o) {
                                      "--tries " + printableText(o.tries) +
                                          ": the number of searches is a whole number from 1 to " +
                                          std::to_string(kMostTries)));
+  if (o.title.find_first_of("\r\n") != std::string::npos)
+    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title is one line"};
   r.title = utf8ToCp437(o.title);
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
@@ -128,6 +131,7 @@ MakeRequest Run::makeRequest(const Options& o) {
   } catch (const PlatformError& e) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
   }
+  if (h_.console.interrupted()) throw Refusal{exit_status::notMade, kStopped};
   WordListFile list = parseWordList(bytes);
   if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
   r.words = std::move(list.words);
@@ -165,7 +169,7 @@ int Run::make(const Options& o) {
   const std::string seeds = result.seed == result.firstSeed ? "seed " + std::to_string(result.seed)
                                                             : "seeds " + std::to_string(result.firstSeed) +
                                                                   " to " + std::to_string(result.seed);
-  if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, "stopped; nothing written"};
+  if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
   if (result.end == MakeResult::notPossible)
     throw Refusal{exit_status::notMade, "Not Possible: the words do not fit in the grid of " +
                                             std::to_string(result.gridCols) + " x " +

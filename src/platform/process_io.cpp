@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
@@ -15,8 +16,10 @@ std::string SystemProcessIo::readStandardInput() {
   std::string bytes;
   char buffer[65536];
   for (;;) {
-    const ssize_t n = systemCalls().read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n == 0) return bytes;
+    // Not the retrying read of the file layer: a signal that was caught
+    // (an interrupt) ends the reading, so a user typing words can stop.
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n == 0 || (n < 0 && errno == EINTR)) return bytes;
     if (n < 0) throwErrno(err::DeviceIoError);
     bytes.append(buffer, static_cast<size_t>(n));
   }

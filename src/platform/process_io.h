@@ -13,7 +13,8 @@ namespace qx {
 class ProcessIo {
  public:
   virtual ~ProcessIo() = default;
-  // All of standard input. Throws PlatformError.
+  // All of standard input, or what came before a caught signal interrupted
+  // the reading. Throws PlatformError.
   virtual std::string readStandardInput() = 0;
   // Throws PlatformError when the bytes cannot go out (a closed pipe, a
   // full disk).

@@ -54,6 +54,16 @@ TEST(CommandLineJourney, CtrlCStopsALongSearchWhoseProgressLineIsThenErased) {
   EXPECT_TRUE(session.terminalRestored());  // never changed
 }
 
+TEST(CommandLineJourney, CtrlCWhileTheWordsAreTypedStops) {
+  PtySession session(25, 80, {"make", "-w", "-", "-o", "pets.puz"});
+  session.send("cat dog\n");
+  session.settle(milliseconds(100), milliseconds(500));  // the line is read; the next is awaited
+  session.send(kCtrlC);
+  EXPECT_EQ(session.waitForExit(), 1);
+  ASSERT_TRUE(session.waitForText(0, "qx_grid: stopped; nothing written"));
+  EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "pets.puz"));
+}
+
 TEST(CommandLineJourney, AShortSearchShowsNoProgressLine) {
   PtySession session(25, 80, {"make", "-w", "-", "-s", "9", "-o", "pets.puz"});
   session.send("cat dog bird horse\n");
