@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qx::FinishedPuzzle p;
   try {
     p = qx::finishedPuzzleOf(qx::readPuzzleFile(qx::fuzz::bytesOf(data, size)));
-  } catch (const qx::PlatformError& e) {
+  } catch (const qx::PlatformError&) {
     return 0;  // the reader's refusals have a target of their own
   }
   std::vector<std::string> placed;
