@@ -137,8 +137,14 @@ void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l, b
 }
 
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+  // No exception may cross cairo's C frames; a failed append is cairo's
+  // write error, which finishSurface reports.
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {  // in practice std::bad_alloc
+    return CAIRO_STATUS_NO_MEMORY;
+  }
 }
 
 void finishSurface(cairo_surface_t* surface) {

@@ -11,12 +11,13 @@ constexpr double kTitleSize = 22;
 constexpr double kSubtitleSize = 13;
 constexpr double kFindSize = 11;
 constexpr double kHintSize = 10.5;
-constexpr double kLargestCell = 30;      // a cell of about 10.6 mm
+constexpr double kLargestCell = 48;      // a cell of 17 mm, for the small grids of young solvers
 constexpr double kLargestWordSize = 12;  // the word list shrinks from here...
 constexpr double kSmallestWordSize = 6;  // ...down to this, so that 95 long words fit
 constexpr double kWordSizeStep = 0.5;
 constexpr double kLeastGridShare = 0.75;  // the grid keeps this much of its widest cell while words shrink
 constexpr double kLineSpacing = 1.35;     // line height in font sizes
+constexpr double kColumnGap = 1.6;        // between word columns, in font sizes
 constexpr double kGap = 16;
 
 // The size at which `text` fits the width, at most `size`.
@@ -63,7 +64,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, Paper paper, bool keyPage) {
     setSheetFont(cr, false, wordSize);
     double widest = 0;
     for (const std::string& w : p.words) widest = std::max(widest, textWidth(cr, w));
-    const double gap = 1.6 * wordSize;
+    const double gap = kColumnGap * wordSize;
     l.wordSize = wordSize;
     l.columnWidth = widest + gap;
     l.columns =
@@ -89,7 +90,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, Paper paper, bool keyPage) {
   l.find = {"FIND:", true, kFindSize, y + kCapHeight * kFindSize};
   y += kLineSpacing * kFindSize;
   l.wordTop = y;
-  l.wordLeft = (l.width - (l.columns.columns * l.columnWidth - 1.6 * l.wordSize)) / 2;
+  l.wordLeft = (l.width - (l.columns.columns * l.columnWidth - kColumnGap * l.wordSize)) / 2;
   y += l.columns.lines * l.lineHeight + kGap;
   for (const std::string& line : hintLines(p)) addLine(l.below, line, false, kHintSize);
   return l;

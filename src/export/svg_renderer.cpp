@@ -2,7 +2,7 @@
 #include <cairo-svg.h>
 
 #include <map>
-#include <regex>
+#include <string_view>
 
 #include "export/cairo_sheet.h"
 #include "export/renderers.h"
@@ -12,19 +12,25 @@ namespace {
 
 // cairo names each drawing surface after a counter of every surface the
 // process has made, so the same page would come out with other ids after
-// another rendering. Numbers them from 1 in the order they appear.
+// another rendering. Numbers them from 1 in the order they appear, in their
+// ids (id="surface7") and in references to them (#surface7).
 std::string numberSurfacesFromOne(const std::string& svg) {
-  static const std::regex reference(R"((id="|#)surface(\d+))");
+  static constexpr std::string_view kName = "surface";
   std::map<std::string, int> numbers;
   std::string out;
-  auto rest = svg.cbegin();
-  for (auto m = std::sregex_iterator(svg.begin(), svg.end(), reference); m != std::sregex_iterator(); ++m) {
-    const auto [found, inserted] = numbers.emplace((*m)[2].str(), static_cast<int>(numbers.size()) + 1);
-    out.append(rest, (*m)[0].first);
-    out += (*m)[1].str() + "surface" + std::to_string(found->second);
-    rest = (*m)[0].second;
+  size_t copied = 0;
+  for (size_t at = svg.find(kName); at != std::string::npos; at = svg.find(kName, at + kName.size())) {
+    const bool named = (at >= 4 && svg.compare(at - 4, 4, "id=\"") == 0) || (at >= 1 && svg[at - 1] == '#');
+    size_t end = at + kName.size();
+    while (end < svg.size() && svg[end] >= '0' && svg[end] <= '9') ++end;
+    if (!named || end == at + kName.size()) continue;
+    const std::string counter = svg.substr(at + kName.size(), end - at - kName.size());
+    const int number = numbers.emplace(counter, static_cast<int>(numbers.size()) + 1).first->second;
+    out.append(svg, copied, at + kName.size() - copied);
+    out += std::to_string(number);
+    copied = end;
   }
-  out.append(rest, svg.cend());
+  out.append(svg, copied);
   return out;
 }
 

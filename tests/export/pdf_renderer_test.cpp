@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -104,16 +103,19 @@ void expectInsidePages(const std::string& pdf, size_t pageCount, double width, d
   size_t pages = 0;
   for (size_t at = boxes.find("<page "); at != std::string::npos; at = boxes.find("<page ", at + 1)) ++pages;
   EXPECT_EQ(pages, pageCount);
-  const std::regex word(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*))re");
+  // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>
+  const auto number = [&](size_t word, const std::string& name) {
+    return std::stod(boxes.substr(boxes.find(name + "=\"", word) + name.size() + 2));
+  };
   int seen = 0;
-  for (auto m = std::sregex_iterator(boxes.begin(), boxes.end(), word); m != std::sregex_iterator();
-       ++m, ++seen) {
-    const double xMin = std::stod((*m)[1]), yMin = std::stod((*m)[2]);
-    const double xMax = std::stod((*m)[3]), yMax = std::stod((*m)[4]);
+  for (size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1), ++seen) {
+    const double xMin = number(at, "xMin"), yMin = number(at, "yMin");
+    const double xMax = number(at, "xMax"), yMax = number(at, "yMax");
+    const size_t text = boxes.find('>', at) + 1;
     const double edge = 21;
     EXPECT_TRUE(xMin >= edge && yMin >= edge && xMax <= width - edge && yMax <= height - edge)
-        << (*m)[5] << " at " << xMin << "," << yMin << " to " << xMax << "," << yMax;
+        << boxes.substr(text, boxes.find('<', text) - text) << " at " << xMin << "," << yMin << " to " << xMax
+        << "," << yMax;
   }
   EXPECT_GT(seen, 0);
 }

@@ -4,9 +4,10 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cmath>
-#include <regex>
 #include <set>
+#include <sstream>
 
 #include "export/renderers.h"
 #include "export_samples.h"
@@ -40,9 +41,12 @@ std::string attribute(xmlNode* node, const char* name) {
   return text;
 }
 
+// The value of `key` in a style such as "fill:none;stroke-width:1.5;".
 std::string styleValue(const std::string& style, const std::string& key) {
-  std::smatch m;
-  return std::regex_search(style, m, std::regex("(^|;)" + key + ":([^;]*)")) ? m[2].str() : "";
+  std::istringstream items(style);
+  for (std::string item; std::getline(items, item, ';');)
+    if (item.starts_with(key + ":")) return item.substr(key.size() + 1);
+  return "";
 }
 
 void collect(xmlNode* node, bool inDefs, const std::string& fill, Page& page) {
@@ -52,7 +56,10 @@ void collect(xmlNode* node, bool inDefs, const std::string& fill, Page& page) {
     const std::string style = attribute(n, "style");
     if (!inDefs && name == "path" && styleValue(style, "fill") == "none") {
       std::vector<double> numbers;
-      std::istringstream d(std::regex_replace(attribute(n, "d"), std::regex("[MLZ]"), " "));
+      std::string path = attribute(n, "d");
+      std::replace_if(
+          path.begin(), path.end(), [](char c) { return c == 'M' || c == 'L' || c == 'Z'; }, ' ');
+      std::istringstream d(path);
       for (double v; d >> v;) numbers.push_back(v);
       page.paths.push_back({numbers, style});
     }
