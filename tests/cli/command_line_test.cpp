@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "bench_cases.h"
 #include "cli/cli_run.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
+#include "support/puzzles.h"
 
 namespace qx {
 namespace {
@@ -323,7 +323,7 @@ TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
 std::string interruptedSearch(bool errIsTerminal, std::chrono::milliseconds after) {
   CliRun r;
   r.io.errIsTerminal = errIsTerminal;
-  r.files.content["words.txt"] = bench::kCrowdedWords;
+  r.files.content["words.txt"] = test::kCrowdedWords;
   std::thread interrupter([after] {
     std::this_thread::sleep_for(after);
     std::raise(SIGINT);

@@ -14,8 +14,8 @@
 #include "files/puzzle_file.h"
 #include "puzzle/directional_placer.h"
 #include "puzzle/grid_reading.h"
-#include "puzzle/puzzle_setup.h"
 #include "support/fakes.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 
 namespace qx {

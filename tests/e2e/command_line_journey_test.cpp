@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench_cases.h"
 #include "support/pty_session.h"
+#include "support/puzzles.h"
 
 namespace qx::e2e {
 namespace {
@@ -34,7 +34,7 @@ TEST(CommandLineJourney, CtrlCStopsALongSearchWhoseProgressLineIsThenErased) {
   // The crowded list ends Not Possible after many backtracks; searched with
   // seed after seed, it runs for minutes.
   PtySession session(25, 80, {"make", "-w", "-", "-f", "120", "--tries", "10000", "-o", "crowded.puz"});
-  session.send(std::string(bench::kCrowdedWords) + "\n");
+  session.send(std::string(test::kCrowdedWords) + "\n");
   session.send(kCtrlD);  // the end of standard input, on a terminal
   ASSERT_TRUE(session.waitForText(0, "qx_grid: searching: "));
   const int row = rowWith(session, "qx_grid: searching: ");

@@ -4,7 +4,7 @@
 #include "puzzle/grid_reading.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
-#include "puzzle/puzzle_setup.h"
+#include "support/puzzles.h"
 #include "support/grid_rows.h"
 
 namespace qx::test {

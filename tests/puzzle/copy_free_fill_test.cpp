@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/puzzle_setup.h"
 #include "support/grid_rows.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 
 namespace qx {
