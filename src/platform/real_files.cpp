@@ -51,8 +51,6 @@ std::string temporaryNameBeside(const std::string& target) {
   return directoryOf(target) + name;
 }
 
-bool cannotCreateThere(int errnoValue) { return errnoValue == EACCES || errnoValue == EPERM; }
-
 }  // namespace
 
 // One open entry for the length of a call: closed, errors ignored, when the
@@ -142,8 +140,12 @@ void RealFiles::writeAll(const std::string& name, const std::string& bytes) {
   bool exists = os_.stat(target, old) == 0;
   if (!exists && errno != ENOENT) throwErrno(err::PathFileAccessError);
   if (exists && S_ISDIR(old.st_mode)) throw PlatformError{err::PathFileAccessError};
-  bool atomic = !exists || S_ISREG(old.st_mode);
-  if (!atomic || !writeThroughTemporary(target, exists ? &old : nullptr, bytes)) writeInPlace(target, bytes);
+  // A regular file is never rewritten in place: a disk that fills up
+  // half-way would leave neither the old content nor the new.
+  if (exists && !S_ISREG(old.st_mode))
+    writeInPlace(target, bytes);
+  else
+    writeThroughTemporary(target, exists ? &old : nullptr, bytes);
 }
 
 void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) {
@@ -152,7 +154,7 @@ void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) 
   file.close();
 }
 
-bool RealFiles::writeThroughTemporary(const std::string& target, const struct stat* old,
+void RealFiles::writeThroughTemporary(const std::string& target, const struct stat* old,
                                       const std::string& bytes) {
   std::string temporary;
   int fd = -1;
@@ -165,7 +167,6 @@ bool RealFiles::writeThroughTemporary(const std::string& target, const struct st
     if (fd >= 0) break;
     const int failure = errno;
     clearPendingTemporaryFile();
-    if (cannotCreateThere(failure)) return false;
     if (failure != EEXIST || tries == kTemporaryNameTries) {
       errno = failure;
       throwErrno(err::PathFileAccessError);
@@ -190,7 +191,6 @@ bool RealFiles::writeThroughTemporary(const std::string& target, const struct st
     throw;
   }
   clearPendingTemporaryFile();
-  return true;
 }
 
 uint64_t RealFiles::lengthCreating(const std::string& name) {

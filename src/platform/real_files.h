@@ -28,8 +28,8 @@ class RealFiles : public Files {
   // target, which keeps its permission bits (and owner, where allowed). A
   // symbolic link keeps pointing where it did: its final target is
   // replaced. A target that is not a regular file (a device, a pipe) is
-  // written in place, and so is a target beside which no temporary file
-  // may be made (a directory without write permission).
+  // written in place. Where no temporary file may be made (a directory
+  // without write permission) the write fails and the old file stays.
   void writeAll(const std::string& name, const std::string& bytes) override;
   uint64_t lengthCreating(const std::string& name) override;
   // The pattern is a name mask with an optional directory part before its
@@ -60,8 +60,7 @@ class RealFiles : public Files {
   void discard(FileId id) noexcept;
   int descriptorOf(FileId id) const;
   void writeInPlace(const std::string& path, const std::string& bytes);
-  // False when no temporary file may be made beside the target.
-  bool writeThroughTemporary(const std::string& target, const struct stat* old, const std::string& bytes);
+  void writeThroughTemporary(const std::string& target, const struct stat* old, const std::string& bytes);
 
   OsCalls& os_;
   std::map<FileId, int> open_;

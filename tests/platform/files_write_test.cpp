@@ -155,16 +155,20 @@ TEST_F(WriteAll, DevicesAndPipesAreWrittenInPlace) {
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
-TEST_F(WriteAll, WithoutRoomForATemporaryFileTheTargetIsWrittenInPlace) {
+TEST_F(WriteAll, WithoutRoomForATemporaryFileTheWriteFailsAndTheOldFileStays) {
+  // A directory the user may not write to, holding a file they may: the
+  // file must not be rewritten in place, where a full disk would cut it.
   put("here.puz", "old content");
   ino_t before = inode("here.puz");
-  calls.temporaryOpenErrno = EACCES;
-  files.writeAll("HERE.PUZ", "new");
-  EXPECT_EQ(get("here.puz"), "new");
+  for (int refusal : {EACCES, EPERM}) {
+    calls.temporaryOpenErrno = refusal;
+    EXPECT_EQ(failure("HERE.PUZ", "new"), err::PermissionDenied);
+    EXPECT_EQ(failure("FRESH.PUZ", "new"), err::PermissionDenied);
+  }
+  EXPECT_EQ(get("here.puz"), "old content");
   EXPECT_EQ(inode("here.puz"), before);
-  files.writeAll("FRESH.PUZ", "made in place");
-  EXPECT_EQ(get("FRESH.PUZ"), "made in place");
-  EXPECT_TRUE(noTemporaryLeft());
+  EXPECT_EQ(namesIn(dir()), std::set<std::string>{"here.puz"});
+  EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
 TEST_F(WriteAll, NamesThatCannotBeWritten) {
