@@ -1,8 +1,10 @@
 #include "platform/real_files.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -44,11 +46,50 @@ std::string followLinks(OsCalls& os, std::string path) {
   throw PlatformError{err::PathFileAccessError};
 }
 
+// A temporary file carries the number of the process that writes it, so
+// that a later save can tell the leftovers of a process that was killed
+// from the file of a save still in progress.
+constexpr char kTemporaryPrefix[] = ".~qx";
+constexpr char kTemporarySuffix[] = ".tmp";
+
 std::string temporaryNameBeside(const std::string& target) {
   static std::mt19937 draw{std::random_device{}()};
-  char name[32];
-  std::snprintf(name, sizeof name, ".~qx%08x.tmp", static_cast<unsigned>(draw()));
+  char name[48];
+  std::snprintf(name, sizeof name, "%s%ld-%08x%s", kTemporaryPrefix, static_cast<long>(getpid()),
+                static_cast<unsigned>(draw()), kTemporarySuffix);
   return directoryOf(target) + name;
+}
+
+// The writer's process number in a temporary file's name; 0 for any other
+// name.
+pid_t writerOf(std::string_view name) {
+  const std::string_view prefix = kTemporaryPrefix, suffix = kTemporarySuffix;
+  if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+    return 0;
+  name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9 || name.size() - dash - 1 != 8) return 0;
+  pid_t pid = 0;
+  for (char c : name.substr(0, dash)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  for (char c : name.substr(dash + 1))
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
+  return pid;
+}
+
+// Removes the temporary files left in the directory by writers that no
+// longer run (killed in the middle of a save). A writer that still runs,
+// or whose state cannot be learnt, keeps its file. Best effort: nothing
+// here fails the save.
+void removeLeftoverTemporaries(OsCalls& os, const std::string& directory) {
+  std::vector<std::string> names;
+  if (os.readDirectory(directory.empty() ? "." : directory, names) != 0) return;
+  for (const std::string& name : names) {
+    const pid_t writer = writerOf(name);
+    if (writer > 0 && !os.processRuns(writer)) os.unlink(directory + name);
+  }
 }
 
 }  // namespace
@@ -156,6 +197,7 @@ void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) 
 
 void RealFiles::writeThroughTemporary(const std::string& target, const struct stat* old,
                                       const std::string& bytes) {
+  removeLeftoverTemporaries(os_, directoryOf(target));
   std::string temporary;
   int fd = -1;
   for (int tries = 1; fd < 0; ++tries) {

@@ -24,7 +24,9 @@ class RealFiles : public Files {
 
   std::string readAll(const std::string& name) override;
   // The content goes to a hidden temporary file beside the target (".~qx",
-  // eight hex digits, ".tmp"), is flushed to disk and renamed over the
+  // the writer's process number, "-", eight hex digits, ".tmp"; those left
+  // by writers that no longer run are removed first), is flushed to disk
+  // and renamed over the
   // target, which keeps its permission bits (and owner, where allowed). A
   // symbolic link keeps pointing where it did: its final target is
   // replaced. A target that is not a regular file (a device, a pipe) is

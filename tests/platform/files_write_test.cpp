@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,7 +57,7 @@ TEST_F(WriteAll, TemporaryFileIsHiddenBesideTheTarget) {
   fs::path temporary = *calls.temporaryNames.begin();
   std::string name = temporary.filename();
   EXPECT_EQ(temporary.parent_path(), "sub");
-  EXPECT_EQ(name.substr(0, 4), ".~qx");
+  EXPECT_EQ(name.substr(0, 4 + std::to_string(getpid()).size() + 1), ".~qx" + std::to_string(getpid()) + "-");
   EXPECT_EQ(name.substr(name.size() - 4), ".tmp");
   EXPECT_FALSE(maskMatches("*.PUZ", name));
   EXPECT_FALSE(maskMatches("*.PRT", name));
@@ -108,6 +109,36 @@ TEST_F(WriteAll, SignalDuringTheWriteRemovesTheTemporaryFile) {
   calls.duringWrite = nullptr;
   removePendingTemporaryFile();  // nothing pending: removes nothing
   EXPECT_EQ(get("keep.puz"), "old");
+}
+
+TEST_F(WriteAll, SaveRemovesTheTemporaryFilesOfKilledWritersOnly) {
+  // A process that has ended: the writer of a save killed half-way.
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = ".~qx" + std::to_string(gone) + "-0123abcd.tmp";
+  const std::string live = ".~qx" + std::to_string(getpid()) + "-0123abcd.tmp";
+  const std::set<std::string> kept = {
+      live,                  // a save of a running program
+      ".~qx1-89abcdef.tmp",  // the same, of another user
+      ".~qx" + std::to_string(gone) + "-0123abcd.txt",
+      ".~qx" + std::to_string(gone) + "-0123.tmp",
+      ".~qxabc-0123abcd.tmp",
+      ".~qx-0123abcd.tmp",
+  };
+  for (const std::string& name : kept) put(name, "keep");
+  put(dead, "left behind");
+  fs::create_directory("sub");
+  put("sub/" + dead, "elsewhere");
+
+  files.writeAll("X.PUZ", "new");
+  std::set<std::string> expected = kept;
+  expected.insert({"X.PUZ", "sub"});
+  EXPECT_EQ(namesIn(dir()), expected);
+  EXPECT_TRUE(fs::exists("sub/" + dead)) << "only the directory saved into is tidied";
+  files.writeAll("SUB\\Y.PUZ", "new");
+  EXPECT_EQ(namesIn("sub"), std::set<std::string>{"Y.PUZ"});
 }
 
 TEST_F(WriteAll, ReplacedFileKeepsItsPermissions) {
