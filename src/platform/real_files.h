@@ -26,12 +26,12 @@ class RealFiles : public Files {
   // The content goes to a hidden temporary file beside the target (".~qx",
   // the writer's process number, "-", eight hex digits, ".tmp"; those left
   // by writers that no longer run are removed first), is flushed to disk
-  // and renamed over the
-  // target, which keeps its permission bits (and owner, where allowed). A
-  // symbolic link keeps pointing where it did: its final target is
-  // replaced. A target that is not a regular file (a device, a pipe) is
-  // written in place. Where no temporary file may be made (a directory
-  // without write permission) the write fails and the old file stays.
+  // and renamed over the target, which keeps its permission bits (and
+  // owner, where allowed). A symbolic link keeps pointing where it did: its
+  // final target is replaced. A target that is not a regular file (a
+  // device, a pipe) is written in place. Where no temporary file may be
+  // made (a directory without write permission) the write fails and the
+  // old file stays.
   void writeAll(const std::string& name, const std::string& bytes) override;
   uint64_t lengthCreating(const std::string& name) override;
   // The pattern is a name mask with an optional directory part before its
