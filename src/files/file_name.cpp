@@ -17,6 +17,12 @@ void WriteFileNameOrNull(ProgramState& s) {
   c.setColour(7, 0);
 }
 
+bool IsAcceptableFileName(const ProgramState& s, const std::string& name) {
+  return !name.empty() && name.find_first_not_of(s.allowedFileChars) == std::string::npos;
+}
+
+bool FileNameRefused(const ProgramState& s) { return !s.newFileName.empty() && !s.fileNameOk; }
+
 void AskFileName(ProgramState& s) {
   Console& c = s.console;
   HeaderScreen(s);
@@ -39,7 +45,7 @@ void AskFileName(ProgramState& s) {
   s.newFileName = upperCased(s.fieldText);
   if (s.newFileName.empty()) return;
 
-  s.fileNameOk = s.newFileName.find_first_not_of(s.allowedFileChars) == std::string::npos;
+  s.fileNameOk = IsAcceptableFileName(s, s.newFileName);
   if (s.fileNameOk) {
     s.fileName = s.newFileName;
     return;
