@@ -111,7 +111,7 @@ void RetrievePuzzle(ProgramState& s) {
   // The file is read and checked as a whole before anything of the current
   // puzzle changes, so a missing or damaged file leaves it as it was.
   PuzzleFileRecord record;
-  s.guard.step([&] { record = readPuzzleFile(s.files.readAll(s.fileName)); });
+  s.guard.step([&] { record = readPuzzleFile(s.files.readAll(s.fileName, kMostPuzzleFileBytes)); });
   adoptRecord(s, std::move(record));
 }
 

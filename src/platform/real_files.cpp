@@ -105,6 +105,8 @@ class RealFiles::Entry {
   int fd() const { return files_.descriptorOf(id_); }
   FileId id() const { return id_; }
   void close() { files_.closeFile(id_); }
+  // The entry stays open past the call, for a caller that owns it.
+  void keep() { id_ = 0; }
 
  private:
   RealFiles& files_;
@@ -158,17 +160,29 @@ void RealFiles::closeAll() {
   open_.clear();
 }
 
-std::string RealFiles::readAll(const std::string& name) {
-  Entry file(*this, openFile(resolveDosName(os_, name), O_RDONLY, 0));
-  struct stat info;
+RealFiles::FileId RealFiles::openForReading(const std::string& path, struct stat& info) {
+  // Without waiting for a writer: a pipe would otherwise hold the program
+  // for good.
+  Entry file(*this, openFile(path, O_RDONLY | O_NONBLOCK, 0));
   if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
-  if (S_ISDIR(info.st_mode)) throw PlatformError{err::PathFileAccessError};
+  if (!S_ISREG(info.st_mode)) throw PlatformError{err::PathFileAccessError};
+  const FileId id = file.id();
+  file.keep();
+  return id;
+}
+
+std::string RealFiles::readAll(const std::string& name, uint64_t mostBytes) {
+  struct stat info;
+  Entry file(*this, openForReading(resolveDosName(os_, name), info));
+  if (static_cast<uint64_t>(info.st_size) > mostBytes) throw PlatformError{err::OutOfMemory};
   std::string content;
   char chunk[65536];
   for (;;) {
     ssize_t n = os_.read(file.fd(), chunk, sizeof chunk);
     if (n < 0) throwErrno(err::PathFileAccessError);
     if (n == 0) break;
+    // Also a file that grows while it is read stays within the bound.
+    if (content.size() + static_cast<size_t>(n) > mostBytes) throw PlatformError{err::OutOfMemory};
     content.append(chunk, static_cast<size_t>(n));
   }
   file.close();
@@ -236,11 +250,23 @@ void RealFiles::writeThroughTemporary(const std::string& target, const struct st
 }
 
 uint64_t RealFiles::lengthCreating(const std::string& name) {
-  Entry file(*this, openFile(resolveDosName(os_, name), O_RDWR | O_CREAT, 0666));
+  const std::string path = resolveDosName(os_, name);
   struct stat info;
-  if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
+  if (os_.stat(path, info) != 0 && errno == ENOENT) {
+    // Made empty where the directory allows it; a directory the user may
+    // not write to has no file either way, and that is no failure.
+    const int fd = os_.open(path, O_WRONLY | O_CREAT, 0666);
+    if (fd >= 0) {
+      Entry made(*this, enter(fd));
+      made.close();
+    } else if (errno != EACCES && errno != EPERM && errno != EROFS) {
+      throwErrno(err::PathFileAccessError);
+    }
+    return 0;
+  }
+  Entry file(*this, openForReading(path, info));
   file.close();
-  return S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+  return static_cast<uint64_t>(info.st_size);
 }
 
 std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {

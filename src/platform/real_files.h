@@ -22,7 +22,7 @@ class RealFiles : public Files {
   RealFiles(const RealFiles&) = delete;
   RealFiles& operator=(const RealFiles&) = delete;
 
-  std::string readAll(const std::string& name) override;
+  std::string readAll(const std::string& name, uint64_t mostBytes) override;
   // The content goes to a hidden temporary file beside the target (".~qx",
   // the writer's process number, "-", eight hex digits, ".tmp"; those left
   // by writers that no longer run are removed first), is flushed to disk
@@ -61,6 +61,9 @@ class RealFiles : public Files {
   FileId enter(int fd);
   void discard(FileId id) noexcept;
   int descriptorOf(FileId id) const;
+  // A regular file opened for reading, with its status; anything else
+  // (a directory, a pipe, a device) is error 75.
+  FileId openForReading(const std::string& path, struct stat& info);
   void writeInPlace(const std::string& path, const std::string& bytes);
   void writeThroughTemporary(const std::string& target, const struct stat* old, const std::string& bytes);
 

@@ -222,6 +222,8 @@ TEST(RetrievePuzzle, ADamagedFileShowsItsErrorAndLeavesThePuzzleAlone) {
       {"garbage count", crlfLines(garbage), "ERROR - 5    Press <A> to Abort or <R> to Retry"},
       {"25 columns", crlfLines(wide), "ERROR - 9    Press <A> to Abort or <R> to Retry"},
       {"missing", "", "ERROR - 53    Press <A> to Abort or <R> to Retry"},
+      {"longer than any puzzle", std::string(kMostPuzzleFileBytes + 1, ' '),
+       "ERROR - 7    Press <A> to Abort or <R> to Retry"},
   };
   for (const Case& c : cases) {
     TestState t;
