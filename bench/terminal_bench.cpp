@@ -19,11 +19,11 @@
 #include <string_view>
 #include <thread>
 
-#include "app/initial_state.h"
 #include "bench_cases.h"
 #include "platform/terminal.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "state/initial_state.h"
 #include "support/fakes.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"

@@ -1,12 +1,12 @@
 // qx_grid: the word-search puzzle maker on a real terminal.
 #include <cstdio>
 
-#include "app/program_state.h"
 #include "app/startup.h"
 #include "platform/clock.h"
 #include "platform/printer_device.h"
 #include "platform/real_files.h"
 #include "platform/terminal.h"
+#include "state/program_state.h"
 
 int main() {
   qx::Terminal terminal;  // restores the terminal on every way out

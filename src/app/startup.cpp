@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
 #include "app/error_handler.h"
-#include "app/initial_state.h"
 #include "app/main_menu.h"
 #include "screen/rounding.h"
 #include "screen/screen_common.h"
+#include "state/initial_state.h"
 
 namespace qx {
 

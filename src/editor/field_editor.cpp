@@ -1,6 +1,7 @@
 #include "editor/field_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screen/rounding.h"
 #include "screen/screen_common.h"
@@ -213,6 +214,20 @@ void FieldEditor(ProgramState& s) {
     }
   }
   finishEdit(s, e);
+}
+
+std::string EditField(ProgramState& s, const FieldDescription& field, std::string text) {
+  s.fieldRow = static_cast<int16_t>(field.row);
+  s.fieldCol = static_cast<int16_t>(field.col);
+  s.fieldMaxLen = static_cast<int16_t>(field.maxLen);
+  s.fieldUpperCase = field.upperCase;
+  s.fieldDigitsOnly = field.digitsOnly;
+  s.fieldNavMode = field.navigationKeys;
+  s.fieldText = std::move(text);
+  FieldEditor(s);
+  s.fieldDigitsOnly = false;
+  s.fieldNavMode = false;
+  return s.fieldText;
 }
 
 }  // namespace qx

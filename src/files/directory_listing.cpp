@@ -126,13 +126,8 @@ void DirectoryListing(ProgramState& s) {
   Console& c = s.console;
   HeaderScreen(s);
   c.write("Enter the directory search mask ");
-  s.fieldRow = static_cast<int16_t>(c.row());
-  s.fieldCol = static_cast<int16_t>(c.col());
-  s.fieldMaxLen = 80;
-  s.fieldUpperCase = true;
-  s.fieldText = s.directoryMask;
-  FieldEditor(s);
-  s.directoryMask = s.fieldText;
+  s.directoryMask =
+      EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.directoryMask);
 
   HeaderScreen(s);
   const DirectoryMask mask = splitDirectoryMask(s.directoryMask);

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/text.h"
 #include "files/file_name.h"
 #include "files/puzzle_file_format.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 
 namespace qx {
 

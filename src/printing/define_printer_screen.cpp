@@ -110,15 +110,9 @@ void drawMainView(ProgramState& s) {
 void editTextField(ProgramState& s, int digit) {
   const FieldRow& f = kFieldRows[digit - 1];
   blankValue(s, f.row);
-  s.fieldRow = static_cast<int16_t>(f.row);
-  s.fieldCol = kTextColumn;
-  s.fieldMaxLen = digit == 1 ? 45 : 40;
-  s.fieldUpperCase = digit == 2;
-  s.fieldDigitsOnly = false;
-  s.fieldNavMode = false;
-  s.fieldText = s.PrinterDefinition.*f.field;
-  FieldEditor(s);
-  s.PrinterDefinition.*f.field = s.fieldText;
+  const FieldDescription field{
+      .row = f.row, .col = kTextColumn, .maxLen = digit == 1 ? 45 : 40, .upperCase = digit == 2};
+  s.PrinterDefinition.*f.field = EditField(s, field, s.PrinterDefinition.*f.field);
 }
 
 void editCodeField(ProgramState& s, int digit) {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 #include "screen/screen_common.h"
 
-#include "app/text.h"
 #include "screen/rounding.h"
+#include "state/text.h"
 
 namespace qx {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 // Ordering the words longest first, shown on screen in 20-column slots.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/text.h"
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 #include "words/word_list.h"
 
 namespace qx {
@@ -57,18 +57,19 @@ bool lettersAndBlanksOnly(const std::string& text) {
 // the trimmed text.
 void editSlotWord(ProgramState& s) {
   Console& c = s.console;
-  s.fieldRow = static_cast<int16_t>(slotRow(s.editSlot));
-  s.fieldCol = static_cast<int16_t>(slotCol(s.editSlot));
+  const int col = slotCol(s.editSlot);
   // Slot 61 starts at column 78: its field (text, cursor cell and one blank)
   // is kept from running past the right edge.
-  s.fieldMaxLen = static_cast<int16_t>(std::min(kMaxWordLength, kScreenCols - 1 - s.fieldCol));
-  s.fieldUpperCase = true;
+  const FieldDescription field{.row = slotRow(s.editSlot),
+                               .col = col,
+                               .maxLen = std::min(kMaxWordLength, kScreenCols - 1 - col),
+                               .upperCase = true,
+                               .navigationKeys = true};
   s.lettersOk = false;
   while (!s.lettersOk) {
-    s.fieldText = s.currentWord;
-    FieldEditor(s);
-    s.currentWord = trimBlanks(s.fieldText);
-    s.lettersOk = lettersAndBlanksOnly(s.fieldText);
+    const std::string typed = EditField(s, field, s.currentWord);
+    s.currentWord = trimBlanks(typed);
+    s.lettersOk = lettersAndBlanksOnly(typed);
     if (!s.lettersOk) {
       c.locate(25, 50);
       c.setColour(s.warningColour, 0);
@@ -113,7 +114,6 @@ bool actOnNavigationKey(ProgramState& s) {
 
 void WordListEditor(ProgramState& s) {
   for (;;) {
-    s.fieldNavMode = true;
     if (s.fieldChanged) drawWordListScreen(s);
     bringSlotIntoRange(s);
     s.takeIndex = s.editSlot;
@@ -126,7 +126,6 @@ void WordListEditor(ProgramState& s) {
     PutWord(s);
     if (actOnNavigationKey(s)) break;
   }
-  s.fieldNavMode = false;
   SplitWords(s);
 }
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/state_types.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/state_types.h"
 
 namespace qx {
 
