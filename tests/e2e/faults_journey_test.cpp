@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +75,41 @@ TEST(FaultsJourney, SpoolerThatFailsOnceGetsTheWholeCopyOnRetry) {
   EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.3.args"));
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
+}
+
+// Whether the process has ended (gone, or a zombie not yet reaped).
+bool processEnded(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return stat.empty() || stat.substr(stat.rfind(')') + 2, 1) == "Z";
+}
+
+TEST(FaultsJourney, SignalWhileASpoolerHangsEndsTheSpoolerToo) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE("signal " + std::to_string(sig));
+    PtySession session;
+    // A spooler that takes the copy and never ends.
+    const fs::path bin = fs::path(session.dir()) / "bin";
+    std::ofstream(bin / "lp") << "#!/bin/sh\n"
+                                 "here=$(dirname \"$0\")\n"
+                                 "cat > \"$here/copy\"\n"
+                                 "echo $$ > \"$here/pid.new\"; mv \"$here/pid.new\" \"$here/pid\"\n"
+                                 "exec sleep 600\n";
+    ASSERT_TRUE(session.acceptNotice());
+    demonstration(session, "", "1");
+    const fs::path pidFile = bin / "pid";
+    for (int i = 0; i < 500 && !fs::exists(pidFile); ++i) std::this_thread::sleep_for(milliseconds(20));
+    ASSERT_TRUE(fs::exists(pidFile)) << session.screen();
+    const pid_t spooler = std::stoi(session.fileText("bin/pid"));
+    session.signal(sig);
+    EXPECT_EQ(session.waitForExit(), 128 + sig);
+    EXPECT_TRUE(session.terminalRestored());
+    bool ended = false;
+    for (int i = 0; i < 200 && !(ended = processEnded(spooler)); ++i)
+      std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_TRUE(ended) << "the spooler was left running";
+    if (!ended) ::kill(spooler, SIGKILL);
+  }
 }
 
 // The state on disk after a demonstration whose printer definition and
