@@ -77,6 +77,29 @@ TEST(FaultsJourney, SpoolerThatFailsOnceGetsTheWholeCopyOnRetry) {
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
+TEST(FaultsJourney, BurstsOfMixedEndingSignalsAlwaysRestoreTheTerminal) {
+  // A second signal of another kind, close behind the first, must not end
+  // the program in the middle of putting the terminal back.
+  const int kinds[] = {SIGHUP, SIGTERM, SIGINT};
+  for (int run = 0; run < 200; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    PtySession session;
+    ASSERT_TRUE(session.waitForText(19, "___"));
+    // The later signals follow at a spread of small delays, so that some
+    // come while the first is being handled.
+    const auto gap = std::chrono::microseconds(run % 40 * 5);
+    for (int i = 0; i < 3; ++i) {
+      const auto until = std::chrono::steady_clock::now() + gap;
+      while (std::chrono::steady_clock::now() < until) {
+      }
+      session.signal(kinds[(run + i * (run % 2 ? 1 : 2)) % 3]);
+    }
+    const int status = session.waitForExit();
+    EXPECT_TRUE(status == 128 + SIGHUP || status == 128 + SIGTERM || status == 128 + SIGINT) << status;
+    ASSERT_TRUE(session.terminalRestored()) << session.screen();
+  }
+}
+
 // Whether the process has ended (gone, or a zombie not yet reaped).
 bool processEnded(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -88,10 +111,13 @@ TEST(FaultsJourney, SignalWhileASpoolerHangsEndsTheSpoolerToo) {
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE("signal " + std::to_string(sig));
     PtySession session;
-    // A spooler that takes the copy and never ends.
+    // A spooler that takes the copy and never ends. It ignores the hang-up
+    // that the end of the terminal's session leader sends, as a spooler
+    // started from a shell would not get it.
     const fs::path bin = fs::path(session.dir()) / "bin";
     std::ofstream(bin / "lp") << "#!/bin/sh\n"
                                  "here=$(dirname \"$0\")\n"
+                                 "trap '' HUP\n"
                                  "cat > \"$here/copy\"\n"
                                  "echo $$ > \"$here/pid.new\"; mv \"$here/pid.new\" \"$here/pid\"\n"
                                  "exec sleep 600\n";
