@@ -274,7 +274,10 @@ std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {
   size_t cut = pattern.rfind('\\');
   std::string dirPart = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
   std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-  std::string dir = dirPart.empty() ? "." : resolveDosName(os_, dirPart);
+  // The directory part without its closing "\", unless it is the root.
+  std::string dir = dirPart.empty()   ? "."
+                    : dirPart == "\\" ? "/"
+                                      : resolveDosName(os_, dirPart.substr(0, dirPart.size() - 1));
   if (!mask.empty() && mask.find_first_of(std::string_view("*?/\0", 4)) == std::string::npos) {
     std::string named = resolveDosName(os_, dirPart + mask);
     struct stat info;
@@ -285,7 +288,10 @@ std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {
   }
 
   std::vector<std::string> names;
-  if (os_.readDirectory(dir, names) != 0) throwErrno(err::PathFileAccessError);
+  if (os_.readDirectory(dir, names) != 0) {
+    if (errno == ENOENT) throw PlatformError{err::PathNotFound};  // the directory part names nothing
+    throwErrno(err::PathFileAccessError);
+  }
   std::vector<DirectoryEntry> entries;
   for (const std::string& host : names) {
     if (host.empty() || host[0] == '.') continue;
