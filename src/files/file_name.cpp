@@ -14,7 +14,7 @@ void WriteFileNameOrNull(ProgramState& s) {
   }
   c.setColour(s.highlightColour, 0);
   c.write(s.fileName);
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 bool IsAcceptableFileName(const ProgramState& s, const std::string& name) {

@@ -26,12 +26,12 @@ void frameEdge(ProgramState& s) {
 void PuzzleDisplay(ProgramState& s) {
   Console& c = s.console;
   c.locate(1, 1);
-  s.gridLeft = static_cast<int16_t>(roundHalfEven((80 - s.gridCols) / 2.0));
+  s.gridLeft = static_cast<int16_t>(centreColumn(s.gridCols));
   c.setColour(s.highlightColour, 0);
   horizontalEdge(s, topLeft, topRight);
   c.moveToColumn(s.gridLeft);
   frameEdge(s);
-  c.setColour(7, 0);
+  c.setNormalColour();
   int cellsInRow = 0;
   for (int r = 1; r <= s.gridRows; ++r) {
     for (int col = 1; col <= s.gridCols; ++col) {
@@ -40,7 +40,7 @@ void PuzzleDisplay(ProgramState& s) {
         c.endLine();
         c.moveToColumn(s.gridLeft);
         frameEdge(s);
-        c.setColour(7, 0);
+        c.setNormalColour();
         cellsInRow = 0;
       }
       c.write(s.PuzzleGrid.at(col, r));
@@ -50,7 +50,7 @@ void PuzzleDisplay(ProgramState& s) {
   frameEdge(s);
   c.endLine();
   horizontalEdge(s, bottomLeft, bottomRight);
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 void RandomFill(ProgramState& s) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -15,6 +16,9 @@
 namespace qx {
 
 inline constexpr uint8_t emptyCellMark = 219;
+// The name by which the header, the search status and the printed copies
+// name the program.
+inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
 
 struct ProgramState {
   ProgramState(Console& console, Files& files, PrinterPort& printer, Clock& clock, Random& random)

@@ -58,6 +58,9 @@ class PlacementStackArray {
   std::vector<std::array<int16_t, 4>> rows_;
 };
 
+// A grid has at most this many columns and rows.
+inline constexpr int kLargestGridSide = 19;
+
 // The puzzle grid, indexed (column, row) from 0; each cell a text of one
 // character (or empty, as column 0 and row 0 always are).
 class PuzzleGridArray {

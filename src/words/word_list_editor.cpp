@@ -15,11 +15,11 @@ namespace {
 // first 60 words; the rest stay in the list untouched, and the field goes
 // no further than slot 61, where a word typed is added at the end.
 constexpr int kShownSlots = 60;
-constexpr int kSlotWidth = 24;  // from one column of slots to the next
+constexpr int kEditSlotWidth = 24;  // from one column of slots to the next
 constexpr int kMaxWordLength = 19;
 
 int slotRow(int slot) { return slot % 20 == 0 ? 23 : slot % 20 + 3; }
-int slotCol(int slot) { return (slot - 1) / 20 * kSlotWidth + 6; }
+int slotCol(int slot) { return (slot - 1) / 20 * kEditSlotWidth + 6; }
 
 void drawWordListScreen(ProgramState& s) {
   Console& c = s.console;
@@ -34,7 +34,7 @@ void drawWordListScreen(ProgramState& s) {
     TakeWord(s);
     c.locate(slotRow(i), slotCol(i));
     // A word longer than the slot (only possible from a file) is cut to it.
-    c.write(s.currentWord.substr(0, kSlotWidth));
+    c.write(s.currentWord.substr(0, kEditSlotWidth));
   }
 }
 
@@ -74,7 +74,7 @@ void editSlotWord(ProgramState& s) {
       c.locate(25, 50);
       c.setColour(s.warningColour, 0);
       c.write("Letters Only");
-      c.setColour(7, 0);
+      c.setNormalColour();
     }
   }
   c.locate(25, 50);
