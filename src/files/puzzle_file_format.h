@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/decimal_number.h"
 #include "state/state_types.h"
 
 namespace qx {
@@ -31,14 +32,15 @@ struct PuzzleFileRecord {
 // field the program has), a title and a name of at most 80 characters,
 // integer lines of at most 7 characters, a grid of 19 x 19. A retrieve
 // refuses a longer file (error 7) before reading it.
-inline constexpr int16_t kMostWords = 32767;
+inline constexpr int16_t kMostWords = kIntegerMax;
 inline constexpr uint64_t kMostPuzzleFileLine = 80 + 2;
 inline constexpr uint64_t kMostIntegerLine = 7 + 2;
 inline constexpr uint64_t kMostPuzzleFileBytes =
-    uint64_t{kMostWords} * 81 + 2                                      // the word text
-    + 2 * kMostPuzzleFileLine + kMostIntegerLine                       // title, name, count
-    + (kMostWords + 1) * (kMostPuzzleFileLine + 5 * kMostIntegerLine)  // the word slots
-    + 2 * kMostIntegerLine + 19 * (19 + 2) + kMostPuzzleFileLine;      // sides, grid, first word
+    uint64_t{kMostWords} * 81 + 2                                       // the word text
+    + 2 * kMostPuzzleFileLine + kMostIntegerLine                        // title, name, count
+    + (kMostWords + 1) * (kMostPuzzleFileLine + 5 * kMostIntegerLine)   // the word slots
+    + 2 * kMostIntegerLine                                              // the sides
+    + kLargestGridSide * (kLargestGridSide + 2) + kMostPuzzleFileLine;  // grid, first word
 
 // The whole file: CR LF lines, integers in the console's integer format.
 std::string writePuzzleFile(const PuzzleFileRecord& r);
