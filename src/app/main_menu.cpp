@@ -121,12 +121,10 @@ void MakeDemonstrationPuzzle(ProgramState& s) {
 }
 
 void Demonstration(ProgramState& s) {
-  s.demoMode = true;
   MakeDemonstrationPuzzle(s);
   LoadPrinterDefinition(s);
   PrintPuzzle(s);
   s.fileName = "DEMO.PUZ";
-  s.demoMode = false;
 }
 
 void DispatchCommand(ProgramState& s) {

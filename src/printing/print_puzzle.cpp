@@ -32,8 +32,8 @@ void screenLine(ProgramState& s, const std::string& text) {
   s.console.endLine();
 }
 
-void sendFindLine(ProgramState& s) {
-  const std::string text = std::string(kFindIndent, ' ') + s.findLine;
+void sendFindLine(ProgramState& s, const std::string& findLine) {
+  const std::string text = std::string(kFindIndent, ' ') + findLine;
   send(s, text + kLineEnd);
   screenLine(s, text);
 }
@@ -41,17 +41,17 @@ void sendFindLine(ProgramState& s) {
 // The words joined by ", " into lines below the limit; the first line sent
 // is the still empty one.
 void sendFindList(ProgramState& s) {
-  s.findLine.clear();
+  std::string findLine;
   for (int i = 1; i <= s.wordCount; ++i) {
     const std::string& word = s.WordList[i];
-    if (i > 1 && s.findLine.size() + 2 + word.size() < kFindLineLimit) {
-      s.findLine += ", " + word;
+    if (i > 1 && findLine.size() + 2 + word.size() < kFindLineLimit) {
+      findLine += ", " + word;
     } else {
-      sendFindLine(s);
-      s.findLine = word;
+      sendFindLine(s, findLine);
+      findLine = word;
     }
   }
-  if (!s.findLine.empty()) sendFindLine(s);
+  if (!findLine.empty()) sendFindLine(s, findLine);
 }
 
 void sendGrid(ProgramState& s) {

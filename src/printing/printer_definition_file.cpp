@@ -73,6 +73,7 @@ const char* printerFieldName(int field) {
   static const char* const names[] = {
       "Printer Name",           "Printer Device",          "10 Characters per Inch",
       "12 Characters per Inch", "Double Width Characters", "Double Wide Off"};
+  if (field < 1 || field > 6) throw PlatformError{err::SubscriptOutOfRange};
   return names[field - 1];
 }
 

@@ -33,7 +33,8 @@ std::string formatPrinterDefinition(const PrinterDefinitionRecord& definition);
 // every field can be kept.
 int unsavableField(const PrinterDefinitionRecord& definition);
 
-// The field's name as its screen label shows it ("Printer Name", ...).
+// The name of field 1 to 6 as its screen label shows it ("Printer Name",
+// ...); another number is error 9.
 const char* printerFieldName(int field);
 
 }  // namespace qx

@@ -63,12 +63,11 @@ void editSlotWord(ProgramState& s) {
                                .maxLen = kMaxWordLength,
                                .upperCase = true,
                                .navigationKeys = true};
-  s.lettersOk = false;
-  while (!s.lettersOk) {
+  for (bool lettersOk = false; !lettersOk;) {
     const std::string typed = EditField(s, field, s.currentWord);
     s.currentWord = trimBlanks(typed);
-    s.lettersOk = lettersAndBlanksOnly(typed);
-    if (!s.lettersOk) {
+    lettersOk = lettersAndBlanksOnly(typed);
+    if (!lettersOk) {
       c.locate(25, 50);
       c.setColour(s.warningColour, 0);
       c.write("Letters Only");

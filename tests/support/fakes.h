@@ -11,10 +11,14 @@
 
 namespace qx::test {
 
+// The fixed clock's seconds since midnight, so also the seed that start-up
+// draws from it.
+inline constexpr double kClockSeconds = 3600.0;
+
 class FixedClock : public Clock {
  public:
   std::string date = "12-23-2026";
-  double seconds = 3600.0;
+  double seconds = kClockSeconds;
   std::string dateText() override { return date; }
   double secondsSinceMidnight() override { return seconds; }
 };

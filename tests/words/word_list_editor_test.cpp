@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/key_names.h"
 #include "support/test_state.h"
 
 namespace qx {
@@ -12,15 +13,7 @@ namespace {
 using test::ScriptExhausted;
 using test::TestState;
 
-const std::string Left = key::extended(key::LeftScan);
-const std::string Right = key::extended(key::RightScan);
-const std::string Up = key::extended(key::UpScan);
-const std::string Down = key::extended(key::DownScan);
-const std::string Home = key::extended(key::HomeScan);
-const std::string End = key::extended(key::EndScan);
-const std::string PgDn = key::extended(key::PgDnScan);
-const std::string Del = key::extended(key::DelScan);
-const std::string ShiftTab = key::extended(key::ShiftTabScan);
+using namespace test::keys;
 
 // n different two-letter words: AA AB ... AZ BA ...
 std::string twoLetterWords(int n) {

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -281,17 +280,13 @@ bool PtySession::terminalRestored() const {
   return !altScreen_ && cursorVisible_ && modesAgain;
 }
 
-milliseconds PtySession::processorTime() const {
-  std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which ends at the last ')': state is
-  // the 3rd field, utime and stime the 14th and 15th.
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string skipped;
-  for (int i = 3; i < 14; ++i) fields >> skipped;
-  long user = 0, system = 0;
-  fields >> user >> system;
-  return milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+std::chrono::nanoseconds PtySession::processorTime() const {
+  // The first field: nanoseconds spent on a processor.
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/schedstat");
+  long long onProcessor = -1;
+  in >> onProcessor;
+  if (onProcessor < 0) throw std::runtime_error("no processor time for the program in /proc");
+  return std::chrono::nanoseconds(onProcessor);
 }
 
 std::string PtySession::fileText(const std::string& name) const {

@@ -93,8 +93,9 @@ class PtySession {
   // and the terminal's modes are those it had before the start.
   bool terminalRestored() const;
 
-  // Processor time the program has used so far (user and system).
-  milliseconds processorTime() const;
+  // Processor time the program has used so far, to the nanosecond (the
+  // scheduler's own count, not the 10 ms ticks of the usage figures).
+  std::chrono::nanoseconds processorTime() const;
 
   const std::string& dir() const { return dir_; }
   // Content of a file in dir(), empty when there is none.

@@ -1,25 +1,38 @@
-#include "puzzle_setup.h"
+#include "support/puzzles.h"
 
 #include <algorithm>
 
 namespace qx::test {
 
-void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words) {
+void UseWords(ProgramState& s, const std::vector<std::string>& words) {
   s.wordCount = static_cast<int16_t>(words.size());
   s.storedWords.clear();
   s.WordList.redim(s.wordCount + 1);
-  s.longestWordLength = 0;
-  s.secondLongestLength = 0;
   for (size_t i = 0; i < words.size(); ++i) {
     s.storedWords += words[i] + " ";
     s.WordList[static_cast<int>(i) + 1] = words[i];
   }
+}
+
+void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words) {
+  UseWords(s, words);
   std::vector<int> lengths;
   for (const auto& w : words) lengths.push_back(static_cast<int>(w.size()));
   std::sort(lengths.rbegin(), lengths.rend());
   s.longestWordLength = static_cast<int16_t>(lengths.empty() ? 0 : lengths[0]);
   s.secondLongestLength = static_cast<int16_t>(lengths.size() < 2 ? 0 : lengths[1]);
   s.backtrackMark = s.wordCount;
+}
+
+void UseFinishedPuzzle(ProgramState& s, const std::vector<std::string>& rows,
+                       const std::vector<std::string>& words, const std::string& firstWord) {
+  s.gridRows = static_cast<int16_t>(rows.size());
+  s.gridCols = static_cast<int16_t>(rows.empty() ? 0 : rows[0].size());
+  s.PuzzleGrid.redim(s.gridCols, s.gridRows);
+  for (int r = 1; r <= s.gridRows; ++r)
+    for (int c = 1; c <= s.gridCols; ++c) s.PuzzleGrid.at(c, r) = rows[r - 1].substr(c - 1, 1);
+  UseWords(s, words);
+  s.firstWordText = firstWord;
 }
 
 std::string GridRow(const ProgramState& s, int r) {
@@ -34,6 +47,12 @@ std::string FramedRow(int left, const std::string& cells) {
 }
 
 double FillDraw(char letter) { return (letter - 'A' + 0.5) / 26.0; }
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
 
 const std::vector<std::string> kDemonstrationWords = {
     "APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD", "HARDWARE", "HARDDISK",
