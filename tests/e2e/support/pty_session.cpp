@@ -94,7 +94,15 @@ PtySession::PtySession(int rows, int cols, const std::vector<std::string>& args)
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
   const std::string path = dir_ + "/bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  pid_ = forkpty(&masterFd_, nullptr, nullptr, &size);
+  // The modes of a fresh terminal, which the program must leave as it found
+  // them.
+  int scratchMaster = -1, scratchSlave = -1;
+  if (openpty(&scratchMaster, &scratchSlave, nullptr, nullptr, nullptr) != 0 ||
+      tcgetattr(scratchSlave, &startModes_) != 0)
+    throw std::runtime_error("openpty failed");
+  close(scratchMaster);
+  close(scratchSlave);
+  pid_ = forkpty(&masterFd_, nullptr, &startModes_, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(126);
@@ -266,10 +274,14 @@ int PtySession::waitForExit(milliseconds timeout) {
 }
 
 bool PtySession::terminalRestored() const {
+  // The master reads the modes of the program's side (stty -g there).
   termios modes{};
-  const bool linesAgain =
-      tcgetattr(masterFd_, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
-  return !altScreen_ && cursorVisible_ && linesAgain;
+  const bool modesAgain =
+      tcgetattr(masterFd_, &modes) == 0 && modes.c_iflag == startModes_.c_iflag &&
+      modes.c_oflag == startModes_.c_oflag && modes.c_cflag == startModes_.c_cflag &&
+      modes.c_lflag == startModes_.c_lflag &&
+      std::equal(std::begin(modes.c_cc), std::end(modes.c_cc), std::begin(startModes_.c_cc));
+  return !altScreen_ && cursorVisible_ && modesAgain;
 }
 
 std::chrono::nanoseconds PtySession::processorTime() const {
