@@ -4,8 +4,7 @@
 #include "puzzle/grid_reading.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
-#include "puzzle/puzzle_setup.h"
-#include "support/grid_rows.h"
+#include "support/puzzles.h"
 
 namespace qx::test {
 

@@ -10,7 +10,7 @@
 #include "export_samples.h"
 #include "files/puzzle_samples.h"
 #include "printing/print_puzzle.h"
-#include "puzzle/puzzle_setup.h"
+#include "support/puzzles.h"
 
 namespace qx {
 namespace {
