@@ -28,8 +28,7 @@ TEST(TerminalJourney, LoneEscArrivesWithoutAnotherKey) {
 
 TEST(TerminalJourney, MainMenuWaitsWithoutSpendingTheProcessor) {
   PtySession session;
-  ASSERT_TRUE(session.acceptNotice());
-  session.settle();
+  ASSERT_TRUE(session.acceptNotice());  // the menu shows, and nothing more is painted
   // A program that polls instead of waiting spends most of any interval on
   // the processor; one that waits spends nothing, so a short one shows it.
   const auto before = session.processorTime();
