@@ -5,7 +5,6 @@
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "support/puzzles.h"
-#include "support/grid_rows.h"
 
 namespace qx::test {
 

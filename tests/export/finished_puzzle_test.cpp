@@ -8,8 +8,8 @@
 #include "export_samples.h"
 #include "files/puzzle_samples.h"
 #include "printing/print_puzzle.h"
-#include "support/puzzles.h"
 #include "support/error_number.h"
+#include "support/puzzles.h"
 
 namespace qx {
 namespace {

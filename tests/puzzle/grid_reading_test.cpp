@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/error_number.h"
-#include "support/grid_rows.h"
+#include "support/puzzles.h"
 
 namespace qx {
 namespace {}  // namespace
