@@ -55,7 +55,7 @@ const char* errorText(int code) {
     case err::BadFileNameOrNumber: return "bad file name";
     case err::DeviceUnavailable: return "device unavailable";
     case err::DeviceIoError: return "device I/O error";
-    case err::OutOfMemory: return "out of memory";
+    case err::OutOfMemory: return "longer than any such file";  // reads are bounded by what the file can hold
     default: return "path/file access error";
   }
 }
@@ -127,7 +127,8 @@ MakeRequest Run::makeRequest(const Options& o) {
   const std::string source = fromInput ? kStandardInputName : o.words;
   std::string bytes;
   try {
-    bytes = fromInput ? h_.io.readStandardInput() : h_.files.readAll(programFileName(o.words));
+    bytes = fromInput ? h_.io.readStandardInput()
+                      : h_.files.readAll(programFileName(o.words), kMostWordListBytes);
   } catch (const PlatformError& e) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
   }
@@ -189,7 +190,7 @@ int Run::exportPuzzle(const Options& o) {
   const OutputRequest out = outputs(o);
   std::string bytes;
   try {
-    bytes = h_.files.readAll(programFileName(o.puzzleFile));
+    bytes = h_.files.readAll(programFileName(o.puzzleFile), kMostPuzzleFileBytes);
   } catch (const PlatformError& e) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", o.puzzleFile, e.code)};
   }

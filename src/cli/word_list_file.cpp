@@ -51,7 +51,8 @@ WordListFile parseWordList(std::string_view bytes) {
       const std::string_view word = line.substr(pos, stop - pos);
       pos = stop;
       std::optional<WordListProblem::Kind> kind = problemOf(word);
-      if (!kind && result.words.size() == static_cast<size_t>(kMostWords)) kind = WordListProblem::tooMany;
+      if (!kind && result.words.size() == static_cast<size_t>(kMostWordsToPlace))
+        kind = WordListProblem::tooMany;
       if (kind) {
         result.problem = WordListProblem{*kind, lineNumber, std::string(word)};
         return result;
@@ -74,7 +75,8 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
       return where + "has " + std::to_string(problem.typed.size()) + " letters; a word has at most " +
              std::to_string(kMostWordLetters);
     case WordListProblem::tooMany:
-      return where + "is one word too many; a puzzle holds at most " + std::to_string(kMostWords) + " words";
+      return where + "is one word too many; a puzzle holds at most " + std::to_string(kMostWordsToPlace) +
+             " words";
     case WordListProblem::noWords: break;
   }
   return where;

@@ -3,6 +3,7 @@
 // non-blank character is "#" are notes. A pure function of the file's bytes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,10 @@
 namespace qx {
 
 inline constexpr int kMostWordLetters = kLargestGridSide;
-inline constexpr int kMostWords = 95;        // what the sorting screen and a sheet hold
+inline constexpr int kMostWordsToPlace = 95;  // what the sorting screen and a sheet hold
+// A word list longer than this is no word list (notes included, it is far
+// beyond 95 words of 19 letters).
+inline constexpr uint64_t kMostWordListBytes = 1 << 20;
 
 struct WordListProblem {
   enum Kind { notLetters, tooLong, tooMany, noWords };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/word_list_file.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
 #include "support/puzzles.h"
@@ -61,6 +62,11 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        },
        3,
        line("cannot read words.txt: permission denied (error 70)")},
+      {"a word list longer than any",
+       {"make", "-w", "words.txt"},
+       words(std::string(kMostWordListBytes + 1, ' ')),
+       3,
+       line("cannot read words.txt: longer than any such file (error 7)")},
       {"a letter outside A-Z",
        {"make", "-w", "words.txt"},
        words("# pets\n\ncat caf\xC3\xA9\n"),

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/grid_rows.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
 
