@@ -144,6 +144,8 @@ int Run::write(const PuzzleFileRecord& record, const OutputRequest& request) {
     WriteOutputs(record, request, h_.files, h_.io);
   } catch (const FileFailure& f) {
     throw Refusal{exit_status::fileFailed, fileFailureText("write", f.path, f.code)};
+  } catch (const PlatformError& e) {  // a record the renderers refuse
+    throw Refusal{exit_status::badUse, "cannot render the puzzle (error " + std::to_string(e.code) + ")"};
   }
   return exit_status::made;
 }
