@@ -3,9 +3,9 @@
 // iteration repeats the same search (same words, mark and draws).
 #include <benchmark/benchmark.h>
 
-#include "bench_cases.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "support/search_cases.h"
 #include "support/test_state.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"
@@ -13,8 +13,8 @@
 namespace qx {
 namespace {
 
-using bench::kCrowdedWords;
-using bench::kSeed;
+using test::kCrowdedWords;
+constexpr double kSeed = test::kBenchSeed;
 
 void runSearches(benchmark::State& state, test::TestState& t, bool notPossible) {
   const int16_t mark = t.s.backtrackMark;

@@ -20,11 +20,11 @@
 #include <thread>
 
 #include "app/initial_state.h"
-#include "bench_cases.h"
 #include "platform/terminal.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "support/fakes.h"
+#include "support/search_cases.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"
 
@@ -33,8 +33,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-using bench::kCrowdedWords;
-using bench::kSeed;
+using test::kCrowdedWords;
+constexpr double kSeed = test::kBenchSeed;
 
 // Written by the child after each puzzle, straight to the terminal, so that
 // the reader knows every byte of that puzzle has arrived (an application
