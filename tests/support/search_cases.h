@@ -18,4 +18,11 @@ inline constexpr char kCrowdedWords[] =
 // same list on every machine.
 std::string dictionaryLikeWords(int count, double seed);
 
+// A search of many seconds that ends in "Not Possible": the 60 made-up words
+// of this seed at 80 percent, with the draws of the same seed (about 590
+// million candidates), for typing keys into a search however fast it runs.
+inline constexpr double kLongSearchSeed = 5;
+inline constexpr int kLongSearchWords = 60;
+inline constexpr int kLongSearchFill = 80;
+
 }  // namespace qx::test
