@@ -14,6 +14,7 @@ void Screen::clear() {
   col_ = 1;
   pending_ = false;
   ++version_;
+  ++clearsAndScrolls_;
 }
 
 void Screen::locate(int row, int col) {
@@ -78,12 +79,18 @@ void Screen::endLine() {
 void Screen::scrollUp() {
   for (int r = 0; r < kScreenRows - 2; ++r) cells_[r] = cells_[r + 1];
   cells_[kScreenRows - 2].fill(Cell{' ', fg_, bg_});
+  ++clearsAndScrolls_;
 }
 
 void Screen::moveToColumn(int n) {
   if (n < 1 || n > kScreenCols) throw PlatformError{err::IllegalFunctionCall};
   if (col() > n) endLine();
-  while (col_ < n) writeChar(' ');
+  // The blanks end before column 80, so they never wrap: one pass.
+  if (col_ >= n) return;
+  Cell* cell = &cells_[row_ - 1][0];
+  for (int c = col_; c < n; ++c) cell[c - 1] = Cell{' ', fg_, bg_};
+  col_ = n;
+  ++version_;
 }
 
 void Screen::writeBlanks(int n) {

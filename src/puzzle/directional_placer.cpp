@@ -108,7 +108,14 @@ void DirectionalPlacer(ProgramState& s, PlacementScan& scan) {
       WriteStackedWord(s, s.searchLevel);
       for (int k = 0; k < n; ++k) board.set(first + k * step, static_cast<uint8_t>(word[k]));
       s.PlacedFlags[s.trialWord] = -1;
-      PuzzleDisplay(s);
+      // Only the word's cells differ from the grid on the screen, unless the
+      // screen has moved since it was drawn.
+      if (scan.gridStands(s)) {
+        RedisplayWord(s, word, hPos, vPos, rule.dc, rule.dr);
+      } else {
+        PuzzleDisplay(s);
+        scan.gridDrawn(s);
+      }
       return;
     }
   }

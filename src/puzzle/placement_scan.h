@@ -80,10 +80,25 @@ class CandidateStatus {
   std::string read_;  // the cells under the candidate
 };
 
-// The board and the status rows of one search.
+// The board and the status rows of one search, and whether the framed grid
+// PuzzleDisplay drew last still stands on the screen.
 struct PlacementScan {
   SearchBoard board;
   CandidateStatus status;
+
+  // After a PuzzleDisplay of the whole grid.
+  void gridDrawn(const ProgramState& s) {
+    gridShown = true;
+    drawnAt = s.console.clearsAndScrolls();
+  }
+  // Nothing but the search's status rows has been written since, and they
+  // stay below the frame unless they scroll the screen.
+  bool gridStands(const ProgramState& s) const {
+    return gridShown && drawnAt == s.console.clearsAndScrolls();
+  }
+
+  bool gridShown = false;
+  uint64_t drawnAt = 0;
 };
 
 }  // namespace qx

@@ -94,6 +94,7 @@ LevelsEnd searchLevels(ProgramState& s, PlacementScan& scan) {
         // Only a mark under 2 leads below level 1; nothing is left to try then.
         if (s.searchLevel < 1) return LevelsEnd::impossible;
         scan.board.load(s);
+        scan.gridDrawn(s);
         continue;
       }
       if (s.PlacedFlags[s.trialWord] != 0) continue;
@@ -148,8 +149,11 @@ void Backtrack(ProgramState& s) {
 void PlacementSearch(ProgramState& s) {
   PlacementScan scan;
   for (s.firstWordIndex = 1; s.firstWordIndex <= s.wordCount;) {
-    bool placed = placeFirstWord(s);
-    if (placed) scan.board.load(s);
+    const bool placed = placeFirstWord(s);
+    if (placed) {
+      scan.board.load(s);
+      scan.gridDrawn(s);
+    }
     const LevelsEnd end = placed ? searchLevels(s, scan) : LevelsEnd::firstWordDone;
     switch (end) {
       case LevelsEnd::finished: RandomFill(s); return;
