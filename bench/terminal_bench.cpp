@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/initial_state.h"
 #include "platform/terminal.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "state/initial_state.h"
 #include "support/fakes.h"
 #include "support/search_cases.h"
 #include "support/test_state.h"

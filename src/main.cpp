@@ -1,14 +1,16 @@
 // qx_grid: the word-search puzzle maker on a real terminal.
 #include <cstdio>
 
-#include "app/program_state.h"
 #include "app/startup.h"
 #include "platform/clock.h"
 #include "platform/printer_device.h"
 #include "platform/real_files.h"
 #include "platform/terminal.h"
+#include "state/program_state.h"
 
-int main() {
+namespace {
+
+int runOnTerminal() {
   qx::Terminal terminal;  // restores the terminal on every way out
   qx::RealFiles files;
   qx::PrinterDevice printer(files);
@@ -25,4 +27,15 @@ int main() {
   }
   terminal.restore();
   return 0;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return runOnTerminal();
+  } catch (const qx::TerminalUnavailable& e) {
+    std::fprintf(stderr, "qx_grid: %s\n", e.what());
+    return 1;
+  }
 }

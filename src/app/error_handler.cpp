@@ -10,13 +10,13 @@ void ErrorHandler(ProgramState& s, int code) {
   c.setColour(s.warningColour, 0);
   c.write("ERROR -");
   c.writeInteger(code);
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.write("   Press <A> to Abort or <R> to Retry");
   std::string k = " ";
   while (k != "A" && k != "R") k = ReadKeyUpperCased(s);
   c.locate(24, 1);
-  c.setColour(7, 0);
-  c.writeBlanks(80);
+  c.setNormalColour();
+  c.writeBlanks(kScreenCols);
   if (k == "A") throw AbortToMenu{};
 }
 

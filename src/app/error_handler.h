@@ -1,7 +1,7 @@
 // The program-wide error screen: the error number on row 24, Retry or Abort.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

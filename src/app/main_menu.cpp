@@ -26,14 +26,14 @@ void commandRow(ProgramState& s, int row, char letter, const std::string& label)
   c.setColour(s.highlightColour, 0);
   c.moveToColumn(s.menuColumn);
   c.write(std::string(1, letter));
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.write(label);
 }
 
 void value(ProgramState& s, const std::string& text) {
   s.console.setColour(s.highlightColour, 0);
   s.console.write(text);
-  s.console.setColour(7, 0);
+  s.console.setNormalColour();
 }
 
 void drawMainMenu(ProgramState& s) {
@@ -46,7 +46,7 @@ void drawMainMenu(ProgramState& s) {
   c.setColour(s.highlightColour, 0);
   c.moveToColumn(centreColumn(static_cast<int>(s.menuTitle.size())));
   c.write(s.menuTitle);
-  c.setColour(7, 0);
+  c.setNormalColour();
 
   commandRow(s, 8, 'A', " - Area Desired Filled  (");
   value(s, " " + std::to_string(s.fillPercent) + "%");
@@ -78,7 +78,7 @@ void noWordsToPlace(ProgramState& s) {
   c.locate(c.row() + 2, 4);
   c.setColour(s.highlightColour, 0);
   c.write("Press any key to continue");
-  c.setColour(7, 0);
+  c.setNormalColour();
   WaitForKey(s);
 }
 
@@ -121,12 +121,10 @@ void MakeDemonstrationPuzzle(ProgramState& s) {
 }
 
 void Demonstration(ProgramState& s) {
-  s.demoMode = true;
   MakeDemonstrationPuzzle(s);
   LoadPrinterDefinition(s);
   PrintPuzzle(s);
   s.fileName = "DEMO.PUZ";
-  s.demoMode = false;
 }
 
 void DispatchCommand(ProgramState& s) {

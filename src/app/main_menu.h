@@ -1,7 +1,7 @@
 // The main menu and its commands.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
 #include "app/error_handler.h"
-#include "app/initial_state.h"
 #include "app/main_menu.h"
 #include "screen/rounding.h"
 #include "screen/screen_common.h"
+#include "state/initial_state.h"
 
 namespace qx {
 
@@ -35,7 +35,7 @@ bool StartupNotice(ProgramState& s) {
   for (int i = 0; i < 3; ++i) writeCentred(s, 11 + i, kNoticeLines[i]);
   writeCentred(s, 16, kNoticeAccept1);
   writeCentred(s, 17, kNoticeAccept2);
-  c.setColour(7, 0);
+  c.setNormalColour();
   std::string typed;
   const std::string accept = "RUN";
   for (;;) {
@@ -44,7 +44,7 @@ bool StartupNotice(ProgramState& s) {
     c.write(typed);
     c.setColour(s.warningColour, 0);
     c.write("_");
-    c.setColour(7, 0);
+    c.setNormalColour();
     c.write(std::string(2 - typed.size(), '_'));
     typed += ReadKeyUpperCased(s);
     if (accept.compare(0, typed.size(), typed) != 0) {

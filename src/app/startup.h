@@ -1,7 +1,7 @@
 // Start-up: first values, the start-up notice, and the main menu entry.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

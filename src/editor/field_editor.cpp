@@ -1,9 +1,11 @@
 #include "editor/field_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screen/rounding.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 
 namespace qx {
 
@@ -18,11 +20,11 @@ constexpr int kTabAsExtended = 9;  // navigation mode decodes Tab as an extended
 
 // The working values of one edit; nothing of it survives the edit.
 struct Edit {
-  std::string initialText;  // given back on a confirmed Esc
-  std::string savedRow25;   // what the mode indicator covers
-  bool insert = false;      // insert mode, else overtype
-  int cursorFg = 7;         // colours of the cursor cell
-  int cursorBg = 0;
+  std::string initialText;   // given back on a confirmed Esc
+  std::string savedRow25;    // what the mode indicator covers
+  bool insert = false;       // insert mode, else overtype
+  int cursorFg = kNormalFg;  // colours of the cursor cell
+  int cursorBg = kNormalBg;
 };
 
 bool isExtended(const std::string& k) { return k.size() == 2 && k[0] == '\0'; }
@@ -47,7 +49,7 @@ void enterMode(ProgramState& s, Edit& e, bool insert) {
     c.setColour(e.cursorFg, e.cursorBg);
     c.write(" OVERTYPE ");
   }
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 // The text with the cursor cell; a blank under the cursor shows as "_",
@@ -57,12 +59,12 @@ void drawField(ProgramState& s, const Edit& e) {
   Console& c = s.console;
   const int cursor = s.fieldCursor;
   c.locate(s.fieldRow, s.fieldCol);
-  c.setColour(7, 0);
+  c.setNormalColour();
   if (cursor > textLength(s)) {
     c.write(s.fieldText);
     c.setColour(e.cursorFg, e.cursorBg);
     c.writeChar(kEndArrow);
-    c.setColour(7, 0);
+    c.setNormalColour();
     c.write(" ");
     return;
   }
@@ -72,22 +74,17 @@ void drawField(ProgramState& s, const Edit& e) {
   const char under = s.fieldText[cursor - 1];
   c.setColour(e.cursorFg, e.cursorBg);
   c.writeChar(under == ' ' ? '_' : static_cast<uint8_t>(under));
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 void finishEdit(ProgramState& s, const Edit& e) {
   Console& c = s.console;
   c.locate(s.fieldRow, s.fieldCol);
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.write(s.fieldText + " ");
   s.fieldChanged = s.fieldText != e.initialText;
   c.locate(kIndicatorRow, kIndicatorCol);
   c.write(e.savedRow25);
-}
-
-std::string upperCaseKey(std::string k) {
-  if (k.size() == 1 && k[0] >= 'a' && k[0] <= 'z') k[0] = static_cast<char>(k[0] - 32);
-  return k;
 }
 
 // Asks whether to abandon the edit; true when the user confirms with Y.
@@ -96,8 +93,8 @@ bool confirmAbort(ProgramState& s) {
   c.locate(s.fieldRow, s.fieldCol);
   c.setColour(s.warningColour, 0);
   c.write(kAbortQuestion);
-  c.setColour(7, 0);
-  const std::string answer = upperCaseKey(ReadKeyWaiting(s));
+  c.setNormalColour();
+  const std::string answer = ReadKeyUpperCased(s);
   c.locate(s.fieldRow, s.fieldCol);
   c.writeBlanks(sizeof kAbortQuestion - 1);
   return answer == "Y";
@@ -141,7 +138,7 @@ bool fieldFull(const ProgramState& s, const Edit& e) {
 
 void typeCharacter(ProgramState& s, const Edit& e, char typed) {
   if (fieldFull(s, e)) return;
-  if (s.fieldUpperCase && typed >= 'a' && typed <= 'z') typed = static_cast<char>(typed - 32);
+  if (s.fieldUpperCase) typed = upperCased(typed);
   if (s.fieldDigitsOnly && (typed < '0' || typed > '9')) return;
   const size_t at = static_cast<size_t>(s.fieldCursor - 1);
   if (e.insert || at >= s.fieldText.size())
@@ -213,6 +210,20 @@ void FieldEditor(ProgramState& s) {
     }
   }
   finishEdit(s, e);
+}
+
+std::string EditField(ProgramState& s, const FieldDescription& field, std::string text) {
+  s.fieldRow = static_cast<int16_t>(field.row);
+  s.fieldCol = static_cast<int16_t>(field.col);
+  s.fieldMaxLen = static_cast<int16_t>(field.maxLen);
+  s.fieldUpperCase = field.upperCase;
+  s.fieldDigitsOnly = field.digitsOnly;
+  s.fieldNavMode = field.navigationKeys;
+  s.fieldText = std::move(text);
+  FieldEditor(s);
+  s.fieldDigitsOnly = false;
+  s.fieldNavMode = false;
+  return s.fieldText;
 }
 
 }  // namespace qx

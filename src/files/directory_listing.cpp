@@ -25,7 +25,9 @@ std::vector<std::string> blankSeparatedWords(const std::string& text) {
   return words;
 }
 
-std::string directoryOf(const std::string& pattern) {
+// The directory that the listing's heading names: the pattern up to its
+// last "\", as typed.
+std::string listedDirectory(const std::string& pattern) {
   size_t slash = pattern.rfind('\\');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "\\" : pattern.substr(0, slash);
@@ -113,7 +115,7 @@ DirectoryMask splitDirectoryMask(const std::string& mask) {
 
 std::vector<std::string> directoryListingLines(const std::string& pattern,
                                                const std::vector<DirectoryEntry>& entries, bool wide) {
-  std::vector<std::string> lines{"", " Directory of " + directoryOf(pattern), ""};
+  std::vector<std::string> lines{"", " Directory of " + listedDirectory(pattern), ""};
   if (wide)
     addWideLines(lines, entries);
   else
@@ -126,13 +128,8 @@ void DirectoryListing(ProgramState& s) {
   Console& c = s.console;
   HeaderScreen(s);
   c.write("Enter the directory search mask ");
-  s.fieldRow = static_cast<int16_t>(c.row());
-  s.fieldCol = static_cast<int16_t>(c.col());
-  s.fieldMaxLen = 80;
-  s.fieldUpperCase = true;
-  s.fieldText = s.directoryMask;
-  FieldEditor(s);
-  s.directoryMask = s.fieldText;
+  s.directoryMask =
+      EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.directoryMask);
 
   HeaderScreen(s);
   const DirectoryMask mask = splitDirectoryMask(s.directoryMask);
@@ -149,7 +146,7 @@ void DirectoryListing(ProgramState& s) {
   c.setColour(s.highlightColour, 0);
   c.write("Press any key to continue");
   c.endLine();
-  c.setColour(7, 0);
+  c.setNormalColour();
   WaitForKey(s);
 }
 

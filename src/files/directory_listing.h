@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "platform/files.h"
+#include "state/program_state.h"
 
 namespace qx {
 

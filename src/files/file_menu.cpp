@@ -10,17 +10,13 @@ namespace qx {
 
 namespace {
 
-constexpr char kCtrlA = 1;
-constexpr char kCtrlC = 3;
-constexpr char kEsc = 27;
-
 // The key letter at the menu column in the highlight colour, then its label.
 void item(ProgramState& s, const std::string& letter, const std::string& label) {
   Console& c = s.console;
   c.moveToColumn(s.menuColumn);
   c.setColour(s.highlightColour, 0);
   c.write(letter);
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.write(label);
 }
 
@@ -33,7 +29,7 @@ void drawFileMenu(ProgramState& s) {
   c.setColour(s.highlightColour, 0);
   c.moveToColumn(centreColumn(static_cast<int>(s.fileMenuTitle.size())));
   c.write(s.fileMenuTitle);
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.endLine();
   c.endLine();
   item(s, "D", " - Directory");
@@ -52,7 +48,7 @@ void readChoice(ProgramState& s) {
   s.fileMenuChoice.clear();
   s.fileMenuChoice = ReadKeyUpperCased(s);
   const std::string& k = s.fileMenuChoice;
-  if (k.size() == 1 && (k[0] == kEsc || k[0] == kCtrlC || k[0] == kCtrlA)) s.fileMenuChoice = "E";
+  if (k == key::Esc || k == key::CtrlC || k == key::CtrlA) s.fileMenuChoice = "E";
 }
 
 void actOnChoice(ProgramState& s) {

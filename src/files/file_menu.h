@@ -1,7 +1,7 @@
 // The File menu with its directory listing.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -1,8 +1,8 @@
 #include "files/file_name.h"
 
-#include "app/text.h"
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 
 namespace qx {
 
@@ -14,7 +14,7 @@ void WriteFileNameOrNull(ProgramState& s) {
   }
   c.setColour(s.highlightColour, 0);
   c.write(s.fileName);
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 void AskFileName(ProgramState& s) {
@@ -29,14 +29,8 @@ void AskFileName(ProgramState& s) {
   c.write("If you do NOT desire to change the current file name, just press <Enter>.");
   c.endLine();
 
-  s.fieldRow = static_cast<int16_t>(c.row());
-  s.fieldCol = static_cast<int16_t>(c.col());
-  s.fieldMaxLen = 80;
-  s.fieldUpperCase = true;
-  s.fieldText = s.fileName;
-  FieldEditor(s);
-
-  s.newFileName = upperCased(s.fieldText);
+  s.newFileName =
+      upperCased(EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.fileName));
   if (s.newFileName.empty()) return;
 
   s.fileNameOk = s.newFileName.find_first_not_of(s.allowedFileChars) == std::string::npos;

@@ -1,7 +1,7 @@
 // The screen on which the current puzzle file name is confirmed or changed.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -24,7 +24,7 @@ void refuse(ProgramState& s, const std::vector<std::string>& messages) {
   c.endLine();
   c.write("Press any key to continue");
   c.endLine();
-  c.setColour(7, 0);
+  c.setNormalColour();
   WaitForKey(s);
 }
 

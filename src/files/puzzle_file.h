@@ -1,7 +1,7 @@
 // Saving and retrieving puzzle files.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

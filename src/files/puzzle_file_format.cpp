@@ -3,14 +3,13 @@
 #include <cstddef>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/screen.h"
+#include "state/decimal_number.h"
 
 namespace qx {
 
 namespace {
-
-constexpr char kLineEnd[] = "\r\n";
-constexpr int kMostGridSide = 19;
 
 // Walks through the bytes item by item; reading past the end is error 62.
 class ItemReader {
@@ -47,21 +46,11 @@ class ItemReader {
   int16_t integer() {
     std::string text = item();
     text.erase(text.find_last_not_of(' ') + 1);
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i == text.size()) {
-      if (text.empty()) return 0;
-      throw PlatformError{err::IllegalFunctionCall};
-    }
-    long value = 0;
-    for (; i < text.size(); ++i) {
-      if (text[i] < '0' || text[i] > '9') throw PlatformError{err::IllegalFunctionCall};
-      value = value * 10 + (text[i] - '0');
-      if (value > 99999) value = 99999;  // out of range either way; keeps the sum small
-    }
-    if (negative) value = -value;
-    if (value < -32768 || value > 32767) throw PlatformError{err::Overflow};
+    if (text.empty()) return 0;
+    const DecimalNumber n = scanDecimal(text, false);
+    if (n.end != text.size() || n.digits == 0) throw PlatformError{err::IllegalFunctionCall};
+    const long value = n.negative ? -n.whole : n.whole;
+    if (!inIntegerRange(value)) throw PlatformError{err::Overflow};
     return static_cast<int16_t>(value);
   }
 
@@ -84,7 +73,7 @@ class ItemReader {
 
 int16_t gridSide(ItemReader& in) {
   int16_t side = in.integer();
-  if (side < 0 || side > kMostGridSide) throw PlatformError{err::SubscriptOutOfRange};
+  if (side < 0 || side > kLargestGridSide) throw PlatformError{err::SubscriptOutOfRange};
   return side;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/state_types.h"
+#include "state/state_types.h"
 
 namespace qx {
 

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <bit>
 #include <cstdio>
 #include <ctime>
 
@@ -23,7 +24,13 @@ double SystemClock::secondsSinceMidnight() {
 }
 
 void SeededRandom::seed(double value) {
-  state_ = static_cast<uint64_t>(value * 1000.0) ^ 0x9E3779B97F4A7C15ull;
+  // The seed's thousandths; a value that has none in range (negative, too
+  // large, infinite or not a number) is taken by its bits instead, so every
+  // double gives a defined seed of its own.
+  const double thousandths = value * 1000.0;
+  const uint64_t bits = thousandths > -1.0 && thousandths < 0x1.0p64 ? static_cast<uint64_t>(thousandths)
+                                                                     : std::bit_cast<uint64_t>(value);
+  state_ = bits ^ 0x9E3779B97F4A7C15ull;
 }
 
 double SeededRandom::next() {

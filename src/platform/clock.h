@@ -18,6 +18,7 @@ class Clock {
 class Random {
  public:
   virtual ~Random() = default;
+  // Any value; the same value gives the same draws.
   virtual void seed(double value) = 0;
   // A draw r with 0 <= r < 1.
   virtual double next() = 0;

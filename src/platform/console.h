@@ -14,6 +14,9 @@ inline const std::string Enter = "\r";
 inline const std::string Esc = "\x1b";
 inline const std::string Backspace = "\b";
 inline const std::string Tab = "\t";
+inline const std::string CtrlA = "\x01";
+inline const std::string CtrlB = "\x02";
+inline const std::string CtrlC = "\x03";
 inline std::string extended(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
 inline constexpr int ShiftTabScan = 15;
 inline constexpr int F1Scan = 59;  // F1 to F10 are 59 to 68

@@ -9,6 +9,11 @@
 
 namespace qx {
 
+// Lines of the program's files and of the printer output end in CR LF.
+inline constexpr char kCR = 13;
+inline constexpr char kLF = 10;
+inline const std::string kLineEnd{kCR, kLF};
+
 struct DirectoryEntry {
   std::string name;  // in code page 437 (characters it lacks as "?")
   bool isDirectory = false;

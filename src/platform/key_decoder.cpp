@@ -8,7 +8,6 @@
 namespace qx {
 namespace {
 
-constexpr char kEsc = '\x1b';
 // Longest escape sequence worth waiting for; anything longer is noise.
 constexpr size_t kMaxSequence = 32;
 
@@ -147,7 +146,7 @@ void KeyDecoder::parse(bool timedOut) {
   while (!pending_.empty()) {
     const auto byte = static_cast<uint8_t>(pending_[0]);
     size_t used = 1;
-    if (byte == kEsc) {
+    if (byte == key::Esc[0]) {
       used = parseEscape(timedOut);
     } else if (byte >= 0x80) {
       used = parseUtf8(timedOut);

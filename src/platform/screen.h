@@ -12,11 +12,14 @@ namespace qx {
 
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenCols = 80;
+// The normal text colour, 7 on 0, in which the screen starts.
+inline constexpr uint8_t kNormalFg = 7;
+inline constexpr uint8_t kNormalBg = 0;
 
 struct Cell {
   uint8_t code = ' ';
-  uint8_t fg = 7;  // 0 to 15, plus 16 for blinking
-  uint8_t bg = 0;  // 0 to 7
+  uint8_t fg = kNormalFg;  // 0 to 15, plus 16 for blinking
+  uint8_t bg = kNormalBg;  // 0 to 7
   bool operator==(const Cell&) const = default;
 };
 
@@ -31,6 +34,7 @@ class Screen {
   // behind column 80, where col() reported it.
   void locate(int row, int col);
   void setColour(int fg, int bg);
+  void setNormalColour() { setColour(kNormalFg, kNormalBg); }
   // Writes code page 437 bytes at the cursor, wrapping like running text.
   void write(std::string_view text);
   void writeChar(uint8_t code);
@@ -67,8 +71,8 @@ class Screen {
   int row_ = 1;
   int col_ = 1;
   bool pending_ = false;
-  uint8_t fg_ = 7;
-  uint8_t bg_ = 0;
+  uint8_t fg_ = kNormalFg;
+  uint8_t bg_ = kNormalBg;
   uint64_t version_ = 0;
   uint64_t clearsAndScrolls_ = 0;
 };

@@ -11,7 +11,6 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -25,11 +24,6 @@ int64_t nowMs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-[[noreturn]] void failStart(const char* why) {
-  std::fprintf(stderr, "qx_grid: %s\n", why);
-  std::exit(1);
 }
 
 // Glyphs go out as UTF-8, whatever the environment's locale says.
@@ -59,13 +53,16 @@ std::string capability(const char* name) {
 }  // namespace
 
 Terminal::Terminal() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) failStart("needs a terminal to run in");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw TerminalUnavailable("needs a terminal to run in");
   useUtf8Locale();
+  // These modes are what a signal puts back, so they must be the real ones.
   termios original{};
-  tcgetattr(STDIN_FILENO, &original);
+  if (tcgetattr(STDIN_FILENO, &original) != 0)
+    throw TerminalUnavailable(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
   terminal_signals::install(original);
   screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) failStart("cannot drive this kind of terminal (see TERM)");
+  if (screen_ == nullptr) throw TerminalUnavailable("cannot drive this kind of terminal (see TERM)");
   active_ = true;
   raw();  // Ctrl+C, Ctrl+S and the rest arrive as bytes
   noecho();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/console.h"
@@ -16,11 +17,16 @@ struct screen;  // ncurses' SCREEN
 
 namespace qx {
 
+// There is no terminal that the program can take over; what() says why.
+struct TerminalUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class Terminal : public Console {
  public:
   // Takes over the terminal: full screen, raw keys (Ctrl+C is a key), no
-  // echo, no cursor. Ends the program with a message when there is no
-  // usable terminal.
+  // echo, no cursor. Throws TerminalUnavailable, leaving the terminal as it
+  // was, when there is no usable terminal.
   Terminal();
   ~Terminal() override;
   Terminal(const Terminal&) = delete;

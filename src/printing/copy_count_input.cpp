@@ -1,6 +1,7 @@
-#include "copy_count_input.h"
+#include "printing/copy_count_input.h"
 
 #include "screen/screen_common.h"
+#include "state/decimal_number.h"
 
 namespace qx {
 
@@ -8,8 +9,6 @@ namespace {
 
 // Keeps "? " and the entry on one screen row, so Backspace can erase it.
 constexpr size_t kMaxTyped = 76;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The typed characters up to Enter, echoed after "? ".
 std::string readLine(ProgramState& s) {
@@ -49,31 +48,13 @@ NumberEntry parseWholeNumber(const std::string& typed) {
   size_t last = typed.find_last_not_of(' ');
   std::string t = typed.substr(first, last - first + 1);
 
-  size_t i = 0;
-  bool negative = false;
-  if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
-  // The whole part is kept only as far as it can matter for the range.
-  constexpr long kBeyondRange = 100000;
-  long whole = 0;
-  int digits = 0;
-  for (; i < t.size() && isDigit(t[i]); ++i, ++digits)
-    if (whole < kBeyondRange) whole = whole * 10 + (t[i] - '0');
-  int firstFraction = -1;  // the first digit after the point
-  bool restNonZero = false;
-  if (i < t.size() && t[i] == '.') {
-    for (++i; i < t.size() && isDigit(t[i]); ++i, ++digits) {
-      if (firstFraction < 0)
-        firstFraction = t[i] - '0';
-      else if (t[i] != '0')
-        restNonZero = true;
-    }
-  }
-  if (i != t.size() || digits == 0) return {NumberEntry::NotANumber, 0};
+  const DecimalNumber n = scanDecimal(t, true);
+  if (n.end != t.size() || n.digits == 0) return {NumberEntry::NotANumber, 0};
 
-  bool roundAway = firstFraction > 5 || (firstFraction == 5 && (restNonZero || whole % 2 == 1));
-  if (roundAway) ++whole;
-  long value = negative ? -whole : whole;
-  if (value < -32768 || value > 32767) return {NumberEntry::Overflow, 0};
+  const bool roundAway = n.firstFraction > 5 || (n.firstFraction == 5 && (n.restNonZero || n.whole % 2 == 1));
+  const long whole = roundAway ? n.whole + 1 : n.whole;
+  const long value = n.negative ? -whole : whole;
+  if (!inIntegerRange(value)) return {NumberEntry::Overflow, 0};
   return {NumberEntry::Accepted, static_cast<int16_t>(value)};
 }
 

@@ -15,7 +15,6 @@ constexpr int kLabelColumn = 10;
 constexpr int kTextColumn = 36;
 constexpr int kCodeColumn = 35;
 constexpr int kValueWidth = 45;  // columns 35 to 79
-constexpr char kCtrlB = 2;
 
 // One row of the view per field, in the order of the edit-mode digits.
 struct FieldRow {
@@ -64,7 +63,7 @@ void writeAt(ProgramState& s, int row, int col, const std::string& text) {
 
 void blankRow(ProgramState& s, int row) {
   s.console.locate(row, 1);
-  s.console.writeBlanks(80);
+  s.console.writeBlanks(kScreenCols);
 }
 
 void blankValue(ProgramState& s, int row) {
@@ -79,7 +78,7 @@ void writeCodes(ProgramState& s) {
 
 void drawMainView(ProgramState& s) {
   Console& c = s.console;
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.clear();
   writeAt(s, 2, 1, std::string(33, ' ') + "Define Printer");
   writeAt(s, 4, 5, "Printer control codes:");
@@ -102,7 +101,7 @@ void drawMainView(ProgramState& s) {
        {std::pair{"C", " to continue, "}, {"E", " to edit, or "}, {"S", " to save"}}) {
     c.setColour(s.highlightColour, 0);
     c.write(letter);
-    c.setColour(7, 0);
+    c.setNormalColour();
     c.write(text);
   }
 }
@@ -110,15 +109,9 @@ void drawMainView(ProgramState& s) {
 void editTextField(ProgramState& s, int digit) {
   const FieldRow& f = kFieldRows[digit - 1];
   blankValue(s, f.row);
-  s.fieldRow = static_cast<int16_t>(f.row);
-  s.fieldCol = kTextColumn;
-  s.fieldMaxLen = digit == 1 ? 45 : 40;
-  s.fieldUpperCase = digit == 2;
-  s.fieldDigitsOnly = false;
-  s.fieldNavMode = false;
-  s.fieldText = s.PrinterDefinition.*f.field;
-  FieldEditor(s);
-  s.PrinterDefinition.*f.field = s.fieldText;
+  const FieldDescription field{
+      .row = f.row, .col = kTextColumn, .maxLen = digit == 1 ? 45 : 40, .upperCase = digit == 2};
+  s.PrinterDefinition.*f.field = EditField(s, field, s.PrinterDefinition.*f.field);
 }
 
 void editCodeField(ProgramState& s, int digit) {
@@ -135,7 +128,7 @@ void EditMode(ProgramState& s) {
     c.setColour(s.highlightColour, 0);
     for (int digit = 1; digit <= 6; ++digit) writeAt(s, digit + 4, 8, std::to_string(digit));
     writeAt(s, 11, 8, "7 Finished editing");
-    c.setColour(7, 0);
+    c.setNormalColour();
     writeAt(s, 12, 5, "Select a field to edit by pressing the number preceeding that field");
 
     s.printerFieldChoice.clear();
@@ -155,10 +148,7 @@ void EditMode(ProgramState& s) {
   }
 }
 
-bool endsInTwoCtrlB(const std::string& codes) {
-  size_t n = codes.size();
-  return n >= 2 && codes[n - 1] == kCtrlB && codes[n - 2] == kCtrlB;
-}
+bool endsInTwoCtrlB(const std::string& codes) { return codes.ends_with(key::CtrlB + key::CtrlB); }
 
 }  // namespace
 
@@ -172,7 +162,7 @@ void ShowCodes(ProgramState& s) {
 
 void ControlCodeEntry(ProgramState& s) {
   Console& c = s.console;
-  c.setColour(7, 0);
+  c.setNormalColour();
   blankRow(s, 12);
   for (const Placed& p : kCodeEntryHelp) writeAt(s, p.row, p.col, p.text);
 

@@ -2,7 +2,7 @@
 // fields, saves it, and continues to printing.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -1,7 +1,7 @@
 // The printed copies of the puzzle.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

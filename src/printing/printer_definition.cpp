@@ -22,13 +22,13 @@ const char* const kPrinterWarningScreen[] = {
 
 void PrinterWarningScreen(ProgramState& s) {
   Console& c = s.console;
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.clear();
   int line = 1;
   for (const char* text : kPrinterWarningScreen) {
     if (line++ == kEraseAdviceLine) c.setColour(s.highlightColour, 0);
     c.write(text);
-    c.setColour(7, 0);
+    c.setNormalColour();
     c.endLine();
   }
 }
@@ -39,7 +39,7 @@ void RefuseSave(ProgramState& s, int field) {
   c.locate(19, 1);
   c.setColour(s.warningColour, 0);
   c.write(std::string(printerFieldName(field)) + " cannot be saved: it holds a code the file cannot keep");
-  c.setColour(7, 0);
+  c.setNormalColour();
   WaitForKey(s);
 }
 

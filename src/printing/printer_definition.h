@@ -1,7 +1,7 @@
 // The printer definition, its defaults and its file "Qx_Grid.Prt".
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -3,13 +3,11 @@
 #include <array>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace qx {
 
 namespace {
-
-constexpr char CR = 13;
-constexpr char LF = 10;
 
 std::array<std::string*, 6> fieldsOf(PrinterDefinitionRecord& d) {
   return {&d.printerName,    &d.printerDevice,     &d.tenCpiCodes,
@@ -22,10 +20,10 @@ std::array<const std::string*, 6> fieldsOf(const PrinterDefinitionRecord& d) {
 }
 
 bool keepsItsBytes(const std::string& field) {
-  if (!field.empty() && field.back() == LF) return false;
+  if (!field.empty() && field.back() == kLF) return false;
   for (size_t i = 0; i < field.size(); ++i) {
     if (field[i] == 0) return false;
-    if (field[i] == CR && (i == 0 || field[i - 1] != LF)) return false;
+    if (field[i] == kCR && (i == 0 || field[i - 1] != kLF)) return false;
   }
   return true;
 }
@@ -48,19 +46,19 @@ PrinterDefinitionRecord parsePrinterDefinition(const std::string& bytes) {
   for (std::string* field : fieldsOf(d)) {
     if (pos >= bytes.size()) throw PlatformError{err::InputPastEnd};
     size_t start = pos;
-    while (pos < bytes.size() && !(bytes[pos] == CR && (pos == start || bytes[pos - 1] != LF))) {
+    while (pos < bytes.size() && !(bytes[pos] == kCR && (pos == start || bytes[pos - 1] != kLF))) {
       if (bytes[pos] != 0) *field += bytes[pos];
       ++pos;
     }
-    if (pos < bytes.size()) ++pos;  // the ending CR
-    if (pos < bytes.size() && bytes[pos] == LF) ++pos;
+    if (pos < bytes.size()) ++pos;  // the ending kCR
+    if (pos < bytes.size() && bytes[pos] == kLF) ++pos;
   }
   return d;
 }
 
 std::string formatPrinterDefinition(const PrinterDefinitionRecord& definition) {
   std::string bytes;
-  for (const std::string* field : fieldsOf(definition)) bytes += *field + "\r\n";
+  for (const std::string* field : fieldsOf(definition)) bytes += *field + kLineEnd;
   return bytes;
 }
 
@@ -75,6 +73,7 @@ const char* printerFieldName(int field) {
   static const char* const names[] = {
       "Printer Name",           "Printer Device",          "10 Characters per Inch",
       "12 Characters per Inch", "Double Width Characters", "Double Wide Off"};
+  if (field < 1 || field > 6) throw PlatformError{err::SubscriptOutOfRange};
   return names[field - 1];
 }
 

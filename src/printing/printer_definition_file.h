@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/state_types.h"
+#include "state/state_types.h"
 
 namespace qx {
 
@@ -28,7 +28,8 @@ std::string formatPrinterDefinition(const PrinterDefinitionRecord& definition);
 // every field can be kept.
 int unsavableField(const PrinterDefinitionRecord& definition);
 
-// The field's name as its screen label shows it ("Printer Name", ...).
+// The name of field 1 to 6 as its screen label shows it ("Printer Name",
+// ...); another number is error 9.
 const char* printerFieldName(int field);
 
 }  // namespace qx

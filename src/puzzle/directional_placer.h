@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "app/program_state.h"
 #include "puzzle/placement_scan.h"
+#include "state/program_state.h"
 
 namespace qx {
 

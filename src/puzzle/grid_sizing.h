@@ -1,7 +1,7 @@
 // Choosing the grid's size and creating the puzzle arrays anew.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -65,13 +65,14 @@ void showTrialWord(ProgramState& s) {
   c.write(s.WordList[s.trialWord]);
   c.write(s.tenSpaces);
   c.locate(22, 34);
-  c.write("Qx_Grid.Exe ");
+  c.write(kProgramName);
+  c.write(" ");
   c.write(s.authorTag);
   c.locate(23, 34);
   c.write("Making: ");
   c.setColour(s.highlightColour, 0);
   c.write(s.puzzleTitle);
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 void takeOut(ProgramState& s, int level) { s.PlacedFlags[s.PlacementStack.at(level, stack::wordIndex)] = 0; }
@@ -123,7 +124,7 @@ void notPossible(ProgramState& s) {
   c.locate(25, 34);
   c.setColour(s.highlightColour, 0);
   c.write("Press any key to continue");
-  c.setColour(7, 0);
+  c.setNormalColour();
   WaitForKey(s);
 }
 

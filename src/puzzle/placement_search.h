@@ -1,7 +1,7 @@
 // The backtracking search that hides every word in the grid, on screen.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

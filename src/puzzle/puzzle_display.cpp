@@ -28,12 +28,12 @@ void frameEdge(ProgramState& s) {
 void PuzzleDisplay(ProgramState& s) {
   Console& c = s.console;
   c.locate(1, 1);
-  s.gridLeft = static_cast<int16_t>(roundHalfEven((80 - s.gridCols) / 2.0));
+  s.gridLeft = static_cast<int16_t>(centreColumn(s.gridCols));
   c.setColour(s.highlightColour, 0);
   horizontalEdge(s, topLeft, topRight);
   c.moveToColumn(s.gridLeft);
   frameEdge(s);
-  c.setColour(7, 0);
+  c.setNormalColour();
   // Each row's cells go out in one write; a row after the first starts with
   // the right edge of the row before it.
   std::string cells;
@@ -43,7 +43,7 @@ void PuzzleDisplay(ProgramState& s) {
       c.endLine();
       c.moveToColumn(s.gridLeft);
       frameEdge(s);
-      c.setColour(7, 0);
+      c.setNormalColour();
     }
     cells.clear();
     for (int col = 1; col <= s.gridCols; ++col) cells += s.PuzzleGrid.at(col, r);
@@ -52,12 +52,12 @@ void PuzzleDisplay(ProgramState& s) {
   frameEdge(s);
   c.endLine();
   horizontalEdge(s, bottomLeft, bottomRight);
-  c.setColour(7, 0);
+  c.setNormalColour();
 }
 
 void RedisplayWord(ProgramState& s, const std::string& word, int col, int row, int dc, int dr) {
   Console& c = s.console;
-  c.setColour(7, 0);
+  c.setNormalColour();
   for (const char letter : word) {
     c.locate(row + 1, s.gridLeft + col);
     c.writeChar(static_cast<uint8_t>(letter));

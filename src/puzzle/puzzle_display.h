@@ -1,7 +1,7 @@
 // The framed grid at the top of the screen, and the random fill.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -1,12 +1,11 @@
 #include "screen/screen_common.h"
 
-#include "app/text.h"
 #include "screen/rounding.h"
+#include "state/text.h"
 
 namespace qx {
 
 namespace {
-constexpr char kProgramName[] = "Qx_Grid.Exe";
 constexpr uint8_t kRuleChar = 196;
 }  // namespace
 
@@ -14,19 +13,19 @@ void ScreenHeader(ProgramState& s) {
   Console& c = s.console;
   c.setColour(s.highlightColour, 0);
   c.write("  " + s.puzzleTitle);
-  c.setColour(7, 0);
-  c.moveToColumn(centreColumn(11));
+  c.setNormalColour();
+  c.moveToColumn(centreColumn(static_cast<int>(kProgramName.size())));
   c.write(std::string(kProgramName) + " " + s.versionDate);
   c.setColour(s.highlightColour, 0);
   std::string date = s.clock.dateText();
-  c.moveToColumn(79 - static_cast<int>(date.size()));
+  c.moveToColumn(kScreenCols - 1 - static_cast<int>(date.size()));
   c.write(date);
   c.endLine();
-  c.setColour(7, 0);
+  c.setNormalColour();
   c.moveToColumn(centreColumn(static_cast<int>(s.authorTag.size())));
   c.write(s.authorTag);
   c.endLine();
-  c.write(std::string(80, static_cast<char>(kRuleChar)));
+  c.write(std::string(kScreenCols, static_cast<char>(kRuleChar)));
   c.endLine();
 }
 
@@ -40,16 +39,16 @@ void BoxFrame(ProgramState& s) {
   Console& c = s.console;
   const auto& f = s.frameChars;  // TL, TR, horizontal, vertical, BL, BR
   std::string horizontal;
-  for (int i = 0; i < 78; ++i) horizontal += f[2];
+  for (int i = 2; i < kScreenCols; ++i) horizontal += f[2];
   c.locate(1, 1);
   c.write(f[0] + horizontal + f[1]);
-  for (int row = 2; row <= 24; ++row) {
+  for (int row = 2; row < kScreenRows; ++row) {
     c.locate(row, 1);
     c.write(f[3]);
-    c.locate(row, 80);
+    c.locate(row, kScreenCols);
     c.write(f[3]);
   }
-  c.locate(25, 1);
+  c.locate(kScreenRows, 1);
   c.write(f[4] + horizontal + f[5]);
 }
 

@@ -1,7 +1,7 @@
 // The common look of the screens: the header, the frame, the key wait.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

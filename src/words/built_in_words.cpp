@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "app/text.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 #include "words/word_list.h"
 
 namespace qx {

@@ -28,9 +28,9 @@ void readWord(ProgramState& s, int16_t index, std::string& into) {
 
 // Takes word outerIndex out of the list and adds it to the removed words on
 // screen; the running text wraps and scrolls like any other.
-void removeOuterWord(ProgramState& s) {
+void removeOuterWord(ProgramState& s, int16_t outerIndex) {
   s.takeRemoves = true;
-  s.takeIndex = s.outerIndex;
+  s.takeIndex = outerIndex;
   TakeWord(s);
   s.console.locate(s.removedRow, s.removedCol);
   s.console.write(s.currentWord + ", ");
@@ -45,29 +45,31 @@ void removeOuterWord(ProgramState& s) {
 void RemoveContainedWords(ProgramState& s) {
   drawRemovalScreen(s);
   s.takeRemoves = false;
-  for (s.outerIndex = 1; s.outerIndex <= s.wordCount; ++s.outerIndex) {
-    readWord(s, s.outerIndex, s.outerWord);
-    for (s.innerIndex = 1; s.innerIndex <= s.wordCount; ++s.innerIndex) {
-      if (s.innerIndex == s.outerIndex) continue;
+  std::string outerWord, innerWord;
+  // The outer word is tested for lying inside the inner one.
+  for (int16_t outerIndex = 1; outerIndex <= s.wordCount; ++outerIndex) {
+    readWord(s, outerIndex, outerWord);
+    for (int16_t innerIndex = 1; innerIndex <= s.wordCount; ++innerIndex) {
+      if (innerIndex == outerIndex) continue;
       s.console.locate(5, 33);
-      s.console.writeInteger(s.outerIndex);
+      s.console.writeInteger(outerIndex);
       s.console.locate(5, 45);
-      s.console.writeInteger(s.innerIndex);
-      readWord(s, s.innerIndex, s.innerWord);
-      if (s.innerWord.find(s.outerWord) == std::string::npos) continue;
-      removeOuterWord(s);
-      if (s.outerIndex > 1) {
+      s.console.writeInteger(innerIndex);
+      readWord(s, innerIndex, innerWord);
+      if (innerWord.find(outerWord) == std::string::npos) continue;
+      removeOuterWord(s, outerIndex);
+      if (outerIndex > 1) {
         // The word in front finishes this pass; the word that moved into
         // the removed one's place gets its own full pass next.
-        --s.outerIndex;
-        if (s.innerIndex > 1) --s.innerIndex;
+        --outerIndex;
+        if (innerIndex > 1) --innerIndex;
       } else {
         // The word that moved into first place is tested against every
         // word, not only those behind the current inner index, so that no
         // remaining word lies inside another.
-        s.innerIndex = 0;
+        innerIndex = 0;
       }
-      readWord(s, s.outerIndex, s.outerWord);
+      readWord(s, outerIndex, outerWord);
     }
   }
   NormalizeWords(s);

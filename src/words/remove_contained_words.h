@@ -1,7 +1,7 @@
 // Removal of every word that equals or occurs inside another word.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -1,26 +1,26 @@
 #include "words/sort_words.h"
 
-#include <functional>
 #include <string>
+#include <utility>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace qx {
 
 namespace {
 
-constexpr int kSlotWidth = 20;
-constexpr int kScreenSlots = 95;  // 23 in the first column, 24 in each of the other three
+constexpr int kShownWordWidth = 20;  // columns of one ShowWordAt slot
+constexpr int kScreenSlots = 95;     // 23 in the first column, 24 in each of the other three
 
-// One stable insertion pass, largest first: an element moves left only past
-// strictly smaller ones. Every slot reached is shown, and the two slots of
-// every exchange.
-void insertionPass(ProgramState& s, const std::function<bool(const std::string&, const std::string&)>& less) {
+// One stable insertion pass: a word moves left only past the words that it
+// must stand before. Every slot reached is shown, and the two slots of every
+// exchange.
+void insertionPass(ProgramState& s, bool (*goesBefore)(const std::string& word, const std::string& left)) {
   TextArray& list = s.WordList;
   const int last = s.wordCount - 1;
   for (int i = 1; i <= last; ++i) {
     ShowWordAt(s, i);
-    for (int k = i; k > 0 && less(list[k], list[k + 1]); --k) {
+    for (int k = i; k > 0 && goesBefore(list[k + 1], list[k]); --k) {
       std::swap(list[k], list[k + 1]);
       ShowWordAt(s, k);
       ShowWordAt(s, k + 1);
@@ -44,8 +44,14 @@ void SortWords(ProgramState& s) {
     }
   }
   s.console.clear();
-  insertionPass(s, [](const std::string& a, const std::string& b) { return a < b; });
-  insertionPass(s, [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+  // Descending by codes, then longest first; equal lengths keep that order.
+  insertionPass(s, [](const std::string& word, const std::string& left) { return left < word; });
+  insertionPass(s,
+                [](const std::string& word, const std::string& left) { return left.size() < word.size(); });
+}
+
+void SortWordsAlphabetically(ProgramState& s) {
+  insertionPass(s, [](const std::string& word, const std::string& left) { return word < left; });
 }
 
 // Slots past 95 would start beyond column 80, so they are not shown, and a
@@ -53,11 +59,11 @@ void SortWords(ProgramState& s) {
 void ShowWordAt(ProgramState& s, int p) {
   if (p < 1 || p > kScreenSlots) return;
   const int row = p < 24 ? p : p % 24 + 1;
-  const int col = p < 24 ? 1 : p / 24 * kSlotWidth + 1;
-  const std::string word = s.WordList[p].substr(0, kSlotWidth);
+  const int col = p < 24 ? 1 : p / 24 * kShownWordWidth + 1;
+  const std::string word = s.WordList[p].substr(0, kShownWordWidth);
   s.console.locate(row, col);
   s.console.write(word);
-  s.console.writeBlanks(kSlotWidth - static_cast<int>(word.size()));
+  s.console.writeBlanks(kShownWordWidth - static_cast<int>(word.size()));
 }
 
 }  // namespace qx

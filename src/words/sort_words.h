@@ -1,11 +1,14 @@
 // Ordering the words longest first, shown on screen in 20-column slots.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 
 void SortWords(ProgramState& s);
+// Ascending order of character codes, for the printed word list; equal words
+// are never exchanged, and the exchanged entries are redrawn in their slots.
+void SortWordsAlphabetically(ProgramState& s);
 // Writes WordList slot p into its screen slot, filled to 20 columns.
 void ShowWordAt(ProgramState& s, int p);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/text.h"
+#include "state/text.h"
 
 namespace qx {
 

@@ -2,7 +2,7 @@
 // blank) and the WordList array, with the routines that convert and edit them.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

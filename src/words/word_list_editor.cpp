@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/text.h"
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 #include "words/word_list.h"
 
 namespace qx {
@@ -15,11 +15,11 @@ namespace {
 // first 60 words; the rest stay in the list untouched, and the field goes
 // no further than slot 61, where a word typed is added at the end.
 constexpr int kShownSlots = 60;
-constexpr int kSlotWidth = 24;  // from one column of slots to the next
+constexpr int kEditSlotWidth = 24;  // from one column of slots to the next
 constexpr int kMaxWordLength = 19;
 
 int slotRow(int slot) { return slot % 20 == 0 ? 23 : slot % 20 + 3; }
-int slotCol(int slot) { return (slot - 1) / 20 * kSlotWidth + 6; }
+int slotCol(int slot) { return (slot - 1) / 20 * kEditSlotWidth + 6; }
 
 void drawWordListScreen(ProgramState& s) {
   Console& c = s.console;
@@ -34,7 +34,7 @@ void drawWordListScreen(ProgramState& s) {
     TakeWord(s);
     c.locate(slotRow(i), slotCol(i));
     // A word longer than the slot (only possible from a file) is cut to it.
-    c.write(s.currentWord.substr(0, kSlotWidth));
+    c.write(s.currentWord.substr(0, kEditSlotWidth));
   }
 }
 
@@ -57,23 +57,23 @@ bool lettersAndBlanksOnly(const std::string& text) {
 // the trimmed text.
 void editSlotWord(ProgramState& s) {
   Console& c = s.console;
-  s.fieldRow = static_cast<int16_t>(slotRow(s.editSlot));
-  s.fieldCol = static_cast<int16_t>(slotCol(s.editSlot));
+  const int col = slotCol(s.editSlot);
   // Slot 61 starts at column 78: its field (text, cursor cell and one blank)
   // is kept from running past the right edge.
-  s.fieldMaxLen = static_cast<int16_t>(std::min(kMaxWordLength, kScreenCols - 1 - s.fieldCol));
-  s.fieldUpperCase = true;
-  s.lettersOk = false;
-  while (!s.lettersOk) {
-    s.fieldText = s.currentWord;
-    FieldEditor(s);
-    s.currentWord = trimBlanks(s.fieldText);
-    s.lettersOk = lettersAndBlanksOnly(s.fieldText);
-    if (!s.lettersOk) {
+  const FieldDescription field{.row = slotRow(s.editSlot),
+                               .col = col,
+                               .maxLen = std::min(kMaxWordLength, kScreenCols - 1 - col),
+                               .upperCase = true,
+                               .navigationKeys = true};
+  for (bool lettersOk = false; !lettersOk;) {
+    const std::string typed = EditField(s, field, s.currentWord);
+    s.currentWord = trimBlanks(typed);
+    lettersOk = lettersAndBlanksOnly(typed);
+    if (!lettersOk) {
       c.locate(25, 50);
       c.setColour(s.warningColour, 0);
       c.write("Letters Only");
-      c.setColour(7, 0);
+      c.setNormalColour();
     }
   }
   c.locate(25, 50);
@@ -113,7 +113,6 @@ bool actOnNavigationKey(ProgramState& s) {
 
 void WordListEditor(ProgramState& s) {
   for (;;) {
-    s.fieldNavMode = true;
     if (s.fieldChanged) drawWordListScreen(s);
     bringSlotIntoRange(s);
     s.takeIndex = s.editSlot;
@@ -126,7 +125,6 @@ void WordListEditor(ProgramState& s) {
     PutWord(s);
     if (actOnNavigationKey(s)) break;
   }
-  s.fieldNavMode = false;
   SplitWords(s);
 }
 

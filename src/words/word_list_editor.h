@@ -1,7 +1,7 @@
 // The three-column word list screen.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 
 namespace qx {
 

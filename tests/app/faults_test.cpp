@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "app/error_handler.h"
-#include "app/initial_state.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "files/puzzle_file_format.h"
 #include "platform/printer_device.h"
 #include "platform/real_files.h"
+#include "state/initial_state.h"
 #include "support/fakes.h"
 #include "support/scripted_console.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/initial_state.h"
 #include "screen/rounding.h"
+#include "state/initial_state.h"
 #include "support/test_state.h"
 
 namespace qx {

@@ -400,5 +400,28 @@ TEST(FieldEditor, FieldRunningPastTheRightEdgeWraps) {
   EXPECT_EQ(t.console.text(kRow + 1), std::string(32, 'a') + "\x1b");
 }
 
+TEST(EditField, DescribesTheFieldAndLeavesNoFlagBehind) {
+  TestState t;
+  t.s.editMode = "I";
+  const FieldDescription digitsWithNavigation{
+      .row = kRow, .col = kCol, .maxLen = 3, .digitsOnly = true, .navigationKeys = true};
+  t.console.keys({"7", "x", Down});
+  EXPECT_EQ(EditField(t.s, digitsWithNavigation, ""), "7");
+  EXPECT_EQ(t.s.fieldNavKey, "DN");
+  EXPECT_TRUE(t.s.fieldChanged);
+  EXPECT_EQ(t.s.fieldRow, kRow);
+  EXPECT_EQ(t.s.fieldCol, kCol);
+  EXPECT_EQ(t.s.fieldMaxLen, 3);
+  EXPECT_EQ(fieldCells(t), "7");
+  EXPECT_FALSE(t.s.fieldDigitsOnly);
+  EXPECT_FALSE(t.s.fieldNavMode);
+
+  // The next field takes letters, and Home does not end it.
+  t.s.fieldCursor = 1;
+  t.console.keys({"a", Home, "b", Enter});
+  EXPECT_EQ(EditField(t.s, {.row = kRow + 1, .col = kCol, .maxLen = 10}, ""), "ab");
+  EXPECT_EQ(t.s.fieldText, "ab");
+}
+
 }  // namespace
 }  // namespace qx

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/initial_state.h"
+#include "state/initial_state.h"
 #include "support/test_state.h"
 
 namespace qx::test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "files/puzzle_file_format.h"
+#include "state/program_state.h"
 
 namespace qx::test {
 

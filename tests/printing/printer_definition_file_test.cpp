@@ -78,6 +78,8 @@ TEST(PrinterDefinitionFile, UnsavableFieldNamesTheFirstFieldThatWouldChange) {
   }
   EXPECT_STREQ(printerFieldName(3), "10 Characters per Inch");
   EXPECT_STREQ(printerFieldName(6), "Double Wide Off");
+  for (int outside : {0, 7, -1})
+    EXPECT_EQ(test::errorNumberOf([&] { printerFieldName(outside); }), err::SubscriptOutOfRange) << outside;
 }
 
 // Every field over the bytes that matter (0, LF, CR and one other), up to

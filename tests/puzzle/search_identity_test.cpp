@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "app/initial_state.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "state/initial_state.h"
 #include "support/search_cases.h"
 #include "support/test_state.h"
 #include "words/sort_words.h"

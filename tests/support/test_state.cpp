@@ -1,7 +1,7 @@
 #include "support/test_state.h"
 
 #include "app/error_handler.h"
-#include "app/initial_state.h"
+#include "state/initial_state.h"
 
 namespace qx::test {
 

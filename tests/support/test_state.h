@@ -1,7 +1,7 @@
 // A ProgramState on fakes, with the start-up values given.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "support/fakes.h"
 #include "support/scripted_console.h"
 

@@ -1,4 +1,4 @@
-#include "app/initial_state.h"
+#include "state/initial_state.h"
 
 namespace qx {
 

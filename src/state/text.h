@@ -12,10 +12,11 @@ inline std::string trimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The text with the letters a to z made capitals; other bytes unchanged.
+// The letters a to z made capitals; other bytes unchanged.
+inline char upperCased(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 inline std::string upperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : text) c = upperCased(c);
   return text;
 }
 

@@ -11,15 +11,16 @@
 
 namespace qx {
 
-// Texts indexed from 0; the word list has slots 0 to wordCount + 1.
-class TextArray {
+// Values indexed from 0, dimensioned anew as a whole.
+template <class T>
+class CheckedArray {
  public:
-  TextArray() = default;
-  explicit TextArray(int lastIndex) { redim(lastIndex); }
-  // Dimensions anew with indexes 0 to lastIndex, all empty.
-  void redim(int lastIndex) { items_.assign(lastIndex < 0 ? 0 : lastIndex + 1, std::string()); }
-  std::string& operator[](int i) { return items_[check(i)]; }
-  const std::string& operator[](int i) const { return items_[check(i)]; }
+  CheckedArray() = default;
+  explicit CheckedArray(int lastIndex) { redim(lastIndex); }
+  // Dimensions anew with indexes 0 to lastIndex, all empty (or 0).
+  void redim(int lastIndex) { items_.assign(lastIndex < 0 ? 0 : lastIndex + 1, T()); }
+  T& operator[](int i) { return items_[check(i)]; }
+  const T& operator[](int i) const { return items_[check(i)]; }
   int lastIndex() const { return static_cast<int>(items_.size()) - 1; }
 
  private:
@@ -27,25 +28,13 @@ class TextArray {
     if (i < 0 || static_cast<size_t>(i) >= items_.size()) throw PlatformError{err::SubscriptOutOfRange};
     return static_cast<size_t>(i);
   }
-  std::vector<std::string> items_;
+  std::vector<T> items_;
 };
 
-// 16-bit integers indexed from 0 (the placed flags: -1 placed, 0 not).
-class IntArray {
- public:
-  IntArray() = default;
-  void redim(int lastIndex) { items_.assign(lastIndex < 0 ? 0 : lastIndex + 1, 0); }
-  int16_t& operator[](int i) { return items_[check(i)]; }
-  int16_t operator[](int i) const { return items_[check(i)]; }
-  int lastIndex() const { return static_cast<int>(items_.size()) - 1; }
-
- private:
-  size_t check(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= items_.size()) throw PlatformError{err::SubscriptOutOfRange};
-    return static_cast<size_t>(i);
-  }
-  std::vector<int16_t> items_;
-};
+// Texts; the word list has slots 0 to wordCount + 1.
+using TextArray = CheckedArray<std::string>;
+// 16-bit integers (the placed flags: -1 placed, 0 not).
+using IntArray = CheckedArray<int16_t>;
 
 // Columns of the placement stack.
 namespace stack {
@@ -68,6 +57,9 @@ class PlacementStackArray {
   }
   std::vector<std::array<int16_t, 4>> rows_;
 };
+
+// A grid has at most this many columns and rows.
+inline constexpr int kLargestGridSide = 19;
 
 // The puzzle grid, indexed (column, row) from 0; each cell a text of one
 // character (or empty, as column 0 and row 0 always are).

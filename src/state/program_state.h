@@ -5,28 +5,32 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "app/state_types.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/state_types.h"
 
 namespace qx {
 
 inline constexpr uint8_t emptyCellMark = 219;
+// The name by which the header, the search status and the printed copies
+// name the program.
+inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
 
 struct ProgramState {
   ProgramState(Console& console, Files& files, PrinterPort& printer, Clock& clock, Random& random)
       : console(console), files(files), printer(printer), clock(clock), random(random) {}
 
   // Platform services.
-  Console& console;
-  Files& files;
-  PrinterPort& printer;
-  Clock& clock;
-  Random& random;
-  ErrorGuard guard;  // runs failing steps under the error handler
+  Console& console;      // the screen model and the keyboard
+  Files& files;          // the puzzle and printer definition files, the listing
+  PrinterPort& printer;  // the device of one printed copy
+  Clock& clock;          // the date and the seconds since midnight
+  Random& random;        // the one generator, seeded at start-up
+  ErrorGuard guard;      // runs failing steps under the error handler
 
   // Start-up and main menu.
   std::string versionDate;                // shown after the program name in the header
@@ -40,8 +44,7 @@ struct ProgramState {
   std::string menuChoice;                 // last key read by the main menu
   std::string puzzleTitle;                // shown in every header and printed
   int16_t fillPercent = 0;                // share of the grid area the words should fill
-  bool demoMode = false;                  // the demonstration is building its puzzle
-  bool inFileMenu = false;                // Abort returns to the file menu
+  bool inFileMenu = false;                // the file menu runs, so Abort returns there
   int builtInPosition = 0;                // reading position in the built-in list
 
   // Field editor contract.
@@ -59,22 +62,17 @@ struct ProgramState {
   int16_t fieldTabStop = 0;      // middle tab stop; 0 until the first edit
 
   // Word list.
-  std::string storedWords;   // committed words, each followed by one blank
-  std::string workingWords;  // the copy a screen works on
-  int16_t wordCount = 0;     // number of words
-  TextArray WordList{1};     // slots 1 to wordCount; 0 and wordCount + 1 empty
-  std::string currentWord;   // word taken out, tested or put back
-  int16_t takeIndex = 0;     // word number TakeWord returns
-  bool takeRemoves = false;  // TakeWord also removes the word
-  int16_t takeStart = 0;     // where the word last taken began
-  int16_t editSlot = 0;      // slot of the word list screen's field
-  bool lettersOk = false;    // the text typed last holds only letters and blanks
-  int16_t outerIndex = 0;    // word being tested for containment
-  std::string outerWord;
-  int16_t innerIndex = 0;  // word it is compared with
-  std::string innerWord;
-  int16_t removedRow = 0;  // where the next removed word is written
-  int16_t removedCol = 0;
+  std::string storedWords;          // committed words, each followed by one blank
+  std::string workingWords;         // the copy a screen works on
+  int16_t wordCount = 0;            // number of words
+  TextArray WordList{1};            // slots 1 to wordCount; 0 and wordCount + 1 empty
+  std::string currentWord;          // word taken out, tested or put back
+  int16_t takeIndex = 0;            // word number TakeWord returns
+  bool takeRemoves = false;         // TakeWord also removes the word
+  int16_t takeStart = 0;            // where the word last taken began
+  int16_t editSlot = 0;             // slot of the word list screen's field
+  int16_t removedRow = 0;           // where the next removed word is written
+  int16_t removedCol = 0;           // its column
   int16_t longestWordLength = 0;    // largest word length
   int16_t secondLongestLength = 0;  // second value of the lengths listed from the largest
 
@@ -99,14 +97,13 @@ struct ProgramState {
   uint64_t candidatesScanned = 0;      // candidate positions tried, for measuring
 
   // Printing.
-  PrinterDefinitionRecord PrinterDefinition;
-  std::string definePrinterKey;    // last key of the Define Printer view
-  std::string printerFieldChoice;  // digit chosen in edit mode
-  std::string codeBuffer;          // code string shown or being entered
-  int16_t copyCount = 0;           // copies asked for
-  int16_t printLineWidth = 0;      // characters per printed line
-  int16_t gridIndent = 0;          // blanks before each printed grid row
-  std::string findLine;            // FIND: line being assembled
+  PrinterDefinitionRecord PrinterDefinition;  // the six settings loaded for printing
+  std::string definePrinterKey;               // last key of the Define Printer view
+  std::string printerFieldChoice;             // digit chosen in edit mode
+  std::string codeBuffer;                     // code string shown or being entered
+  int16_t copyCount = 0;                      // copies asked for
+  int16_t printLineWidth = 0;                 // characters per printed line
+  int16_t gridIndent = 0;                     // blanks before each printed grid row
 
   // Puzzle files.
   std::string fileMenuTitle;     // "File Menu"
@@ -116,7 +113,6 @@ struct ProgramState {
   std::string newFileName;       // answer typed last; empty asks to abort
   bool fileNameOk = false;       // every character of newFileName is allowed
   std::string allowedFileChars;  // characters allowed in a file name
-  std::string gridLine;          // one grid row being written or read
 };
 
 }  // namespace qx
