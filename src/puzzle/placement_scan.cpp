@@ -22,24 +22,42 @@ void CandidateStatus::begin(ProgramState& s, const SearchBoard& board, const std
   step_ = step;
   level_ = s.searchLevel;
   trialWord_ = s.trialWord;
-  char buffer[24];
-  // "Lvl=", "Tw=", "Hp=", "Vp=", and each number's sign position and
-  // trailing blank.
-  fixedLength_ = 13 + static_cast<int>(integerChars(level_, buffer).size()) +
-                 static_cast<int>(integerChars(trialWord_, buffer).size()) + 4;
+  numbersPrefix_ = 0;
+  append("Lvl=");
+  appendInteger(level_);
+  append("Tw=");
+  appendInteger(trialWord_);
+  append("Hp=");
+  // The two numbers of the position: sign position, digits, trailing blank;
+  // "Vp=" between them.
+  fixedLength_ = numbersPrefix_ + 2 + 3 + 2;
 }
 
-void CandidateStatus::writeNumbers(ProgramState& s) const {
-  Console& c = s.console;
-  c.locate(25, 1);
-  c.write("Lvl=");
-  c.writeInteger(level_);
-  c.write("Tw=");
-  c.writeInteger(trialWord_);
-  c.write("Hp=");
-  c.writeInteger(hPos_);
-  c.write("Vp=");
-  c.writeInteger(vPos_);
+void CandidateStatus::append(std::string_view text) {
+  text.copy(numbers_.data() + numbersPrefix_, text.size());
+  numbersPrefix_ += static_cast<int>(text.size());
+}
+
+void CandidateStatus::appendInteger(long value) {
+  char buffer[24];
+  append(integerChars(value, buffer));
+}
+
+void CandidateStatus::writeNumbers(ProgramState& s) {
+  const int prefix = numbersPrefix_;
+  appendInteger(hPos_);
+  append("Vp=");
+  appendInteger(vPos_);
+  s.console.locate(25, 1);
+  s.console.write(std::string_view(numbers_.data(), static_cast<size_t>(numbersPrefix_)));
+  numbersPrefix_ = prefix;
+}
+
+void CandidateStatus::writePath(ProgramState& s, int row, std::string_view path) {
+  line_.assign(path);
+  line_ += s.tenSpaces;
+  s.console.locate(row, 1);
+  s.console.write(line_);
 }
 
 void CandidateStatus::show(ProgramState& s, const SearchBoard& board) {
@@ -60,17 +78,15 @@ void CandidateStatus::show(ProgramState& s, const SearchBoard& board) {
   s.hPos = hPos_;
   s.vPos = vPos_;
 
-  Console& c = s.console;
+  // The same characters as the candidate's own writes, joined where they
+  // follow each other.
   writeNumbers(s);
-  c.locate(24, 1);
-  c.write(read_);
-  c.write(s.tenSpaces);
-  c.locate(24, 34);
-  c.write(name_);
-  c.write(s.tenSpaces);
-  c.locate(23, 1);
-  c.write(s.pathText);
-  c.write(s.tenSpaces);
+  writePath(s, 24, read_);
+  line_.assign(name_);
+  line_ += s.tenSpaces;
+  s.console.locate(24, 34);
+  s.console.write(line_);
+  writePath(s, 23, s.pathText);
 }
 
 }  // namespace qx

@@ -64,7 +64,11 @@ class CandidateStatus {
     for (v = v < 0 ? -v : v; v >= 10; v /= 10) ++digits;
     return digits;
   }
-  void writeNumbers(ProgramState& s) const;
+  void append(std::string_view text);
+  void appendInteger(long value);
+  void writeNumbers(ProgramState& s);
+  // Row 24 or 23 from column 1: a path text and the ten blanks after it.
+  void writePath(ProgramState& s, int row, std::string_view path);
 
   const std::string* word_ = nullptr;
   std::string_view name_;
@@ -72,12 +76,17 @@ class CandidateStatus {
   int16_t level_ = 0;
   int16_t trialWord_ = 0;
   int fixedLength_ = 0;  // row 25 without the digits of the position
+  // Row 25 as one text: "Lvl=", the level, "Tw=", the word, "Hp=" kept from
+  // the start of the scan, the position's numbers put after it.
+  std::array<char, 96> numbers_{};
+  int numbersPrefix_ = 0;
   bool pending_ = false;
   int16_t hPos_ = 0;
   int16_t vPos_ = 0;
   int first_ = 0;
   int length_ = 0;    // of the waiting candidate's row 25
   std::string read_;  // the cells under the candidate
+  std::string line_;  // a row being put together
 };
 
 // The board and the status rows of one search, and whether the framed grid
