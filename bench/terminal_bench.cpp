@@ -443,8 +443,14 @@ void BM_DemonstrationSeedsTerminalAgainstHeadless(benchmark::State& state) {
   for (auto _ : state) {
     for (int seed = 0; seed < kSeeds; ++seed) {
       Figures t, h;
-      if (!child.run({Request::demonstration, seed}, t, bytes) ||
-          !child.run({Request::headless, seed}, h, bytes) || t.candidates != h.candidates) {
+      // Which goes first changes from seed to seed, so that neither gains
+      // from caches the other warmed.
+      const bool terminalFirst = seed % 2 == 0;
+      const bool ran = terminalFirst ? child.run({Request::demonstration, seed}, t, bytes) &&
+                                           child.run({Request::headless, seed}, h, bytes)
+                                     : child.run({Request::headless, seed}, h, bytes) &&
+                                           child.run({Request::demonstration, seed}, t, bytes);
+      if (!ran || t.candidates != h.candidates) {
         state.SkipWithError("a search did not end as expected");
         return;
       }
