@@ -12,6 +12,7 @@
 
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "seed_figures.h"
 #include "support/search_cases.h"
 #include "support/test_state.h"
 #include "words/sort_words.h"
@@ -19,6 +20,9 @@
 
 namespace qx {
 namespace {
+
+using bench::kSeeds;
+using bench::median;
 
 using test::kCrowdedWords;
 constexpr double kSeed = test::kBenchSeed;
@@ -92,14 +96,6 @@ void BM_NotPossibleAfterBacktracking(benchmark::State& state) {
   runSearches(state, t, true);
 }
 BENCHMARK(BM_NotPossibleAfterBacktracking)->Unit(benchmark::kMillisecond);
-
-constexpr int kSeeds = 200;
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The demonstration's search with seeds 0 to 199: each iteration runs every
 // seed once; a seed's time is its median over the iterations, and the

@@ -23,6 +23,7 @@
 #include "platform/terminal.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "seed_figures.h"
 #include "state/initial_state.h"
 #include "support/fakes.h"
 #include "support/search_cases.h"
@@ -32,6 +33,9 @@
 
 namespace qx {
 namespace {
+
+using bench::kSeeds;
+using bench::median;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -418,14 +422,6 @@ BENCHMARK(BM_DemonstrationOnTerminal)->Unit(benchmark::kMillisecond)->UseRealTim
 
 void BM_NotPossibleOnTerminal(benchmark::State& state) { runPuzzles(state, Request::crowded); }
 BENCHMARK(BM_NotPossibleOnTerminal)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-constexpr int kSeeds = 200;
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The demonstration with seeds 0 to 199, each seed's search timed through the
 // terminal and right after it on a scripted console in the same child, so
