@@ -5,7 +5,7 @@
 // final grid, placement data and search fields.
 //
 // How the fixture was made: by this test in its recording mode, on the code
-// that still wrote the status rows at every candidate (commit "Search
+// that still wrote the status rows at every candidate (commit 4f6d9d1, "Search
 // identity fixture recorded on the straightforward search"):
 //   QX_RECORD_SEARCH_IDENTITY=tests/puzzle/data/search_identity.txt
 //     build/tests/puzzle_tests --gtest_filter='SearchIdentity.*'
