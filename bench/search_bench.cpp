@@ -13,7 +13,7 @@
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "seed_figures.h"
-#include "support/search_cases.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"
@@ -25,7 +25,7 @@ using bench::kSeeds;
 using bench::median;
 
 using test::kCrowdedWords;
-constexpr double kSeed = test::kBenchSeed;
+constexpr double kSeed = test::kClockSeconds;
 // The seed of the made-up lists: each longer list begins with the shorter.
 constexpr double kListSeed = 3;
 

@@ -26,7 +26,7 @@
 #include "seed_figures.h"
 #include "state/initial_state.h"
 #include "support/fakes.h"
-#include "support/search_cases.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"
@@ -40,7 +40,7 @@ using bench::median;
 using SteadyClock = std::chrono::steady_clock;
 
 using test::kCrowdedWords;
-constexpr double kSeed = test::kBenchSeed;
+constexpr double kSeed = test::kClockSeconds;
 
 // Written by the child after each puzzle, straight to the terminal, so that
 // the reader knows every byte of that puzzle has arrived (an application

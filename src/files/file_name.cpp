@@ -17,6 +17,12 @@ void WriteFileNameOrNull(ProgramState& s) {
   c.setNormalColour();
 }
 
+bool IsAcceptableFileName(const ProgramState& s, const std::string& name) {
+  return !name.empty() && name.find_first_not_of(s.allowedFileChars) == std::string::npos;
+}
+
+bool FileNameRefused(const ProgramState& s) { return !s.newFileName.empty() && !s.fileNameOk; }
+
 void AskFileName(ProgramState& s) {
   Console& c = s.console;
   HeaderScreen(s);
@@ -33,7 +39,7 @@ void AskFileName(ProgramState& s) {
       upperCased(EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.fileName));
   if (s.newFileName.empty()) return;
 
-  s.fileNameOk = s.newFileName.find_first_not_of(s.allowedFileChars) == std::string::npos;
+  s.fileNameOk = IsAcceptableFileName(s, s.newFileName);
   if (s.fileNameOk) {
     s.fileName = s.newFileName;
     return;

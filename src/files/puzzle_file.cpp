@@ -7,6 +7,7 @@
 #include "files/file_name.h"
 #include "files/puzzle_file_format.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 
 namespace qx {
 
@@ -59,7 +60,10 @@ PuzzleFileRecord recordFromState(const ProgramState& s) {
 void adoptRecord(ProgramState& s, PuzzleFileRecord&& r) {
   s.storedWords = std::move(r.storedWords);
   s.puzzleTitle = std::move(r.puzzleTitle);
-  s.fileName = std::move(r.fileName);
+  // The stored name is used for later saves: one that a typed name would
+  // not pass (a control byte, a blank) keeps the name retrieved under.
+  const std::string storedName = upperCased(r.fileName);
+  if (IsAcceptableFileName(s, storedName)) s.fileName = storedName;
   s.wordCount = r.wordCount;
   s.WordList = std::move(r.WordList);
   s.PlacedFlags = std::move(r.PlacedFlags);
@@ -76,6 +80,7 @@ void adoptRecord(ProgramState& s, PuzzleFileRecord&& r) {
 
 void SavePuzzle(ProgramState& s) {
   AskFileName(s);
+  if (FileNameRefused(s)) return;
   std::vector<std::string> refusals;
   if (s.fileName.empty()) refusals.push_back("No Filename, save aborted.");
   if (s.newFileName.empty())
@@ -94,6 +99,7 @@ void SavePuzzle(ProgramState& s) {
 
 void RetrievePuzzle(ProgramState& s) {
   AskFileName(s);
+  if (FileNameRefused(s)) return;
   std::vector<std::string> refusals;
   if (s.fileName.empty()) refusals.push_back("No Filename, retrieve aborted.");
   if (s.newFileName.empty())
@@ -105,7 +111,7 @@ void RetrievePuzzle(ProgramState& s) {
   // The file is read and checked as a whole before anything of the current
   // puzzle changes, so a missing or damaged file leaves it as it was.
   PuzzleFileRecord record;
-  s.guard.step([&] { record = readPuzzleFile(s.files.readAll(s.fileName)); });
+  s.guard.step([&] { record = readPuzzleFile(s.files.readAll(s.fileName, kMostPuzzleFileBytes)); });
   adoptRecord(s, std::move(record));
 }
 

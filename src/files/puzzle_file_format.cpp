@@ -77,6 +77,14 @@ int16_t gridSide(ItemReader& in) {
   return side;
 }
 
+// The words of a word text, as its normal form would count them.
+size_t wordsIn(const std::string& text) {
+  size_t words = 0;
+  for (size_t i = 0; i < text.size(); ++i)
+    words += text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' ');
+  return words;
+}
+
 void addLine(std::string& out, const std::string& text) { out += text + kLineEnd; }
 
 void addInteger(std::string& out, long value) { addLine(out, integerText(value)); }
@@ -110,6 +118,7 @@ PuzzleFileRecord readPuzzleFile(const std::string& bytes) {
   ItemReader in(bytes);
   PuzzleFileRecord r;
   r.storedWords = in.line();
+  if (wordsIn(r.storedWords) > static_cast<size_t>(kMostWords)) throw PlatformError{err::Overflow};
   r.puzzleTitle = in.line();
   r.fileName = in.line();
   r.wordCount = in.integer();

@@ -68,14 +68,17 @@ std::string resolveDosName(OsCalls& os, std::string_view dosName) {
     dosName.remove_prefix(cut + 1);
   }
 
+  // "\" alone is the root; any other empty part, a closing one too
+  // ("GOOD.PUZ\"), names nothing.
+  const bool root = absolute && parts.size() == 1 && parts[0].empty();
+  if (!root && std::find(parts.begin(), parts.end(), std::string_view()) != parts.end())
+    throw PlatformError{err::BadFileName};
+
   std::string path = absolute ? "/" : "";
   for (size_t i = 0; i < parts.size(); ++i) {
     std::string_view part = parts[i];
     bool last = i + 1 == parts.size();
-    if (part.empty()) {
-      if (last) break;  // a closing "\": the directory itself
-      throw PlatformError{err::BadFileName};
-    }
+    if (part.empty()) break;  // "\" alone: the root
     std::string host;
     if (part == "." || part == "..") {
       host = std::string(part);

@@ -13,7 +13,8 @@
 // Refused, with an error number:
 //   a drive prefix such as "A:" (a letter and a colon at the start)   68
 //   an earlier part that matches nothing                              76
-//   an empty name, an empty part ("A\\B"), a "/" or a byte 0           64
+//   an empty name, an empty part ("A\\B"; a closing "\" too), a "/"
+//   or a byte 0                                                       64
 // (a "/" cannot be part of a host name, and taking it as a separator
 // would let a name reach a place that its "\" parts do not say).
 #pragma once

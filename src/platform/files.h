@@ -24,13 +24,17 @@ struct DirectoryEntry {
 class Files {
  public:
   virtual ~Files() = default;
-  // The whole content of the named file. Throws PlatformError.
-  virtual std::string readAll(const std::string& name) = 0;
+  // The whole content of the named regular file, never waiting for a
+  // writer: anything else (a pipe, a device, a directory) is error 75, and
+  // a file longer than mostBytes error 7. Throws PlatformError.
+  virtual std::string readAll(const std::string& name, uint64_t mostBytes) = 0;
   // Replaces the named file's content as a whole: a failure leaves the old
   // file as it was. Throws PlatformError.
   virtual void writeAll(const std::string& name, const std::string& bytes) = 0;
-  // Opens the named file for random access, creating it empty when missing,
-  // and gives its length. Throws PlatformError.
+  // The length of the named regular file, found without needing to write
+  // to it (0 for a missing file, which is created empty where the
+  // directory allows it). Throws PlatformError, 75 for what is not a
+  // regular file.
   virtual uint64_t lengthCreating(const std::string& name) = 0;
   // The entries matching a mask pattern such as "*.PUZ" or "WORDS\*.*"
   // (empty: every entry). Throws PlatformError.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <memory>
 
 namespace qx {
 
@@ -82,18 +83,22 @@ int OsCalls::rename(const std::string& from, const std::string& to) {
 
 int OsCalls::unlink(const std::string& path) { return ::unlink(path.c_str()); }
 
+bool OsCalls::processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
 int OsCalls::readDirectory(const std::string& path, std::vector<std::string>& names) {
-  DIR* dir = ::opendir(path.c_str());
+  // Owned, so that a name that cannot be stored (out of memory) does not
+  // leave the directory open.
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
   if (!dir) return -1;
   names.clear();
   for (;;) {
     errno = 0;
-    dirent* entry = ::readdir(dir);
+    dirent* entry = ::readdir(dir.get());
     if (!entry) break;
     names.emplace_back(entry->d_name);
   }
-  int saved = errno;
-  ::closedir(dir);
+  const int saved = errno;
+  dir.reset();
   errno = saved;
   return saved == 0 ? 0 : -1;
 }

@@ -33,6 +33,9 @@ class OsCalls {
   virtual int readlink(const std::string& path, std::string& target);
   virtual int rename(const std::string& from, const std::string& to);
   virtual int unlink(const std::string& path);
+  // True unless the process is known to be gone (a process of another
+  // user, or one whose state cannot be learnt, counts as running).
+  virtual bool processRuns(pid_t pid);
   // The names in a directory, "." and ".." included, in no set order.
   virtual int readDirectory(const std::string& path, std::vector<std::string>& names);
 };

@@ -1,20 +1,115 @@
 #include "platform/printer_device.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <string_view>
 
 #include "platform/dos_names.h"
 #include "platform/failure.h"
 #include "platform/mask_match.h"
+#include "platform/running_child.h"
 
 namespace qx {
 
-PrinterDevice::PrinterDevice(RealFiles& files) : files_(files) {}
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A started spooler and the write end of its input, ended, reaped and
+// closed however the hand-over ends: a spooler that neither reads nor exits
+// within the time limit is killed and the copy fails with a device
+// timeout. The signal handlers know it meanwhile, so a program ended from
+// outside ends it too.
+class Spooler {
+ public:
+  Spooler(OsCalls& os, pid_t pid, int input, std::chrono::milliseconds limit)
+      : os_(os), pid_(pid), input_(input), limit_(limit) {
+    setRunningChild(pid);
+  }
+  ~Spooler() {
+    closeInput();
+    if (pid_ > 0) end();
+    clearRunningChild();
+  }
+  Spooler(const Spooler&) = delete;
+  Spooler& operator=(const Spooler&) = delete;
+
+  // Writes the copy into the spooler's input and closes it; false when the
+  // spooler stopped reading (its exit tells why).
+  bool take(std::string_view copy) {
+    const int flags = fcntl(input_, F_GETFL);
+    bool taken = flags >= 0 && fcntl(input_, F_SETFL, flags | O_NONBLOCK) == 0;
+    while (taken && !copy.empty()) {
+      const ssize_t n = os_.write(input_, copy.data(), copy.size());
+      if (n > 0) {
+        copy.remove_prefix(static_cast<size_t>(n));
+      } else if (n < 0 && errno == EAGAIN) {
+        pollfd room{input_, POLLOUT, 0};
+        const int ready = poll(&room, 1, static_cast<int>(limit_.count()));
+        if (ready == 0) timeOut();
+        taken = ready > 0 || errno == EINTR;
+      } else {
+        taken = false;  // EPIPE: it has gone
+      }
+    }
+    closeInput();
+    return taken;
+  }
+
+  // The spooler's exit status, once it has ended within the time limit.
+  int waitForEnd() {
+    const Clock::time_point deadline = Clock::now() + limit_;
+    for (;;) {
+      int status = 0;
+      const pid_t done = waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) {
+        pid_ = 0;
+        return status;
+      }
+      if (done < 0 && errno != EINTR) {
+        pid_ = 0;
+        throw PlatformError{err::DeviceFault};
+      }
+      if (Clock::now() >= deadline) timeOut();
+      const timespec pause{0, 10 * 1000 * 1000};
+      nanosleep(&pause, nullptr);
+    }
+  }
+
+ private:
+  [[noreturn]] void timeOut() {
+    end();
+    throw PlatformError{err::DeviceTimeout};
+  }
+  void end() {
+    kill(pid_, SIGKILL);
+    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = 0;
+  }
+  void closeInput() {
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
+  }
+
+  OsCalls& os_;
+  pid_t pid_;
+  int input_;
+  std::chrono::milliseconds limit_;
+};
+
+}  // namespace
+
+PrinterDevice::PrinterDevice(RealFiles& files, std::chrono::milliseconds spoolerTimeLimit)
+    : files_(files), spoolerTimeLimit_(spoolerTimeLimit) {}
 
 bool PrinterDevice::isSpoolerName(std::string_view device) {
   std::string name;
@@ -91,13 +186,10 @@ void PrinterDevice::handToSpooler() {
     throw PlatformError{err::DeviceUnavailable};
   }
 
+  Spooler running(files_.os(), spooler, toSpooler[1], spoolerTimeLimit_);
   // A spooler that stops reading early has failed; its exit tells how.
-  bool handedOver = writeFully(files_.os(), toSpooler[1], copy_);
-  ::close(toSpooler[1]);
-  int status = 0;
-  while (waitpid(spooler, &status, 0) < 0) {
-    if (errno != EINTR) throw PlatformError{err::DeviceFault};
-  }
+  const bool handedOver = running.take(copy_);
+  const int status = running.waitForEnd();
   if (!handedOver || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw PlatformError{err::DeviceFault};
 }
 

@@ -1,8 +1,10 @@
 #include "platform/real_files.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -44,14 +46,51 @@ std::string followLinks(OsCalls& os, std::string path) {
   throw PlatformError{err::PathFileAccessError};
 }
 
+// A temporary file carries the number of the process that writes it, so
+// that a later save can tell the leftovers of a process that was killed
+// from the file of a save still in progress.
+constexpr char kTemporaryPrefix[] = ".~qx";
+constexpr char kTemporarySuffix[] = ".tmp";
+
 std::string temporaryNameBeside(const std::string& target) {
   static std::mt19937 draw{std::random_device{}()};
-  char name[32];
-  std::snprintf(name, sizeof name, ".~qx%08x.tmp", static_cast<unsigned>(draw()));
+  char name[48];
+  std::snprintf(name, sizeof name, "%s%ld-%08x%s", kTemporaryPrefix, static_cast<long>(getpid()),
+                static_cast<unsigned>(draw()), kTemporarySuffix);
   return directoryOf(target) + name;
 }
 
-bool cannotCreateThere(int errnoValue) { return errnoValue == EACCES || errnoValue == EPERM; }
+// The writer's process number in a temporary file's name; 0 for any other
+// name.
+pid_t writerOf(std::string_view name) {
+  const std::string_view prefix = kTemporaryPrefix, suffix = kTemporarySuffix;
+  if (name.size() < prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+    return 0;
+  name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9 || name.size() - dash - 1 != 8) return 0;
+  pid_t pid = 0;
+  for (char c : name.substr(0, dash)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  for (char c : name.substr(dash + 1))
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
+  return pid;
+}
+
+// Removes the temporary files left in the directory by writers that no
+// longer run (killed in the middle of a save). A writer that still runs,
+// or whose state cannot be learnt, keeps its file. Best effort: nothing
+// here fails the save.
+void removeLeftoverTemporaries(OsCalls& os, const std::string& directory) {
+  std::vector<std::string> names;
+  if (os.readDirectory(directory.empty() ? "." : directory, names) != 0) return;
+  for (const std::string& name : names) {
+    const pid_t writer = writerOf(name);
+    if (writer > 0 && !os.processRuns(writer)) os.unlink(directory + name);
+  }
+}
 
 }  // namespace
 
@@ -66,6 +105,8 @@ class RealFiles::Entry {
   int fd() const { return files_.descriptorOf(id_); }
   FileId id() const { return id_; }
   void close() { files_.closeFile(id_); }
+  // The entry stays open past the call, for a caller that owns it.
+  void keep() { id_ = 0; }
 
  private:
   RealFiles& files_;
@@ -119,17 +160,29 @@ void RealFiles::closeAll() {
   open_.clear();
 }
 
-std::string RealFiles::readAll(const std::string& name) {
-  Entry file(*this, openFile(resolveDosName(os_, name), O_RDONLY, 0));
-  struct stat info;
+RealFiles::FileId RealFiles::openForReading(const std::string& path, struct stat& info) {
+  // Without waiting for a writer: a pipe would otherwise hold the program
+  // for good.
+  Entry file(*this, openFile(path, O_RDONLY | O_NONBLOCK, 0));
   if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
-  if (S_ISDIR(info.st_mode)) throw PlatformError{err::PathFileAccessError};
+  if (!S_ISREG(info.st_mode)) throw PlatformError{err::PathFileAccessError};
+  const FileId id = file.id();
+  file.keep();
+  return id;
+}
+
+std::string RealFiles::readAll(const std::string& name, uint64_t mostBytes) {
+  struct stat info;
+  Entry file(*this, openForReading(resolveDosName(os_, name), info));
+  if (static_cast<uint64_t>(info.st_size) > mostBytes) throw PlatformError{err::OutOfMemory};
   std::string content;
   char chunk[65536];
   for (;;) {
     ssize_t n = os_.read(file.fd(), chunk, sizeof chunk);
     if (n < 0) throwErrno(err::PathFileAccessError);
     if (n == 0) break;
+    // Also a file that grows while it is read stays within the bound.
+    if (content.size() + static_cast<size_t>(n) > mostBytes) throw PlatformError{err::OutOfMemory};
     content.append(chunk, static_cast<size_t>(n));
   }
   file.close();
@@ -142,8 +195,12 @@ void RealFiles::writeAll(const std::string& name, const std::string& bytes) {
   bool exists = os_.stat(target, old) == 0;
   if (!exists && errno != ENOENT) throwErrno(err::PathFileAccessError);
   if (exists && S_ISDIR(old.st_mode)) throw PlatformError{err::PathFileAccessError};
-  bool atomic = !exists || S_ISREG(old.st_mode);
-  if (!atomic || !writeThroughTemporary(target, exists ? &old : nullptr, bytes)) writeInPlace(target, bytes);
+  // A regular file is never rewritten in place: a disk that fills up
+  // half-way would leave neither the old content nor the new.
+  if (exists && !S_ISREG(old.st_mode))
+    writeInPlace(target, bytes);
+  else
+    writeThroughTemporary(target, exists ? &old : nullptr, bytes);
 }
 
 void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) {
@@ -152,8 +209,9 @@ void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) 
   file.close();
 }
 
-bool RealFiles::writeThroughTemporary(const std::string& target, const struct stat* old,
+void RealFiles::writeThroughTemporary(const std::string& target, const struct stat* old,
                                       const std::string& bytes) {
+  removeLeftoverTemporaries(os_, directoryOf(target));
   std::string temporary;
   int fd = -1;
   for (int tries = 1; fd < 0; ++tries) {
@@ -165,7 +223,6 @@ bool RealFiles::writeThroughTemporary(const std::string& target, const struct st
     if (fd >= 0) break;
     const int failure = errno;
     clearPendingTemporaryFile();
-    if (cannotCreateThere(failure)) return false;
     if (failure != EEXIST || tries == kTemporaryNameTries) {
       errno = failure;
       throwErrno(err::PathFileAccessError);
@@ -190,15 +247,26 @@ bool RealFiles::writeThroughTemporary(const std::string& target, const struct st
     throw;
   }
   clearPendingTemporaryFile();
-  return true;
 }
 
 uint64_t RealFiles::lengthCreating(const std::string& name) {
-  Entry file(*this, openFile(resolveDosName(os_, name), O_RDWR | O_CREAT, 0666));
+  const std::string path = resolveDosName(os_, name);
   struct stat info;
-  if (os_.fstat(file.fd(), info) != 0) throwErrno(err::PathFileAccessError);
+  if (os_.stat(path, info) != 0 && errno == ENOENT) {
+    // Made empty where the directory allows it; a directory the user may
+    // not write to has no file either way, and that is no failure.
+    const int fd = os_.open(path, O_WRONLY | O_CREAT, 0666);
+    if (fd >= 0) {
+      Entry made(*this, enter(fd));
+      made.close();
+    } else if (errno != EACCES && errno != EPERM && errno != EROFS) {
+      throwErrno(err::PathFileAccessError);
+    }
+    return 0;
+  }
+  Entry file(*this, openForReading(path, info));
   file.close();
-  return S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+  return static_cast<uint64_t>(info.st_size);
 }
 
 std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {
@@ -206,7 +274,10 @@ std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {
   size_t cut = pattern.rfind('\\');
   std::string dirPart = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
   std::string mask = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-  std::string dir = dirPart.empty() ? "." : resolveDosName(os_, dirPart);
+  // The directory part without its closing "\", unless it is the root.
+  std::string dir = dirPart.empty()   ? "."
+                    : dirPart == "\\" ? "/"
+                                      : resolveDosName(os_, dirPart.substr(0, dirPart.size() - 1));
   if (!mask.empty() && mask.find_first_of(std::string_view("*?/\0", 4)) == std::string::npos) {
     std::string named = resolveDosName(os_, dirPart + mask);
     struct stat info;
@@ -217,7 +288,10 @@ std::vector<DirectoryEntry> RealFiles::list(const std::string& pattern) {
   }
 
   std::vector<std::string> names;
-  if (os_.readDirectory(dir, names) != 0) throwErrno(err::PathFileAccessError);
+  if (os_.readDirectory(dir, names) != 0) {
+    if (errno == ENOENT) throw PlatformError{err::PathNotFound};  // the directory part names nothing
+    throwErrno(err::PathFileAccessError);
+  }
   std::vector<DirectoryEntry> entries;
   for (const std::string& host : names) {
     if (host.empty() || host[0] == '.') continue;

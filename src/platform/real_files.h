@@ -22,14 +22,16 @@ class RealFiles : public Files {
   RealFiles(const RealFiles&) = delete;
   RealFiles& operator=(const RealFiles&) = delete;
 
-  std::string readAll(const std::string& name) override;
+  std::string readAll(const std::string& name, uint64_t mostBytes) override;
   // The content goes to a hidden temporary file beside the target (".~qx",
-  // eight hex digits, ".tmp"), is flushed to disk and renamed over the
-  // target, which keeps its permission bits (and owner, where allowed). A
-  // symbolic link keeps pointing where it did: its final target is
-  // replaced. A target that is not a regular file (a device, a pipe) is
-  // written in place, and so is a target beside which no temporary file
-  // may be made (a directory without write permission).
+  // the writer's process number, "-", eight hex digits, ".tmp"; those left
+  // by writers that no longer run are removed first), is flushed to disk
+  // and renamed over the target, which keeps its permission bits (and
+  // owner, where allowed). A symbolic link keeps pointing where it did: its
+  // final target is replaced. A target that is not a regular file (a
+  // device, a pipe) is written in place. Where no temporary file may be
+  // made (a directory without write permission) the write fails and the
+  // old file stays.
   void writeAll(const std::string& name, const std::string& bytes) override;
   uint64_t lengthCreating(const std::string& name) override;
   // The pattern is a name mask with an optional directory part before its
@@ -59,9 +61,11 @@ class RealFiles : public Files {
   FileId enter(int fd);
   void discard(FileId id) noexcept;
   int descriptorOf(FileId id) const;
+  // A regular file opened for reading, with its status; anything else
+  // (a directory, a pipe, a device) is error 75.
+  FileId openForReading(const std::string& path, struct stat& info);
   void writeInPlace(const std::string& path, const std::string& bytes);
-  // False when no temporary file may be made beside the target.
-  bool writeThroughTemporary(const std::string& target, const struct stat* old, const std::string& bytes);
+  void writeThroughTemporary(const std::string& target, const struct stat* old, const std::string& bytes);
 
   OsCalls& os_;
   std::map<FileId, int> open_;

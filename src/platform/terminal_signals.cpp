@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
 #include "platform/pending_file.h"
+#include "platform/running_child.h"
 
 namespace qx::terminal_signals {
 namespace {
@@ -50,6 +52,7 @@ void passOn(int sig) {
 void onEndingOrCrash(int sig) {
   putTerminalBack();
   removePendingTemporaryFile();
+  endRunningChild();
   passOn(sig);
 }
 
@@ -67,7 +70,10 @@ void handle(int sig, void (*handler)(int), int flags) {
   if (previousAction[sig].sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
+  // Another ending signal waits until this one is handled: coming in the
+  // middle, it would end the program before the terminal is put back.
   sigemptyset(&action.sa_mask);
+  for (int ending : kEndingSignals) sigaddset(&action.sa_mask, ending);
   action.sa_flags = flags;
   sigaction(sig, &action, nullptr);
 }
@@ -93,9 +99,13 @@ void install(const termios& original) {
 }
 
 void arm(std::string_view bytes) {
+  // The flag is lowered before the bytes change and raised once they are
+  // complete, so a handler never writes half of them.
   armed = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   restoreLength = std::min(bytes.size(), sizeof restoreBytes);
   std::memcpy(restoreBytes, bytes.data(), restoreLength);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   armed = 1;
 }
 
@@ -114,6 +124,7 @@ bool takeResize() {
 
 void endAs(int sig) {
   removePendingTemporaryFile();
+  endRunningChild();
   signal(sig, SIG_DFL);
   raise(sig);
   _exit(128 + sig);

@@ -50,8 +50,10 @@ void LoadPrinterDefinition(ProgramState& s) {
   uint64_t length = 0;
   s.guard.step([&] { length = s.files.lengthCreating(kPrinterDefinitionFile); });
   if (length != 0)
-    s.guard.step(
-        [&] { s.PrinterDefinition = parsePrinterDefinition(s.files.readAll(kPrinterDefinitionFile)); });
+    s.guard.step([&] {
+      s.PrinterDefinition =
+          parsePrinterDefinition(s.files.readAll(kPrinterDefinitionFile, kMostPrinterDefinitionBytes));
+    });
   else
     s.PrinterDefinition = DefaultPrinterDefinition();
   s.definePrinterKey.clear();

@@ -2,6 +2,7 @@
 // in the order of the PrinterDefinitionRecord's fields.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "state/state_types.h"
@@ -9,6 +10,10 @@
 namespace qx {
 
 inline constexpr char kPrinterDefinitionFile[] = "Qx_Grid.Prt";
+// The longest printer definition file read (a longer one is error 7): far
+// more than six records of the longest fields the screen edits (45 bytes),
+// with room for the lines after them that loading ignores.
+inline constexpr uint64_t kMostPrinterDefinitionBytes = 64 * 1024;
 
 // The built-in definition, for an Okidata Microline printer.
 PrinterDefinitionRecord DefaultPrinterDefinition();

@@ -11,15 +11,19 @@ namespace qx {
 
 namespace {
 
-// Three columns of 20 slots. Longer lists (from a puzzle file) show their
-// first 60 words; the rest stay in the list untouched, and the field goes
-// no further than slot 61, where a word typed is added at the end.
+// Three columns of 20 slots make a page. A list of more than 60 words goes
+// on over further pages, each laid out and moved through as the first, so
+// that every word counted can be seen and edited; the screen shows the page
+// on which the field stands.
 constexpr int kShownSlots = 60;
 constexpr int kEditSlotWidth = 24;  // from one column of slots to the next
 constexpr int kMaxWordLength = 19;
 
-int slotRow(int slot) { return slot % 20 == 0 ? 23 : slot % 20 + 3; }
-int slotCol(int slot) { return (slot - 1) / 20 * kEditSlotWidth + 6; }
+int pageOf(int slot) { return (slot - 1) / kShownSlots; }
+// 1 to 60: the slot's place on its page.
+int placeOnPage(int slot) { return (slot - 1) % kShownSlots + 1; }
+int slotRow(int slot) { return placeOnPage(slot) % 20 == 0 ? 23 : placeOnPage(slot) % 20 + 3; }
+int slotCol(int slot) { return (placeOnPage(slot) - 1) / 20 * kEditSlotWidth + 6; }
 
 void drawWordListScreen(ProgramState& s) {
   Console& c = s.console;
@@ -29,7 +33,8 @@ void drawWordListScreen(ProgramState& s) {
   c.write("To exit, press <End> twice");
   NormalizeWords(s);
   s.takeRemoves = false;
-  for (int i = 1; i <= s.wordCount && i <= kShownSlots; ++i) {
+  const int first = pageOf(s.editSlot) * kShownSlots + 1;
+  for (int i = first; i <= s.wordCount && i < first + kShownSlots; ++i) {
     s.takeIndex = static_cast<int16_t>(i);
     TakeWord(s);
     c.locate(slotRow(i), slotCol(i));
@@ -41,10 +46,6 @@ void drawWordListScreen(ProgramState& s) {
 void bringSlotIntoRange(ProgramState& s) {
   if (s.editSlot < 1) s.editSlot = 1;
   if (s.editSlot > s.wordCount + 1) s.editSlot = static_cast<int16_t>(s.wordCount + 1);
-  if (s.editSlot > kShownSlots) {
-    s.wordCount = kShownSlots;
-    s.editSlot = kShownSlots + 1;
-  }
 }
 
 bool lettersAndBlanksOnly(const std::string& text) {
@@ -57,12 +58,9 @@ bool lettersAndBlanksOnly(const std::string& text) {
 // the trimmed text.
 void editSlotWord(ProgramState& s) {
   Console& c = s.console;
-  const int col = slotCol(s.editSlot);
-  // Slot 61 starts at column 78: its field (text, cursor cell and one blank)
-  // is kept from running past the right edge.
   const FieldDescription field{.row = slotRow(s.editSlot),
-                               .col = col,
-                               .maxLen = std::min(kMaxWordLength, kScreenCols - 1 - col),
+                               .col = slotCol(s.editSlot),
+                               .maxLen = kMaxWordLength,
                                .upperCase = true,
                                .navigationKeys = true};
   for (bool lettersOk = false; !lettersOk;) {
@@ -94,12 +92,12 @@ bool actOnNavigationKey(ProgramState& s) {
   } else if (k.empty()) {
     if (!s.currentWord.empty()) ++s.editSlot;
   } else if (k == "LF" || k == "TBLF") {
-    if (s.editSlot > 20) {
+    if (placeOnPage(s.editSlot) > 20) {
       s.editSlot -= 20;
       s.fieldCursor = static_cast<int16_t>(s.currentWord.size() + 1);
     }
   } else if (k == "RT" || k == "TBRT") {
-    if (s.editSlot <= 40 && s.editSlot + 20 < afterLast) {
+    if (placeOnPage(s.editSlot) <= 40 && s.editSlot + 20 < afterLast) {
       s.editSlot += 20;
       s.fieldCursor = 1;
     }
@@ -112,9 +110,16 @@ bool actOnNavigationKey(ProgramState& s) {
 }  // namespace
 
 void WordListEditor(ProgramState& s) {
+  int shownPage = -1;
   for (;;) {
-    if (s.fieldChanged) drawWordListScreen(s);
+    // The count first: it decides where the field may stand, and so which
+    // page is shown.
+    if (s.fieldChanged) NormalizeWords(s);
     bringSlotIntoRange(s);
+    if (s.fieldChanged || pageOf(s.editSlot) != shownPage) {
+      drawWordListScreen(s);
+      shownPage = pageOf(s.editSlot);
+    }
     s.takeIndex = s.editSlot;
     s.takeRemoves = true;
     if (s.wordCount >= s.editSlot)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_menu.h"
+#include "support/key_names.h"
 #include "support/test_state.h"
 
 namespace qx {
@@ -13,10 +14,7 @@ namespace {
 using test::ScriptExhausted;
 using test::TestState;
 
-const std::string Enter = key::Enter;
-const std::string Esc = key::Esc;
-const std::string Del = key::extended(key::DelScan);
-const std::string Ins = key::extended(key::InsScan);
+using namespace test::keys;
 
 // Row 8 of the main menu inside the frame, drawn up to its first key wait.
 std::string menuAreaRow(TestState& t) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +75,67 @@ TEST(FaultsJourney, SpoolerThatFailsOnceGetsTheWholeCopyOnRetry) {
   EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.3.args"));
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
+}
+
+TEST(FaultsJourney, BurstsOfMixedEndingSignalsAlwaysRestoreTheTerminal) {
+  // A second signal of another kind, close behind the first, must not end
+  // the program in the middle of putting the terminal back.
+  const int kinds[] = {SIGHUP, SIGTERM, SIGINT};
+  for (int run = 0; run < 200; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    PtySession session;
+    ASSERT_TRUE(session.waitForText(19, "___"));
+    // The later signals follow at a spread of small delays, so that some
+    // come while the first is being handled.
+    const auto gap = std::chrono::microseconds(run % 40 * 5);
+    for (int i = 0; i < 3; ++i) {
+      const auto until = std::chrono::steady_clock::now() + gap;
+      while (std::chrono::steady_clock::now() < until) {
+      }
+      session.signal(kinds[(run + i * (run % 2 ? 1 : 2)) % 3]);
+    }
+    const int status = session.waitForExit();
+    EXPECT_TRUE(status == 128 + SIGHUP || status == 128 + SIGTERM || status == 128 + SIGINT) << status;
+    ASSERT_TRUE(session.terminalRestored()) << session.screen();
+  }
+}
+
+// Whether the process has ended (gone, or a zombie not yet reaped).
+bool processEnded(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return stat.empty() || stat.substr(stat.rfind(')') + 2, 1) == "Z";
+}
+
+TEST(FaultsJourney, SignalWhileASpoolerHangsEndsTheSpoolerToo) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE("signal " + std::to_string(sig));
+    PtySession session;
+    // A spooler that takes the copy and never ends. It ignores the hang-up
+    // that the end of the terminal's session leader sends, as a spooler
+    // started from a shell would not get it.
+    const fs::path bin = fs::path(session.dir()) / "bin";
+    std::ofstream(bin / "lp") << "#!/bin/sh\n"
+                                 "here=$(dirname \"$0\")\n"
+                                 "trap '' HUP\n"
+                                 "cat > \"$here/copy\"\n"
+                                 "echo $$ > \"$here/pid.new\"; mv \"$here/pid.new\" \"$here/pid\"\n"
+                                 "exec sleep 600\n";
+    ASSERT_TRUE(session.acceptNotice());
+    demonstration(session, "", "1");
+    const fs::path pidFile = bin / "pid";
+    for (int i = 0; i < 500 && !fs::exists(pidFile); ++i) std::this_thread::sleep_for(milliseconds(20));
+    ASSERT_TRUE(fs::exists(pidFile)) << session.screen();
+    const pid_t spooler = std::stoi(session.fileText("bin/pid"));
+    session.signal(sig);
+    EXPECT_EQ(session.waitForExit(), 128 + sig);
+    EXPECT_TRUE(session.terminalRestored());
+    bool ended = false;
+    for (int i = 0; i < 200 && !(ended = processEnded(spooler)); ++i)
+      std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_TRUE(ended) << "the spooler was left running";
+    if (!ended) ::kill(spooler, SIGKILL);
+  }
 }
 
 // The state on disk after a demonstration whose printer definition and

@@ -28,12 +28,13 @@ TEST(TerminalJourney, LoneEscArrivesWithoutAnotherKey) {
 
 TEST(TerminalJourney, MainMenuWaitsWithoutSpendingTheProcessor) {
   PtySession session;
-  ASSERT_TRUE(session.acceptNotice());
-  session.settle();
+  ASSERT_TRUE(session.acceptNotice());  // the menu shows, and nothing more is painted
+  // A program that polls instead of waiting spends most of any interval on
+  // the processor; one that waits spends nothing, so a short one shows it.
   const auto before = session.processorTime();
-  const auto interval = std::chrono::milliseconds(3000);
+  const auto interval = std::chrono::milliseconds(100);
   std::this_thread::sleep_for(interval);
-  EXPECT_LT((session.processorTime() - before).count(), interval.count() / 100);  // under 1 % of a core
+  EXPECT_LT(session.processorTime() - before, interval / 100);  // under 1 % of a core
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/screen_common.h"
+#include "support/key_names.h"
 #include "support/test_state.h"
 
 namespace qx {
@@ -14,22 +15,7 @@ namespace {
 using test::ScriptExhausted;
 using test::TestState;
 
-const std::string Enter = key::Enter;
-const std::string Esc = key::Esc;
-const std::string Tab = key::Tab;
-const std::string Backspace = key::Backspace;
-const std::string Left = key::extended(key::LeftScan);
-const std::string Right = key::extended(key::RightScan);
-const std::string ShiftTab = key::extended(key::ShiftTabScan);
-const std::string Del = key::extended(key::DelScan);
-const std::string Ins = key::extended(key::InsScan);
-const std::string Home = key::extended(key::HomeScan);
-const std::string End = key::extended(key::EndScan);
-const std::string Up = key::extended(key::UpScan);
-const std::string Down = key::extended(key::DownScan);
-const std::string PgUp = key::extended(key::PgUpScan);
-const std::string PgDn = key::extended(key::PgDnScan);
-const std::string F1 = key::extended(key::F1Scan);
+using namespace test::keys;
 
 constexpr int kRow = 10;
 constexpr int kCol = 20;

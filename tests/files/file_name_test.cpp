@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/key_names.h"
 #include "support/test_state.h"
 
 namespace qx::test {
 namespace {
-
-const std::string kDel = key::extended(key::DelScan);
 
 TEST(AskFileName, ShowsTheCurrentNameAndKeepsItOnEnter) {
   TestState t;
@@ -45,7 +44,7 @@ TEST(AskFileName, ErasingTheNameLeavesItAndAsksToAbort) {
   TestState t;
   t.s.fileName = "DEMO.PUZ";
   t.s.newFileName = "EARLIER.PUZ";
-  t.console.keys(std::vector<std::string>(8, kDel));
+  t.console.keys(std::vector<std::string>(8, keys::Del));
   t.console.keys({key::Enter});
   AskFileName(t.s);
   EXPECT_EQ(t.s.newFileName, "");

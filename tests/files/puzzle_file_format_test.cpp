@@ -8,6 +8,13 @@
 namespace qx::test {
 namespace {
 
+// A word text of n words.
+std::string words(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "AB ";
+  return text;
+}
+
 int errorOf(const std::string& bytes) {
   return errorNumberOf([&] { readPuzzleFile(bytes); });
 }
@@ -105,10 +112,42 @@ TEST(PuzzleFileFormat, DamagedFilesAreRefusedWithAnErrorNumber) {
       {"25 columns", with(colsLine, "25"), err::SubscriptOutOfRange},
       {"20 rows", with(rowsLine, "20"), err::SubscriptOutOfRange},
       {"negative rows", with(rowsLine, "-2"), err::SubscriptOutOfRange},
+      // The word text is counted when it is edited: a count that wraps
+      // would show a negative list and break the editing.
+      {"32768 words in the word text", with(0, words(32768)), err::Overflow},
+      {"65537 words in the word text", with(0, words(65537)), err::Overflow},
   };
   for (const Case& c : cases) EXPECT_EQ(errorOf(c.bytes), c.code) << c.what;
   EXPECT_EQ(errorOf(with(countLine, "+2")), 0);
   EXPECT_EQ(errorOf(with(colsLine, "19")), 0);
+  EXPECT_EQ(errorOf(with(0, "  " + words(32767) + "  ")), 0);
+}
+
+TEST(PuzzleFileFormat, TheLargestPuzzleTheProgramHoldsIsWithinTheReadBound) {
+  PuzzleFileRecord r;
+  const std::string word(80, 'W');
+  r.wordCount = kMostWords;
+  for (int i = 0; i < kMostWords; ++i) r.storedWords += word + ' ';
+  r.puzzleTitle = std::string(80, 'T');
+  r.fileName = std::string(80, 'N');
+  r.WordList.redim(r.wordCount + 1);
+  r.PlacedFlags.redim(r.wordCount);
+  r.PlacementStack.redim(r.wordCount);
+  for (int i = 0; i <= r.wordCount; ++i) {
+    r.WordList[i] = word;
+    r.PlacedFlags[i] = -32768;
+    for (int field = stack::wordIndex; field <= stack::startRow; ++field)
+      r.PlacementStack.at(i, field) = -32768;
+  }
+  r.gridCols = r.gridRows = 19;
+  r.PuzzleGrid.redim(19, 19);
+  for (int x = 1; x <= 19; ++x)
+    for (int y = 1; y <= 19; ++y) r.PuzzleGrid.at(x, y) = "Q";
+  r.firstWordText = word;
+  const std::string bytes = writePuzzleFile(r);
+  EXPECT_LE(bytes.size(), kMostPuzzleFileBytes);
+  EXPECT_GT(bytes.size(), kMostPuzzleFileBytes * 9 / 10) << "the bound is far above what can be held";
+  EXPECT_EQ(writePuzzleFile(readPuzzleFile(bytes)), bytes);
 }
 
 }  // namespace

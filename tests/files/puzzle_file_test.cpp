@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "puzzle_samples.h"
 #include "support/test_state.h"
 
@@ -135,6 +139,60 @@ TEST(SavePuzzle, RefusalsAreListedFromRow12InTheirOrder) {
   }
 }
 
+TEST(FileNameRefused, SaveAndRetrieveStopWithNothingWrittenOrRead) {
+  // "The file name is unacceptable" and its key wait; then the previous
+  // name must not be used in its place.
+  for (bool saving : {true, false}) {
+    SCOPED_TRACE(saving ? "save" : "retrieve");
+    TestState t;
+    buildOtherPuzzle(t.s);
+    t.s.fileName = "FARM.PUZ";
+    t.files.content["FARM.PUZ"] = crlfLines(twoWordFileLines());
+    const std::string before = puzzleSnapshot(t.s);
+    t.console.keys(std::vector<std::string>(8, key::extended(key::DelScan)));
+    t.console.type("NEW*.PUZ");
+    t.console.keys({key::Enter, "x"});
+    if (saving)
+      SavePuzzle(t.s);
+    else
+      RetrievePuzzle(t.s);
+    EXPECT_EQ(t.console.text(23), "The file name is unacceptable");
+    EXPECT_EQ(t.files.content,
+              (std::map<std::string, std::string>{{"FARM.PUZ", crlfLines(twoWordFileLines())}}));
+    EXPECT_EQ(puzzleSnapshot(t.s), before);
+    EXPECT_EQ(t.s.fileName, "FARM.PUZ");
+    EXPECT_TRUE(t.console.scriptUsedUp());
+  }
+}
+
+TEST(RetrievePuzzle, AStoredNameIsTakenOnlyWhenATypedOneWouldBe) {
+  const struct {
+    const char* what;
+    std::string stored;
+    const char* kept;
+  } cases[] = {
+      {"an acceptable name", "CATS.PUZ", "CATS.PUZ"},
+      {"small letters, as typed ones are upper-cased", "cats.puz", "CATS.PUZ"},
+      {"a name with a directory, as a typed one may have", "\\TMP\\CATS.PUZ", "\\TMP\\CATS.PUZ"},
+      {"a control byte", "CATS\x1B.PUZ", "COPY.PUZ"},
+      {"a blank", "CATS PUZ", "COPY.PUZ"},
+      {"a slash", "../CATS.PUZ", "COPY.PUZ"},
+      {"no name at all", "", "COPY.PUZ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestState t;
+    std::vector<std::string> lines = twoWordFileLines();
+    lines[2] = c.stored;
+    t.files.content["COPY.PUZ"] = crlfLines(lines);
+    t.console.type("copy.puz");
+    t.console.keys({key::Enter});
+    RetrievePuzzle(t.s);
+    EXPECT_EQ(t.s.fileName, c.kept);
+    EXPECT_EQ(t.s.puzzleTitle, "Pets, big and small");
+  }
+}
+
 TEST(RetrievePuzzle, RefusesWithoutANameAndChangesNothing) {
   TestState t;
   buildOtherPuzzle(t.s);
@@ -164,6 +222,8 @@ TEST(RetrievePuzzle, ADamagedFileShowsItsErrorAndLeavesThePuzzleAlone) {
       {"garbage count", crlfLines(garbage), "ERROR - 5    Press <A> to Abort or <R> to Retry"},
       {"25 columns", crlfLines(wide), "ERROR - 9    Press <A> to Abort or <R> to Retry"},
       {"missing", "", "ERROR - 53    Press <A> to Abort or <R> to Retry"},
+      {"longer than any puzzle", std::string(kMostPuzzleFileBytes + 1, ' '),
+       "ERROR - 7    Press <A> to Abort or <R> to Retry"},
   };
   for (const Case& c : cases) {
     TestState t;

@@ -2,12 +2,6 @@
 
 namespace qx::test {
 
-std::string crlfLines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 std::vector<std::string> twoWordFileLines() {
   return {"CAT DOG ", "Pets, big and small", "CATS.PUZ", " 2 ",
           // slot 0
@@ -23,14 +17,10 @@ std::vector<std::string> twoWordFileLines() {
 namespace {
 
 void placeWords(ProgramState& s, const std::vector<std::string>& words) {
-  s.storedWords.clear();
-  for (const std::string& w : words) s.storedWords += w + " ";
-  s.wordCount = static_cast<int16_t>(words.size());
-  s.WordList.redim(s.wordCount + 1);
+  UseWords(s, words);
   s.PlacedFlags.redim(s.wordCount);
   s.PlacementStack.redim(s.wordCount);
   for (int i = 1; i <= s.wordCount; ++i) {
-    s.WordList[i] = words[i - 1];
     s.PlacedFlags[i] = -1;
     s.PlacementStack.at(i, stack::wordIndex) = static_cast<int16_t>(i);
     s.PlacementStack.at(i, stack::direction) = static_cast<int16_t>(i % 8 + 1);

@@ -1,4 +1,5 @@
-// Puzzles and files that the puzzle file tests share.
+// Puzzles and files that the puzzle file tests share (the general set-up
+// helpers are in support/puzzles.h).
 #pragma once
 
 #include <string>
@@ -6,11 +7,9 @@
 
 #include "files/puzzle_file_format.h"
 #include "state/program_state.h"
+#include "support/puzzles.h"
 
 namespace qx::test {
-
-// Joins lines, each ended by CR LF.
-std::string crlfLines(const std::vector<std::string>& lines);
 
 // The file lines of a small finished puzzle: two words, CAT and DOG, in a
 // 3 x 2 grid, name "CATS.PUZ", title "Pets, big and small".

@@ -42,7 +42,6 @@ TEST_F(DosNames, PartsFoundRegardlessOfCase) {
       {"NEW.PUZ", "NEW.PUZ"},  // a new file keeps the name as typed
       {"WORDS\\LIST.TXT", "Words/List.txt"},
       {"words\\NEW.TXT", "Words/NEW.TXT"},
-      {"WORDS\\", "Words"},
       {".\\CATS.PUZ", "./cats.puz"},
       {"WORDS\\..\\CATS.PUZ", "Words/../cats.puz"},
       {"mixed.TXT", "mixed.TXT"},  // the exact match wins
@@ -75,6 +74,8 @@ TEST_F(DosNames, RefusedNames) {
       {"CATS.PUZ\\X", err::PathNotFound},  // a file is no directory
       {"", err::BadFileName},
       {"WORDS\\\\LIST.TXT", err::BadFileName},
+      {"GOOD.PUZ\\", err::BadFileName},  // an empty last part, as any empty part
+      {"WORDS\\", err::BadFileName},
       {"WORDS/LIST.TXT", err::BadFileName},
       {std::string("CA\0TS", 5), err::BadFileName},
       {std::string(300, 'X'), err::BadFileName},

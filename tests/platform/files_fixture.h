@@ -2,6 +2,7 @@
 // system calls that fail on request.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +63,7 @@ class FaultyCalls : public OsCalls {
   int renameErrno = 0;
   int fsyncErrno = 0;
   int temporaryOpenErrno = 0;         // creating a hidden temporary file fails
+  int refuseWrites = 0;               // every open for writing fails
   std::function<void()> duringWrite;  // runs at each write
   std::set<std::string> temporaryNames;
   std::set<int> liveDescriptors;
@@ -73,6 +75,7 @@ class FaultyCalls : public OsCalls {
       temporaryNames.insert(path);
       if (temporaryOpenErrno) return fail(temporaryOpenErrno);
     }
+    if (refuseWrites && (flags & O_ACCMODE) != O_RDONLY) return fail(refuseWrites);
     int fd = OsCalls::open(path, flags, mode);
     if (fd >= 0) liveDescriptors.insert(fd);
     return fd;

@@ -32,15 +32,35 @@ class RealFilesTest : public test::TempDirTest {
   RealFiles files{calls};
 };
 
+constexpr uint64_t kAnyLength = 1 << 20;
+
 TEST_F(RealFilesTest, ReadAllFindsTheFileInAnyCase) {
   std::string bytes("a\r\nb\0\xFF", 6);
   put("Qx_Grid.Prt", bytes);
-  EXPECT_EQ(files.readAll("QX_GRID.PRT"), bytes);
+  EXPECT_EQ(files.readAll("QX_GRID.PRT", kAnyLength), bytes);
   fs::create_directory("dir.puz");
-  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("MISSING.PUZ"); }), err::FileNotFound);
-  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("NOPE\\X.PUZ"); }), err::PathNotFound);
-  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("DIR.PUZ"); }), err::PathFileAccessError);
-  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("B:X.PUZ"); }), err::DeviceUnavailable);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("MISSING.PUZ", kAnyLength); }), err::FileNotFound);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("NOPE\\X.PUZ", kAnyLength); }), err::PathNotFound);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("DIR.PUZ", kAnyLength); }), err::PathFileAccessError);
+  EXPECT_EQ(test::errorNumberOf([&] { files.readAll("B:X.PUZ", kAnyLength); }), err::DeviceUnavailable);
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+}
+
+TEST_F(RealFilesTest, ReadingNeverWaitsForAWriterNorReadsWithoutEnd) {
+  // A pipe without a writer would block the open for good, a device such
+  // as \DEV\ZERO give bytes until memory runs out: both are refused, also
+  // behind a link, and so is what is longer than the bound.
+  ASSERT_EQ(mkfifo("pipe.puz", 0600), 0);
+  fs::create_symlink("pipe.puz", "Qx_Grid.Prt");
+  put("big.puz", std::string(101, 'x'));
+  for (const char* name : {"PIPE.PUZ", "QX_GRID.PRT", "\\DEV\\ZERO", "BIG.PUZ"}) {
+    SCOPED_TRACE(name);
+    const int expected = std::string(name) == "BIG.PUZ" ? err::OutOfMemory : err::PathFileAccessError;
+    EXPECT_EQ(test::errorNumberOf([&] { files.readAll(name, 100); }), expected);
+    EXPECT_EQ(test::errorNumberOf([&] { files.lengthCreating(name); }),
+              expected == err::OutOfMemory ? 0 : expected);
+  }
+  EXPECT_EQ(files.readAll("BIG.PUZ", 101).size(), 101u);
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
@@ -50,6 +70,21 @@ TEST_F(RealFilesTest, LengthCreatingMakesAMissingFileEmpty) {
   put("Qx_Grid.Prt", "12345");
   EXPECT_EQ(files.lengthCreating("qx_grid.prt"), 5u);
   EXPECT_EQ(namesIn(dir()), std::set<std::string>{"Qx_Grid.Prt"});
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+}
+
+TEST_F(RealFilesTest, LengthCreatingNeedsNoRightToWrite) {
+  // As in a directory the user may only read: the file there is found,
+  // and a missing one counts as absent rather than as a failure.
+  put("Qx_Grid.Prt", "12345");
+  calls.refuseWrites = EACCES;
+  EXPECT_EQ(files.lengthCreating("QX_GRID.PRT"), 5u);
+  EXPECT_EQ(files.lengthCreating("OTHER.PRT"), 0u);
+  calls.refuseWrites = EROFS;
+  EXPECT_EQ(files.lengthCreating("OTHER.PRT"), 0u);
+  EXPECT_EQ(namesIn(dir()), std::set<std::string>{"Qx_Grid.Prt"});
+  calls.refuseWrites = EIO;
+  EXPECT_EQ(test::errorNumberOf([&] { files.lengthCreating("OTHER.PRT"); }), err::DeviceIoError);
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,7 +57,7 @@ TEST_F(WriteAll, TemporaryFileIsHiddenBesideTheTarget) {
   fs::path temporary = *calls.temporaryNames.begin();
   std::string name = temporary.filename();
   EXPECT_EQ(temporary.parent_path(), "sub");
-  EXPECT_EQ(name.substr(0, 4), ".~qx");
+  EXPECT_EQ(name.substr(0, 4 + std::to_string(getpid()).size() + 1), ".~qx" + std::to_string(getpid()) + "-");
   EXPECT_EQ(name.substr(name.size() - 4), ".tmp");
   EXPECT_FALSE(maskMatches("*.PUZ", name));
   EXPECT_FALSE(maskMatches("*.PRT", name));
@@ -110,6 +111,36 @@ TEST_F(WriteAll, SignalDuringTheWriteRemovesTheTemporaryFile) {
   EXPECT_EQ(get("keep.puz"), "old");
 }
 
+TEST_F(WriteAll, SaveRemovesTheTemporaryFilesOfKilledWritersOnly) {
+  // A process that has ended: the writer of a save killed half-way.
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = ".~qx" + std::to_string(gone) + "-0123abcd.tmp";
+  const std::string live = ".~qx" + std::to_string(getpid()) + "-0123abcd.tmp";
+  const std::set<std::string> kept = {
+      live,                  // a save of a running program
+      ".~qx1-89abcdef.tmp",  // the same, of another user
+      ".~qx" + std::to_string(gone) + "-0123abcd.txt",
+      ".~qx" + std::to_string(gone) + "-0123.tmp",
+      ".~qxabc-0123abcd.tmp",
+      ".~qx-0123abcd.tmp",
+  };
+  for (const std::string& name : kept) put(name, "keep");
+  put(dead, "left behind");
+  fs::create_directory("sub");
+  put("sub/" + dead, "elsewhere");
+
+  files.writeAll("X.PUZ", "new");
+  std::set<std::string> expected = kept;
+  expected.insert({"X.PUZ", "sub"});
+  EXPECT_EQ(namesIn(dir()), expected);
+  EXPECT_TRUE(fs::exists("sub/" + dead)) << "only the directory saved into is tidied";
+  files.writeAll("SUB\\Y.PUZ", "new");
+  EXPECT_EQ(namesIn("sub"), std::set<std::string>{"Y.PUZ"});
+}
+
 TEST_F(WriteAll, ReplacedFileKeepsItsPermissions) {
   put("mode.puz", "old");
   fs::permissions("mode.puz", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -155,16 +186,20 @@ TEST_F(WriteAll, DevicesAndPipesAreWrittenInPlace) {
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
-TEST_F(WriteAll, WithoutRoomForATemporaryFileTheTargetIsWrittenInPlace) {
+TEST_F(WriteAll, WithoutRoomForATemporaryFileTheWriteFailsAndTheOldFileStays) {
+  // A directory the user may not write to, holding a file they may: the
+  // file must not be rewritten in place, where a full disk would cut it.
   put("here.puz", "old content");
   ino_t before = inode("here.puz");
-  calls.temporaryOpenErrno = EACCES;
-  files.writeAll("HERE.PUZ", "new");
-  EXPECT_EQ(get("here.puz"), "new");
+  for (int refusal : {EACCES, EPERM}) {
+    calls.temporaryOpenErrno = refusal;
+    EXPECT_EQ(failure("HERE.PUZ", "new"), err::PermissionDenied);
+    EXPECT_EQ(failure("FRESH.PUZ", "new"), err::PermissionDenied);
+  }
+  EXPECT_EQ(get("here.puz"), "old content");
   EXPECT_EQ(inode("here.puz"), before);
-  files.writeAll("FRESH.PUZ", "made in place");
-  EXPECT_EQ(get("FRESH.PUZ"), "made in place");
-  EXPECT_TRUE(noTemporaryLeft());
+  EXPECT_EQ(namesIn(dir()), std::set<std::string>{"here.puz"});
+  EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
 TEST_F(WriteAll, NamesThatCannotBeWritten) {

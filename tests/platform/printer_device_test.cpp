@@ -1,8 +1,12 @@
 #include "platform/printer_device.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -98,6 +102,33 @@ TEST_F(PrinterDeviceTest, SpoolerThatStopsReadingIsDeviceFault) {
   printer.open("LPT1:");
   printer.send(std::string(1 << 20, 'x'));  // more than a pipe holds
   EXPECT_EQ(test::errorNumberOf([&] { printer.close(); }), err::DeviceFault);
+}
+
+TEST_F(PrinterDeviceTest, SpoolerThatNeverEndsIsKilledAndTimesOut) {
+  // The stand-in leaves its process number, takes the copy or not, and
+  // then never ends. With a short limit the copy fails as a device timeout,
+  // and the spooler is gone, not left running.
+  for (bool reads : {true, false}) {
+    SCOPED_TRACE(reads ? "takes the copy" : "takes nothing");
+    const std::string d = dir().string();
+    put("bin/lp", "#!/bin/sh\nPATH=/usr/bin:/bin\necho $$ > '" + d + "/pid'\n" +
+                      (reads ? "cat > '" + d + "/copy'\n" : "") + "exec sleep 600\n");
+    fs::permissions("bin/lp", fs::perms::owner_all);
+    PrinterDevice impatient(files, std::chrono::milliseconds(300));
+    impatient.open("LPT1:");
+    impatient.send(std::string(reads ? 10 : 1 << 20, 'x'));  // more than a pipe holds
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(test::errorNumberOf([&] { impatient.close(); }), err::DeviceTimeout);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const pid_t spooler = std::stoi(get("pid"));
+    EXPECT_NE(::kill(spooler, 0), 0) << "the spooler still runs";
+    EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(waitpid(spooler, nullptr, WNOHANG), -1) << "the spooler was not reaped";
+    if (reads) {
+      EXPECT_EQ(get("copy").size(), 10u);
+    }
+  }
+  EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
 TEST_F(PrinterDeviceTest, NoSpoolerToStartIsDeviceUnavailable) {

@@ -7,6 +7,7 @@
 
 #include "printing/print_puzzle.h"
 #include "printing/printer_definition_file.h"
+#include "support/key_names.h"
 #include "support/test_state.h"
 
 namespace qx {
@@ -14,9 +15,7 @@ namespace {
 
 using test::ScriptExhausted;
 using test::TestState;
-
-const std::string kCtrlB = "\x02";
-const std::string kDel = key::extended(key::DelScan);
+namespace keys = test::keys;
 
 struct DefinePrinterView : ::testing::Test {
   TestState t;
@@ -111,8 +110,8 @@ TEST_F(DefinePrinterView, SevenLeavesEditModeAndRedrawsTheView) {
 }
 
 TEST_F(DefinePrinterView, DigitsThreeToSixEnterTheirCodeFields) {
-  run({"e", "3", "A", kCtrlB, kCtrlB, "4", "B", kCtrlB, kCtrlB, "5", "C", kCtrlB, kCtrlB, "6", "D", kCtrlB,
-       kCtrlB, "7", "c"});
+  run({"e", "3", "A", keys::CtrlB, keys::CtrlB, "4", "B", keys::CtrlB, keys::CtrlB, "5", "C", keys::CtrlB,
+       keys::CtrlB, "6", "D", keys::CtrlB, keys::CtrlB, "7", "c"});
   EXPECT_EQ(t.s.PrinterDefinition.twelveCpiCodes, "B");
   EXPECT_EQ(t.s.PrinterDefinition.doubleWideOnCodes, "C");
   EXPECT_EQ(t.s.PrinterDefinition.doubleWideOffCodes, "D");
@@ -120,7 +119,7 @@ TEST_F(DefinePrinterView, DigitsThreeToSixEnterTheirCodeFields) {
 }
 
 TEST_F(DefinePrinterView, ValuesShowEachChangeAtOnceInEditMode) {
-  runUntilWaiting({"e", "6", "\x14", "\x1b", kCtrlB, kCtrlB});
+  runUntilWaiting({"e", "6", "\x14", "\x1b", keys::CtrlB, keys::CtrlB});
   EXPECT_EQ(t.console.text(10), "       6 Double Wide Off        :  20  27");
   EXPECT_EQ(t.console.text(12), "    Select a field to edit by pressing the number preceeding that field");
   EXPECT_EQ(t.console.text(13), "");
@@ -128,12 +127,12 @@ TEST_F(DefinePrinterView, ValuesShowEachChangeAtOnceInEditMode) {
 
 TEST_F(DefinePrinterView, TextFieldsGoThroughTheFieldEditor) {
   std::vector<std::string> keys = {"e", "2"};
-  keys.insert(keys.end(), 5, kDel);
+  keys.insert(keys.end(), 5, keys::Del);
   for (char ch : std::string("lpt2:")) keys.push_back(std::string(1, ch));
   keys.insert(keys.end(), {key::Enter, "1"});
   // The cursor starts where the last edit ended, behind "LPT2:".
   keys.insert(keys.end(), 5, key::extended(key::LeftScan));
-  keys.insert(keys.end(), 17, kDel);
+  keys.insert(keys.end(), 17, keys::Del);
   for (char ch : std::string("my oki")) keys.push_back(std::string(1, ch));
   keys.insert(keys.end(), {key::Enter, "7", "c"});
   t.s.fieldCursor = 1;
@@ -154,7 +153,7 @@ TEST_F(DefinePrinterView, ContinueJoinsDoubleWideOffInFrontOfTenCpi) {
   TestState p;
   p.s.PrinterDefinition = DefaultPrinterDefinition();
   p.s.PrinterDefinition.printerDevice = "OUT.TXT";
-  p.console.keys({"e", "6", "\x14", kCtrlB, kCtrlB, "7", "c", "1", key::Enter});
+  p.console.keys({"e", "6", "\x14", keys::CtrlB, keys::CtrlB, "7", "c", "1", key::Enter});
   DefinePrinterScreen(p.s);
   EXPECT_EQ(p.s.PrinterDefinition.tenCpiCodes, "\x14\x1e");
   PrintPuzzle(p.s);
@@ -173,21 +172,21 @@ TEST(ControlCodeEntry, Entries) {
   };
   const std::string code8 = "\b";
   const std::vector<Case> cases = {
-      {"two Ctrl+B alone", {kCtrlB, kCtrlB}, "", " Null"},
-      {"27 then two Ctrl+B", {key::Esc, kCtrlB, kCtrlB}, "\x1b", " 27"},
-      {"Backspace first is code 8", {key::Backspace, kCtrlB, kCtrlB}, code8, " 8"},
-      {"Backspace removes the last code", {"A", "B", key::Backspace, kCtrlB, kCtrlB}, "A", " 65"},
+      {"two Ctrl+B alone", {keys::CtrlB, keys::CtrlB}, "", " Null"},
+      {"27 then two Ctrl+B", {key::Esc, keys::CtrlB, keys::CtrlB}, "\x1b", " 27"},
+      {"Backspace first is code 8", {key::Backspace, keys::CtrlB, keys::CtrlB}, code8, " 8"},
+      {"Backspace removes the last code", {"A", "B", key::Backspace, keys::CtrlB, keys::CtrlB}, "A", " 65"},
       {"Backspace removes a first Ctrl+B",
-       {"A", kCtrlB, key::Backspace, "B", kCtrlB, kCtrlB},
+       {"A", keys::CtrlB, key::Backspace, "B", keys::CtrlB, keys::CtrlB},
        "AB",
        " 65  66"},
-      {"Enter adds 13", {key::Enter, kCtrlB, kCtrlB}, "\r", " 13"},
+      {"Enter adds 13", {key::Enter, keys::CtrlB, keys::CtrlB}, "\r", " 13"},
       {"an extended key adds 0 and its scan code",
-       {key::extended(key::F1Scan), kCtrlB, kCtrlB},
+       {key::extended(key::F1Scan), keys::CtrlB, keys::CtrlB},
        std::string(1, '\0') + ";",
        " 0  59"},
-      {"a code 2 then Ctrl+B ends at once", {"A", kCtrlB, kCtrlB}, "A", " 65"},
-      {"codes above 127", {"\xff", "\x80", kCtrlB, kCtrlB}, "\xff\x80", " 255  128"},
+      {"a code 2 then Ctrl+B ends at once", {"A", keys::CtrlB, keys::CtrlB}, "A", " 65"},
+      {"codes above 127", {"\xff", "\x80", keys::CtrlB, keys::CtrlB}, "\xff\x80", " 255  128"},
   };
   for (const Case& c : cases) {
     TestState t;
@@ -207,7 +206,7 @@ TEST(ControlCodeEntry, HelpTextAndTheCodesSoFar) {
   TestState t;
   t.s.fieldRow = 9;
   t.s.fieldCol = 35;
-  t.console.keys({key::Esc, kCtrlB});
+  t.console.keys({key::Esc, keys::CtrlB});
   EXPECT_THROW(ControlCodeEntry(t.s), ScriptExhausted);
   EXPECT_EQ(t.console.text(9), std::string(34, ' ') + " 27  2");
   const std::vector<std::pair<int, std::string>> help = {

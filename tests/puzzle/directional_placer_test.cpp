@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "puzzle_setup.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 
 namespace qx {

@@ -7,7 +7,7 @@
 #include "puzzle/directional_placer.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
-#include "puzzle_setup.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 
 namespace qx {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle_setup.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 
 namespace qx {

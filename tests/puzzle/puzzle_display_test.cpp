@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/grid_sizing.h"
-#include "puzzle_setup.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 
 namespace qx {

@@ -24,7 +24,7 @@
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "state/initial_state.h"
-#include "support/search_cases.h"
+#include "support/puzzles.h"
 #include "support/test_state.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"
@@ -180,13 +180,13 @@ std::vector<SearchRun> runs() {
                      demonstrationWords(o.s);
                    }});
   all.push_back({"crowded", [](ObservedState& o) {
-                   o.random.seed(test::kBenchSeed);
+                   o.random.seed(test::kClockSeconds);
                    ownWords(o.s, test::kCrowdedWords, 120, "Crowded");
                  }});
   // A second search over the same list starts from the mark the first left.
   all.push_back({"crowded-twice",
                  [](ObservedState& o) {
-                   o.random.seed(test::kBenchSeed);
+                   o.random.seed(test::kClockSeconds);
                    ownWords(o.s, test::kCrowdedWords, 120, "Crowded");
                  },
                  2});
@@ -208,7 +208,7 @@ std::vector<SearchRun> runs() {
                    o.console.keyAfterPolls(40, key::Esc);
                  }});
   all.push_back({"crowded-keys-then-escape", [](ObservedState& o) {
-                   o.random.seed(test::kBenchSeed);
+                   o.random.seed(test::kClockSeconds);
                    ownWords(o.s, test::kCrowdedWords, 120, "Crowded");
                    o.console.keyAfterPolls(10, "x");
                    o.console.keyAfterPolls(300, key::extended(key::DownScan));

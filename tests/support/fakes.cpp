@@ -11,10 +11,11 @@ void MemoryFiles::maybeFail() {
   if (code != 0) throw PlatformError{code};
 }
 
-std::string MemoryFiles::readAll(const std::string& name) {
+std::string MemoryFiles::readAll(const std::string& name, uint64_t mostBytes) {
   maybeFail();
   auto it = content.find(name);
   if (it == content.end()) throw PlatformError{err::FileNotFound};
+  if (it->second.size() > mostBytes) throw PlatformError{err::OutOfMemory};
   return it->second;
 }
 

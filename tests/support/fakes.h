@@ -11,10 +11,14 @@
 
 namespace qx::test {
 
+// The fixed clock's seconds since midnight, so also the seed that start-up
+// draws from it.
+inline constexpr double kClockSeconds = 3600.0;
+
 class FixedClock : public Clock {
  public:
   std::string date = "12-23-2026";
-  double seconds = 3600.0;
+  double seconds = kClockSeconds;
   std::string dateText() override { return date; }
   double secondsSinceMidnight() override { return seconds; }
 };
@@ -37,7 +41,8 @@ class ScriptedRandom : public Random {
 };
 
 // Files in memory, keyed by the name as given. failNext makes the next
-// operations throw the given error numbers, one each.
+// operations throw the given error numbers, one each. A read keeps to its
+// bound as the real files do.
 class MemoryFiles : public Files {
  public:
   std::map<std::string, std::string> content;
@@ -45,7 +50,7 @@ class MemoryFiles : public Files {
   std::vector<DirectoryEntry> entries;  // what list() gives
   int closeAllCalls = 0;
 
-  std::string readAll(const std::string& name) override;
+  std::string readAll(const std::string& name, uint64_t mostBytes) override;
   void writeAll(const std::string& name, const std::string& bytes) override;
   uint64_t lengthCreating(const std::string& name) override;
   std::vector<DirectoryEntry> list(const std::string& pattern) override;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/key_names.h"
 #include "support/test_state.h"
 
 namespace qx {
@@ -12,15 +13,7 @@ namespace {
 using test::ScriptExhausted;
 using test::TestState;
 
-const std::string Left = key::extended(key::LeftScan);
-const std::string Right = key::extended(key::RightScan);
-const std::string Up = key::extended(key::UpScan);
-const std::string Down = key::extended(key::DownScan);
-const std::string Home = key::extended(key::HomeScan);
-const std::string End = key::extended(key::EndScan);
-const std::string PgDn = key::extended(key::PgDnScan);
-const std::string Del = key::extended(key::DelScan);
-const std::string ShiftTab = key::extended(key::ShiftTabScan);
+using namespace test::keys;
 
 // n different two-letter words: AA AB ... AZ BA ...
 std::string twoLetterWords(int n) {
@@ -77,8 +70,14 @@ TEST(WordListEditor, NavigationKeysMoveTheFieldBetweenSlots) {
       {"Home on slot 17", 30, 17, 1, Home, 1, 4, 6},
       {"PgDn on slot 2", 30, 2, 1, PgDn, 2, 5, 6},
       {"End on a word", 30, 1, 1, End, 31, 14, 30},
-      {"End on a word of 60", 60, 1, 1, End, 61, 4, 78},
-      {"End on a word of 70", 70, 1, 1, End, 61, 4, 78},
+      // Past 60 words the slots go on over pages laid out as the first.
+      {"End on a word of 60", 60, 1, 1, End, 61, 4, 6},
+      {"End on a word of 70", 70, 1, 1, End, 71, 14, 6},
+      {"Down on slot 60 of 70 words", 70, 60, 1, Down, 61, 4, 6},
+      {"Up on slot 61", 70, 61, 1, Up, 60, 23, 54},
+      {"Left at the start of slot 61", 70, 61, 1, Left, 61, 4, 6},
+      {"Right behind slot 100 of 130 words", 130, 100, 3, Right, 120, 23, 54},
+      {"Right behind slot 101 of 130 words", 130, 101, 3, Right, 101, 4, 54},
   };
   for (const auto& m : moves) {
     TestState t;
@@ -211,28 +210,43 @@ TEST(WordListEditor, TheWarningGoesOnceTheTextHoldsLettersOnly) {
   EXPECT_EQ(t.console.rowText(25).substr(49, 12), std::string(12, ' '));
 }
 
-TEST(WordListEditor, SixtyWordsLeaveSlot61ForOneMoreWordThatFitsTheScreen) {
+TEST(WordListEditor, AWordPastThe60thIsShownWholeAndStaysEditable) {
+  // The 61st slot opens a second page: the word typed there is shown whole,
+  // is still there after Enter, and is counted only as it can be seen.
   TestState t;
   openOn(t, twoLetterWords(60), 61);
-  t.console.type("qrs");
+  t.console.type("qrst");
+  t.console.keys({key::Enter});
   runUntilScriptEnds(t);
-  EXPECT_EQ(t.s.fieldRow, 4);
-  EXPECT_EQ(t.s.fieldCol, 78);
-  // One letter, the field's cursor cell and a blank end at column 80.
-  EXPECT_EQ(t.console.charAt(4, 78), 'Q');
-  EXPECT_EQ(t.console.charAt(4, 79), 27);
-  EXPECT_EQ(t.console.rowText(5).substr(0, 5), "     ");
+  EXPECT_EQ(t.console.rowText(4).substr(5, 6), "QRST  ");
+  EXPECT_EQ(t.console.rowText(6).substr(0, 30), std::string(30, ' '));  // no word of the first page
+  EXPECT_EQ(t.s.wordCount, 61);
+  EXPECT_EQ(t.s.editSlot, 62);
+  EXPECT_EQ(t.s.fieldRow, 5);
+  EXPECT_EQ(t.s.fieldCol, 6);
+  for (int row = 4; row <= 23; ++row) EXPECT_EQ(t.console.rowText(row).substr(77), "   ") << row;
 
+  // Back on it, it can be changed like any word; Up to the first page
+  // shows the first 60 again.
+  const std::vector<std::string> keys = {Up, Del, key::Enter, Up, Up};
   TestState u;
-  openOn(u, twoLetterWords(60), 61);
-  u.console.type("qrs");
-  u.console.keys({End});
-  WordListEditor(u.s);
-  EXPECT_EQ(u.s.storedWords, twoLetterWords(60) + "Q ");
-  EXPECT_EQ(u.s.wordCount, 61);
+  openOn(u, twoLetterWords(60) + "QRST ", 62);
+  u.console.keys(keys);
+  runUntilScriptEnds(u);
+  EXPECT_EQ(u.s.editSlot, 60);
+  EXPECT_EQ(u.console.rowText(4).substr(5, 2), "AA");
+  EXPECT_EQ(u.console.rowText(23).substr(53, 2), "CH");
+
+  TestState v;
+  openOn(v, twoLetterWords(60) + "QRST ", 62);
+  v.console.keys(keys);
+  v.console.keys({End, End});
+  WordListEditor(v.s);
+  EXPECT_EQ(v.s.storedWords, twoLetterWords(60) + "RST ");
+  EXPECT_EQ(v.s.wordCount, 61);
 }
 
-TEST(WordListEditor, ALongerListShowsItsFirst60WordsAndKeepsTheRest) {
+TEST(WordListEditor, ALongerListShowsItsFirst60WordsAndTheRestOnTheNextPage) {
   std::string words = twoLetterWords(59) + std::string(30, 'L') + ' ' + twoLetterWords(10);
   TestState t;
   openOn(t, words, 1);
@@ -240,6 +254,14 @@ TEST(WordListEditor, ALongerListShowsItsFirst60WordsAndKeepsTheRest) {
   EXPECT_EQ(t.console.rowText(23).substr(53), std::string(24, 'L') + "   ");  // cut to its slot
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(t.console.rowText(row).substr(77), "   ") << row;
   EXPECT_EQ(t.console.text(24), "");
+
+  TestState p;
+  openOn(p, words, 61);
+  runUntilScriptEnds(p);
+  for (int slot = 61; slot <= 70; ++slot)
+    EXPECT_EQ(p.console.rowText(slot - 57).substr(5, 3), twoLetterWords(10).substr((slot - 61) * 3, 2) + " ")
+        << slot;
+  EXPECT_EQ(p.console.rowText(14).substr(5, 3), "   ");
 
   TestState u;
   openOn(u, words, 1);

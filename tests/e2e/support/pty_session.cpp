@@ -17,7 +17,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -94,7 +93,15 @@ PtySession::PtySession(int rows, int cols) : dir_(makeTemporaryDirectory()), row
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
   const std::string path = dir_ + "/bin:" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  pid_ = forkpty(&masterFd_, nullptr, nullptr, &size);
+  // The modes of a fresh terminal, which the program must leave as it found
+  // them.
+  int scratchMaster = -1, scratchSlave = -1;
+  if (openpty(&scratchMaster, &scratchSlave, nullptr, nullptr, nullptr) != 0 ||
+      tcgetattr(scratchSlave, &startModes_) != 0)
+    throw std::runtime_error("openpty failed");
+  close(scratchMaster);
+  close(scratchSlave);
+  pid_ = forkpty(&masterFd_, nullptr, &startModes_, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     if (chdir(dir_.c_str()) != 0) _exit(126);
@@ -280,23 +287,23 @@ int PtySession::waitForExit(milliseconds timeout) {
 }
 
 bool PtySession::terminalRestored() const {
+  // The master reads the modes of the program's side (stty -g there).
   termios modes{};
-  const bool linesAgain =
-      tcgetattr(masterFd_, &modes) == 0 && (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
-  return !altScreen_ && cursorVisible_ && linesAgain;
+  const bool modesAgain =
+      tcgetattr(masterFd_, &modes) == 0 && modes.c_iflag == startModes_.c_iflag &&
+      modes.c_oflag == startModes_.c_oflag && modes.c_cflag == startModes_.c_cflag &&
+      modes.c_lflag == startModes_.c_lflag &&
+      std::equal(std::begin(modes.c_cc), std::end(modes.c_cc), std::begin(startModes_.c_cc));
+  return !altScreen_ && cursorVisible_ && modesAgain;
 }
 
-milliseconds PtySession::processorTime() const {
-  std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which ends at the last ')': state is
-  // the 3rd field, utime and stime the 14th and 15th.
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string skipped;
-  for (int i = 3; i < 14; ++i) fields >> skipped;
-  long user = 0, system = 0;
-  fields >> user >> system;
-  return milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+std::chrono::nanoseconds PtySession::processorTime() const {
+  // The first field: nanoseconds spent on a processor.
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/schedstat");
+  long long onProcessor = -1;
+  in >> onProcessor;
+  if (onProcessor < 0) throw std::runtime_error("no processor time for the program in /proc");
+  return std::chrono::nanoseconds(onProcessor);
 }
 
 std::string PtySession::fileText(const std::string& name) const {

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <string>
@@ -93,11 +94,12 @@ class PtySession {
   // ended it, or -1 (and a test failure) on timeout, after killing it.
   int waitForExit(milliseconds timeout = kDefaultTimeout);
   // After the end: the alternate screen was left, the cursor shows again,
-  // and the terminal echoes and edits lines as before the start.
+  // and the terminal's modes are those it had before the start.
   bool terminalRestored() const;
 
-  // Processor time the program has used so far (user and system).
-  milliseconds processorTime() const;
+  // Processor time the program has used so far, to the nanosecond (the
+  // scheduler's own count, not the 10 ms ticks of the usage figures).
+  std::chrono::nanoseconds processorTime() const;
 
   const std::string& dir() const { return dir_; }
   // Content of a file in dir(), empty when there is none.
@@ -119,6 +121,7 @@ class PtySession {
   int cols_;
   VTerm* vt_ = nullptr;
   VTermScreen* vtScreen_ = nullptr;
+  termios startModes_{};
   bool altScreen_ = false;
   bool cursorVisible_ = true;
 };

@@ -1,0 +1,89 @@
+#include "support/puzzles.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace qx::test {
+
+void UseWords(ProgramState& s, const std::vector<std::string>& words) {
+  s.wordCount = static_cast<int16_t>(words.size());
+  s.storedWords.clear();
+  s.WordList.redim(s.wordCount + 1);
+  for (size_t i = 0; i < words.size(); ++i) {
+    s.storedWords += words[i] + " ";
+    s.WordList[static_cast<int>(i) + 1] = words[i];
+  }
+}
+
+void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words) {
+  UseWords(s, words);
+  std::vector<int> lengths;
+  for (const auto& w : words) lengths.push_back(static_cast<int>(w.size()));
+  std::sort(lengths.rbegin(), lengths.rend());
+  s.longestWordLength = static_cast<int16_t>(lengths.empty() ? 0 : lengths[0]);
+  s.secondLongestLength = static_cast<int16_t>(lengths.size() < 2 ? 0 : lengths[1]);
+  s.backtrackMark = s.wordCount;
+}
+
+void UseFinishedPuzzle(ProgramState& s, const std::vector<std::string>& rows,
+                       const std::vector<std::string>& words, const std::string& firstWord) {
+  s.gridRows = static_cast<int16_t>(rows.size());
+  s.gridCols = static_cast<int16_t>(rows.empty() ? 0 : rows[0].size());
+  s.PuzzleGrid.redim(s.gridCols, s.gridRows);
+  for (int r = 1; r <= s.gridRows; ++r)
+    for (int c = 1; c <= s.gridCols; ++c) s.PuzzleGrid.at(c, r) = rows[r - 1].substr(c - 1, 1);
+  UseWords(s, words);
+  s.firstWordText = firstWord;
+}
+
+std::string GridRow(const ProgramState& s, int r) {
+  std::string row;
+  for (int c = 1; c <= s.gridCols; ++c) row += s.PuzzleGrid.at(c, r);
+  return row;
+}
+
+std::string FramedRow(int left, const std::string& cells) {
+  const std::string vertical(1, static_cast<char>(186));
+  return std::string(left - 1, ' ') + vertical + cells + vertical;
+}
+
+double FillDraw(char letter) { return (letter - 'A' + 0.5) / 26.0; }
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+const std::vector<std::string> kDemonstrationWords = {
+    "APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD", "HARDWARE", "HARDDISK",
+    "DISKETTE",    "COMPUTER",  "COMPILER", "TURNKEY",  "PROGRAM",  "PRINTER",  "MONITOR",  "FORTRAN",
+    "EXECUTE",     "SERIAL",    "SCREEN",   "PASCAL",   "MEMORY",   "LINKER",   "FLOPPY",   "VIDEO",
+    "MOUSE",       "DRIVE",     "COBOL",    "CLOCK",    "BASIC",    "BYTE",     "DOS",      "CPU"};
+
+namespace {
+
+// Each letter about as often as in English text.
+constexpr std::string_view kLetterPool =
+    "AAAAAAAAAAAAAAAAABBBCCCCCCDDDDDDDDDEEEEEEEEEEEEEEEEEEEEEEEEEFFFFGGGGHHHHHHHHHHHHIIIIIIIIIIIIIII"
+    "JKLLLLLLLLMMMMMNNNNNNNNNNNNNNOOOOOOOOOOOOOOOOPPPPQRRRRRRRRRRRRSSSSSSSSSSSSSTTTTTTTTTTTTTTTTTTUUUUUU"
+    "VVWWWWXYYYYZ";
+
+}  // namespace
+
+std::string dictionaryLikeWords(int count, double seed) {
+  SeededRandom random;
+  random.seed(seed);
+  std::string words;
+  for (int w = 0; w < count; ++w) {
+    const int length = 3 + static_cast<int>(random.next() * 9);
+    for (int i = 0; i < length; ++i)
+      words += kLetterPool[static_cast<size_t>(random.next() * static_cast<double>(kLetterPool.size()))];
+    words += ' ';
+  }
+  return words;
+}
+
+}  // namespace qx::test
