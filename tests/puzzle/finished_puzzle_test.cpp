@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "puzzle/directional_placer.h"
+#include "puzzle/grid_reading.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "support/puzzles.h"
@@ -15,12 +15,9 @@ namespace {
 
 // The text along a stack row's path, read back from the grid.
 std::string readBack(const ProgramState& s, int level, int length) {
-  const DirectionRule& rule = directionRule(s.PlacementStack.at(level, stack::direction));
-  const int col = s.PlacementStack.at(level, stack::startCol);
-  const int row = s.PlacementStack.at(level, stack::startRow);
-  std::string text;
-  for (int i = 0; i < length; ++i) text += s.PuzzleGrid.at(col + i * rule.dc, row + i * rule.dr);
-  return text;
+  return readAlong(s.PuzzleGrid, s.gridCols, s.gridRows, s.PlacementStack.at(level, stack::startCol),
+                   s.PlacementStack.at(level, stack::startRow), s.PlacementStack.at(level, stack::direction),
+                   length);
 }
 
 TEST(FinishedPuzzle, DemonstrationHoldsEveryWordWithSeveralSeeds) {

@@ -27,13 +27,20 @@ void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words) {
   s.backtrackMark = s.wordCount;
 }
 
+PuzzleGridArray gridOfRows(const std::vector<std::string>& rows) {
+  PuzzleGridArray grid;
+  const int cols = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+  grid.redim(cols, static_cast<int>(rows.size()));
+  for (int r = 1; r <= static_cast<int>(rows.size()); ++r)
+    for (int c = 1; c <= cols; ++c) grid.at(c, r) = rows[r - 1].substr(c - 1, 1);
+  return grid;
+}
+
 void UseFinishedPuzzle(ProgramState& s, const std::vector<std::string>& rows,
                        const std::vector<std::string>& words, const std::string& firstWord) {
   s.gridRows = static_cast<int16_t>(rows.size());
   s.gridCols = static_cast<int16_t>(rows.empty() ? 0 : rows[0].size());
-  s.PuzzleGrid.redim(s.gridCols, s.gridRows);
-  for (int r = 1; r <= s.gridRows; ++r)
-    for (int c = 1; c <= s.gridCols; ++c) s.PuzzleGrid.at(c, r) = rows[r - 1].substr(c - 1, 1);
+  s.PuzzleGrid = gridOfRows(rows);
   UseWords(s, words);
   s.firstWordText = firstWord;
 }

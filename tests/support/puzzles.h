@@ -17,6 +17,10 @@ void UseWords(ProgramState& s, const std::vector<std::string>& words);
 // lengths and the mark that a word list change sets.
 void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words);
 
+// A grid from its rows of letters: columns 1 to the first row's length and
+// rows 1 to rows.size(), cell (c, r) holding letter c of row r.
+PuzzleGridArray gridOfRows(const std::vector<std::string>& rows);
+
 // A finished puzzle: the grid from its rows of letters, the words, the word
 // placed first.
 void UseFinishedPuzzle(ProgramState& s, const std::vector<std::string>& rows,

@@ -1,0 +1,155 @@
+#include "export/cairo_sheet.h"
+
+#include <cmath>
+
+#include "platform/failure.h"
+
+namespace qx {
+namespace {
+
+constexpr double kGridLineWidth = 0.5;
+constexpr double kGridLineGrey = 0.75;
+constexpr double kFrameWidth = 1.5;
+constexpr double kLetterShare = 0.6;   // letter size in cell sizes
+constexpr double kFillGrey = 0.72;     // the fill letters of the key
+constexpr double kStrokeShare = 0.72;  // key stroke width in cell sizes
+constexpr double kStrokeAlpha = 0.4;
+
+struct Rgb {
+  double r, g, b;
+};
+
+// Colour k of a sequence whose neighbours differ clearly in hue: the hue
+// steps by the golden ratio, so no two words of a puzzle look alike.
+Rgb strokeColour(int k) {
+  const double hue = std::fmod(k * 0.618033988749895, 1.0) * 6;
+  const double s = 0.85, v = 0.9;
+  const double f = hue - std::floor(hue);
+  const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (static_cast<int>(hue)) {
+    case 0: return {v, t, p};
+    case 1: return {q, v, p};
+    case 2: return {p, v, t};
+    case 3: return {p, q, v};
+    case 4: return {t, p, v};
+    default: return {v, p, q};
+  }
+}
+
+void showLine(cairo_t* cr, const SheetLine& line, double x) {
+  setSheetFont(cr, line.bold, line.size);
+  cairo_move_to(cr, x, line.baseline);
+  cairo_show_text(cr, line.text.c_str());
+}
+
+void showCentred(cairo_t* cr, const SheetLine& line, double pageWidth) {
+  setSheetFont(cr, line.bold, line.size);
+  showLine(cr, line, (pageWidth - textWidth(cr, line.text)) / 2);
+}
+
+void drawGrid(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l, bool keyPage) {
+  const double right = l.gridLeft + p.cols * l.cell;
+  const double bottom = l.gridTop + p.rows * l.cell;
+  cairo_set_source_rgb(cr, kGridLineGrey, kGridLineGrey, kGridLineGrey);
+  cairo_set_line_width(cr, kGridLineWidth);
+  for (int c = 1; c < p.cols; ++c) {
+    cairo_move_to(cr, l.gridLeft + c * l.cell, l.gridTop);
+    cairo_line_to(cr, l.gridLeft + c * l.cell, bottom);
+  }
+  for (int r = 1; r < p.rows; ++r) {
+    cairo_move_to(cr, l.gridLeft, l.gridTop + r * l.cell);
+    cairo_line_to(cr, right, l.gridTop + r * l.cell);
+  }
+  cairo_stroke(cr);
+
+  if (keyPage) {
+    cairo_set_line_width(cr, kStrokeShare * l.cell);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (size_t k = 0; k < p.placed.size(); ++k) {
+      const PlacedWord& w = p.placed[k];
+      const Point from = l.centreOf(w.cells.front()[0], w.cells.front()[1]);
+      const Point to = l.centreOf(w.cells.back()[0], w.cells.back()[1]);
+      const Rgb colour = strokeColour(static_cast<int>(k));
+      cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, kStrokeAlpha);
+      cairo_move_to(cr, from.x, from.y);
+      cairo_line_to(cr, to.x, to.y);
+      cairo_stroke(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  }
+
+  const std::vector<std::vector<bool>> fill = fillCells(p);
+  setSheetFont(cr, false, kLetterShare * l.cell);
+  for (int r = 1; r <= p.rows; ++r) {
+    for (int c = 1; c <= p.cols; ++c) {
+      const double grey = keyPage && fill[r - 1][c - 1] ? kFillGrey : 0;
+      cairo_set_source_rgb(cr, grey, grey, grey);
+      const std::string letter(1, p.grid[r - 1][c - 1]);
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, letter.c_str(), &e);
+      const Point centre = l.centreOf(c, r);
+      cairo_move_to(cr, centre.x - e.x_bearing - e.width / 2,
+                    centre.y + kCapHeight * kLetterShare * l.cell / 2);
+      cairo_show_text(cr, letter.c_str());
+    }
+  }
+
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, kFrameWidth);
+  cairo_rectangle(cr, l.gridLeft, l.gridTop, p.cols * l.cell, p.rows * l.cell);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void setSheetFont(cairo_t* cr, bool bold, double size) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+double textWidth(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  return e.x_advance;
+}
+
+void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l, bool keyPage) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (const SheetLine& line : l.above) showCentred(cr, line, l.width);
+  drawGrid(cr, p, l, keyPage);
+  if (keyPage) return;
+
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  showLine(cr, l.find, l.wordLeft);
+  setSheetFont(cr, false, l.wordSize);
+  for (int i = 0; i < static_cast<int>(p.words.size()); ++i) {
+    cairo_move_to(cr, l.wordLeft + l.columns.columnOf(i) * l.columnWidth,
+                  l.wordTop + l.columns.lineOf(i) * l.lineHeight + kCapHeight * l.wordSize);
+    cairo_show_text(cr, p.words[i].c_str());
+  }
+  for (const SheetLine& line : l.below) showCentred(cr, line, l.width);
+}
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+  // No exception may cross cairo's C frames; a failed append is cairo's
+  // write error, which finishSurface reports.
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {  // in practice std::bad_alloc
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+}
+
+void finishSurface(cairo_surface_t* surface) {
+  cairo_surface_finish(surface);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) throw PlatformError{err::OutOfMemory};
+}
+
+}  // namespace qx

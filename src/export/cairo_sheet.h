@@ -1,0 +1,37 @@
+// Drawing a puzzle page with cairo, shared by the PDF and SVG renderers.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "export/sheet_layout.h"
+
+namespace qx {
+
+struct CairoDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using CairoContext = std::unique_ptr<cairo_t, CairoDeleter>;
+using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
+
+// The sheet's one face, DejaVu Sans, with unhinted metrics so that text
+// measures the same on every surface.
+void setSheetFont(cairo_t* cr, bool bold, double size);
+
+// The advance of a UTF-8 text in the current font.
+double textWidth(cairo_t* cr, const std::string& text);
+
+// Draws the puzzle page, or the answer key page, as laid out.
+void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout, bool keyPage);
+
+// A cairo write function that appends to the std::string at `closure`.
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length);
+
+// Finishes the surface; a failure inside cairo (in practice, memory) is
+// reported as running out of memory.
+void finishSurface(cairo_surface_t* surface);
+
+}  // namespace qx

@@ -1,0 +1,39 @@
+// A finished puzzle as the renderers draw it: the grid, the words to find,
+// and where each word is hidden.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "files/puzzle_file_format.h"
+
+namespace qx {
+
+struct PlacedWord {
+  std::string word;                       // CP437 letters as stored
+  int col = 0, row = 0, direction = 0;    // start cell from 1; direction 1-8 as the placers number them
+  std::vector<std::array<int, 2>> cells;  // (col, row) from 1, first letter to last
+};
+
+struct FinishedPuzzle {
+  std::string title;               // CP437 bytes
+  int cols = 0, rows = 0;          // grid size, 1 to 19 each
+  std::vector<std::string> grid;   // top row first, `cols` letters each
+  std::vector<std::string> words;  // the word list in alphabetical order
+  std::vector<PlacedWord> placed;  // every hidden word, in the order of `words`
+  std::string hintWord;  // the word the hint gives away: across the bottom, ending at the right edge
+};
+
+// From the program's own puzzle record. Each placement row is matched to the
+// word that reads there in the grid, preferring the word it indexes: a
+// puzzle saved after printing has its word list sorted while the placement
+// rows keep their indexes. Throws PlatformError when the record is not a
+// finished puzzle that can be rendered.
+FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r);
+
+// The cells of the grid that no hidden word covers (fill letters),
+// indexed [row - 1][col - 1].
+std::vector<std::vector<bool>> fillCells(const FinishedPuzzle& p);
+
+}  // namespace qx

@@ -1,0 +1,71 @@
+#include "export_samples.h"
+
+#include "files/puzzle_samples.h"
+#include "puzzle/grid_reading.h"
+#include "puzzle/grid_sizing.h"
+#include "puzzle/placement_search.h"
+#include "support/puzzles.h"
+
+namespace qx::test {
+
+void makeDemonstration(TestState& t, double seed) {
+  t.random.seed(seed);
+  UseOrderedWords(t.s, kDemonstrationWords);
+  t.s.fillPercent = 80;
+  t.s.puzzleTitle = "Computer Terms";
+  t.s.fileName = "DEMO.PUZ";
+  GridSizing(t.s);
+  PlacementSearch(t.s);  // a "Not Possible" would wait for a key and fail loudly
+}
+
+PuzzleFileRecord savedRecordOf(const ProgramState& s) { return readPuzzleFile(writePuzzleFile(recordOf(s))); }
+
+PuzzleFileRecord recordOfPlaces(const std::string& title, const std::vector<std::string>& rows,
+                                const std::vector<Place>& places) {
+  PuzzleFileRecord r;
+  r.puzzleTitle = title;
+  r.gridRows = static_cast<int16_t>(rows.size());
+  r.gridCols = static_cast<int16_t>(rows[0].size());
+  r.PuzzleGrid = gridOfRows(rows);
+  r.wordCount = static_cast<int16_t>(places.size());
+  r.WordList.redim(r.wordCount + 1);
+  r.PlacedFlags.redim(r.wordCount);
+  r.PlacementStack.redim(r.wordCount);
+  for (int i = 1; i <= r.wordCount; ++i) {
+    const Place& p = places[i - 1];
+    const int length = p.direction == 1 || p.direction == 5 ? r.gridCols : r.gridRows;
+    std::string word;
+    for (int n = length; n >= 1 && word.empty(); --n)
+      word = readAlong(r.PuzzleGrid, r.gridCols, r.gridRows, p.col, p.row, p.direction, n);
+    r.WordList[i] = word;
+    r.storedWords += word + " ";
+    r.PlacedFlags[i] = -1;
+    r.PlacementStack.at(i, stack::wordIndex) = static_cast<int16_t>(i);
+    r.PlacementStack.at(i, stack::direction) = static_cast<int16_t>(p.direction);
+    r.PlacementStack.at(i, stack::startCol) = static_cast<int16_t>(p.col);
+    r.PlacementStack.at(i, stack::startRow) = static_cast<int16_t>(p.row);
+  }
+  r.firstWordText = rows.back();
+  return r;
+}
+
+PuzzleFileRecord largestRecord() {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= 19; ++r) {
+    std::string row;
+    for (int c = 1; c <= 19; ++c) row += static_cast<char>('A' + (c * 7 + r * 3) % 26);
+    rows.push_back(row);
+  }
+  std::vector<Place> places = {{1, 19, 1}};
+  for (int i = 1; i <= 19; ++i) {
+    if (i < 19) places.push_back({1, i, 1});
+    places.push_back({19, i, 5});
+    places.push_back({i, 1, 2});
+    places.push_back({i, 19, 6});
+  }
+  places.insert(places.end(), {{1, 1, 3}, {19, 19, 4}, {19, 1, 7}, {1, 19, 8}});
+  for (int i = 1; i <= 15; ++i) places.push_back({1, i, 1});
+  return recordOfPlaces("The Largest Sheet", rows, places);
+}
+
+}  // namespace qx::test
