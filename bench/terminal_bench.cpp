@@ -18,18 +18,24 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/terminal.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "seed_figures.h"
 #include "state/initial_state.h"
 #include "support/fakes.h"
 #include "support/puzzles.h"
+#include "support/test_state.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"
 
 namespace qx {
 namespace {
+
+using bench::kSeeds;
+using bench::median;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -43,13 +49,25 @@ constexpr std::string_view kEndMarker = "\x1b_qx-bench-end\x1b\\";
 
 // When a key is typed into a search that runs for much longer.
 constexpr auto kTypeAfter = std::chrono::milliseconds(20);
+// How long after the letter Esc ends that search.
+constexpr auto kEscapeAfterLetter = std::chrono::milliseconds(30);
+// Esc is known as a key of its own after the decoder's wait for a sequence
+// (40 ms); the search must have stopped soon after.
+constexpr double kEscapeStopLimitMs = 50;
 
 enum class Request : char {
-  demonstration = 'd',
+  demonstration = 'd',  // with the seed of the request
+  headless = 'h',       // the same on a scripted console, in the same process
   crowded = 'c',
-  crowdedKeyTyped = 'k',     // a letter typed 20 ms in; the search goes on
-  crowdedEscapeTyped = 'e',  // Esc typed 20 ms in; the search stops
+  longKeyTyped = 'k',     // a letter typed 20 ms in, Esc once it was read
+  longEscapeTyped = 'e',  // Esc typed 20 ms in; the search stops
   quit = 'q',
+};
+
+// What the parent asks for: a kind and, for the demonstration, its seed.
+struct Order {
+  Request request;
+  int seed = static_cast<int>(kSeed);
 };
 
 // What the child measured for one puzzle.
@@ -61,6 +79,7 @@ struct Figures {
   double paintMs = 0;      // spent in the calls that painted
   double keySeenMs = -1;   // from typing the key until readKey gave it
   double stoppedMs = -1;   // from typing the key until the search returned
+  double searchMs = 0;     // GridSizing and PlacementSearch
 };
 
 double msBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
@@ -129,21 +148,58 @@ class WatchedTerminal : public Terminal {
   int keyboard_;
 };
 
-// One puzzle in the child, as the main menu's Make Puzzle does it.
-Figures makePuzzle(ProgramState& s, WatchedTerminal& terminal, Request request, int16_t mark) {
-  Figures f;
-  s.backtrackMark = mark;
-  s.random.seed(kSeed);
-  if (request == Request::demonstration) {
+// The words of a request, sorted, as Make Puzzle has them before sizing.
+void useWords(ProgramState& s, Request request) {
+  if (request == Request::demonstration || request == Request::headless) {
     ReadBuiltInTitle(s);
     LoadBuiltInWords(s);
     s.fillPercent = 80;
-  } else {
+  } else if (request == Request::crowded) {
     s.puzzleTitle = "Crowded";
     s.workingWords = kCrowdedWords;
     SplitWords(s);
     s.fillPercent = 120;
+  } else {
+    s.puzzleTitle = "Long";
+    s.workingWords = test::dictionaryLikeWords(test::kLongSearchWords, test::kLongSearchSeed);
+    SplitWords(s);
+    s.fillPercent = test::kLongSearchFill;
   }
+  SortWords(s);
+}
+
+double timedSearch(ProgramState& s) {
+  const auto start = SteadyClock::now();
+  GridSizing(s);
+  PlacementSearch(s);
+  return msBetween(start, SteadyClock::now());
+}
+
+// The demonstration on a scripted console, beside the terminal, so that the
+// two are timed in one process on the same words and draws.
+Figures searchHeadless(int seed) {
+  static test::TestState t;
+  Figures f;
+  useWords(t.s, Request::headless);
+  t.s.backtrackMark = t.s.wordCount;
+  t.random.seed(seed);
+  const uint64_t candidatesBefore = t.s.candidatesScanned;
+  f.searchMs = timedSearch(t.s);
+  f.candidates = t.s.candidatesScanned - candidatesBefore;
+  f.ok = t.s.searchLevel > t.s.wordCount;
+  return f;
+}
+
+// One puzzle in the child, as the main menu's Make Puzzle does it.
+Figures makePuzzle(ProgramState& s, WatchedTerminal& terminal, Order order) {
+  const Request request = order.request;
+  if (request == Request::headless) return searchHeadless(order.seed);
+  Figures f;
+  useWords(s, request);
+  s.backtrackMark = s.wordCount;
+  s.random.seed(request == Request::demonstration ? order.seed
+                : request == Request::crowded     ? kSeed
+                                                  : test::kLongSearchSeed);
   const uint64_t candidatesBefore = s.candidatesScanned;
   const uint64_t paintsBefore = terminal.paints();
   terminal.keyChecks = 0;
@@ -152,16 +208,18 @@ Figures makePuzzle(ProgramState& s, WatchedTerminal& terminal, Request request, 
 
   SteadyClock::time_point typedAt{};
   std::thread typist;
-  if (request == Request::crowdedKeyTyped || request == Request::crowdedEscapeTyped) {
+  if (request == Request::longKeyTyped || request == Request::longEscapeTyped) {
     typist = std::thread([&] {
       std::this_thread::sleep_for(kTypeAfter);
       typedAt = SteadyClock::now();
-      terminal.type(request == Request::crowdedKeyTyped ? "x" : key::Esc);
+      terminal.type(request == Request::longKeyTyped ? "x" : key::Esc);
+      if (request == Request::longKeyTyped) {
+        std::this_thread::sleep_for(kEscapeAfterLetter);
+        terminal.type(key::Esc);
+      }
     });
   }
-  SortWords(s);
-  GridSizing(s);
-  PlacementSearch(s);
+  f.searchMs = timedSearch(s);
   const auto returnedAt = SteadyClock::now();
   if (typist.joinable()) typist.join();
 
@@ -172,14 +230,16 @@ Figures makePuzzle(ProgramState& s, WatchedTerminal& terminal, Request request, 
   if (terminal.firstKeyAt != SteadyClock::time_point{}) f.keySeenMs = msBetween(typedAt, terminal.firstKeyAt);
   const bool finished = s.searchLevel > s.wordCount;
   const bool notPossible = s.firstWordIndex > s.wordCount;
+  const bool escaped = !finished && !notPossible;
   switch (request) {
     case Request::demonstration: f.ok = finished; break;
     case Request::crowded: f.ok = notPossible; break;
-    case Request::crowdedKeyTyped: f.ok = notPossible && f.keySeenMs >= 0; break;
-    case Request::crowdedEscapeTyped:
-      f.ok = !finished && !notPossible;
+    case Request::longKeyTyped: f.ok = escaped && f.keySeenMs >= 0; break;
+    case Request::longEscapeTyped:
+      f.ok = escaped;
       f.stoppedMs = msBetween(typedAt, returnedAt);
       break;
+    case Request::headless:
     case Request::quit: break;
   }
   return f;
@@ -206,12 +266,11 @@ Figures makePuzzle(ProgramState& s, WatchedTerminal& terminal, Request request, 
     SeededRandom random;
     ProgramState s(terminal, files, printer, clock, random);
     InitialiseState(s);
-    const int16_t mark = s.backtrackMark;
-    Request request;
-    while (readAll(requests, &request, 1) && request != Request::quit) {
+    Order order;
+    while (readAll(requests, &order, sizeof order) && order.request != Request::quit) {
       Figures f;
       try {
-        f = makePuzzle(s, terminal, request, mark);
+        f = makePuzzle(s, terminal, order);
       } catch (...) {
         f.ok = false;
       }
@@ -255,8 +314,8 @@ class TerminalChild {
 
   ~TerminalChild() {
     if (pid_ > 0) {
-      const Request quit = Request::quit;
-      writeAll(requests_, &quit, 1);
+      const Order quit{Request::quit};
+      writeAll(requests_, &quit, sizeof quit);
       char buffer[4096];
       while (read(master_, buffer, sizeof buffer) > 0) {
       }  // what the terminal is sent on the way out, until the child is gone
@@ -270,8 +329,8 @@ class TerminalChild {
   TerminalChild& operator=(const TerminalChild&) = delete;
 
   // One puzzle: its figures and the bytes the terminal was sent for it.
-  bool run(Request request, Figures& figures, uint64_t& bytes) {
-    if (pid_ <= 0 || !writeAll(requests_, &request, 1)) return false;
+  bool run(Order order, Figures& figures, uint64_t& bytes) {
+    if (pid_ <= 0 || !writeAll(requests_, &order, sizeof order)) return false;
     if (!readUntilMarker(bytes)) return false;
     return readAll(replies_, &figures, sizeof figures) && figures.ok;
   }
@@ -308,7 +367,7 @@ void runPuzzles(benchmark::State& state, Request request) {
   TerminalChild child;
   Figures f;
   uint64_t bytes = 0;
-  if (!child.run(request, f, bytes)) {
+  if (!child.run({request}, f, bytes)) {
     state.SkipWithError("the terminal's child did not make the first puzzle");
     return;
   }
@@ -322,7 +381,7 @@ void runPuzzles(benchmark::State& state, Request request) {
   double stoppedMs = 0;
   double stoppedMax = 0;
   for (auto _ : state) {
-    if (!child.run(request, f, bytes)) {
+    if (!child.run({request}, f, bytes)) {
       state.SkipWithError("the search did not end as expected");
       return;
     }
@@ -338,12 +397,13 @@ void runPuzzles(benchmark::State& state, Request request) {
   }
   const double n = static_cast<double>(state.iterations());
   auto& c = state.counters;
-  if (request == Request::crowdedKeyTyped) {
+  if (request == Request::longKeyTyped) {
     c["key_seen_ms"] = keySeenMs / n;
     c["key_seen_ms_max"] = keySeenMax;
-  } else if (request == Request::crowdedEscapeTyped) {
+  } else if (request == Request::longEscapeTyped) {
     c["stopped_ms"] = stoppedMs / n;
     c["stopped_ms_max"] = stoppedMax;
+    if (stoppedMax > kEscapeStopLimitMs) state.SkipWithError("a search went on for over 50 ms after Esc");
   } else {
     c["bytes_per_search"] = static_cast<double>(bytesSum) / n;
     c["bytes_per_paint"] = paints > 0 ? static_cast<double>(bytesSum) / static_cast<double>(paints) : 0;
@@ -363,13 +423,56 @@ BENCHMARK(BM_DemonstrationOnTerminal)->Unit(benchmark::kMillisecond)->UseRealTim
 void BM_NotPossibleOnTerminal(benchmark::State& state) { runPuzzles(state, Request::crowded); }
 BENCHMARK(BM_NotPossibleOnTerminal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A letter typed during the search is read within a few milliseconds.
-void BM_KeySeenDuringSearch(benchmark::State& state) { runPuzzles(state, Request::crowdedKeyTyped); }
+// The demonstration with seeds 0 to 199, each seed's search timed through the
+// terminal and right after it on a scripted console in the same child, so
+// that both figures come from one run, interleaved. A seed's time is its
+// median over the iterations; the figures are medians over the seeds.
+void BM_DemonstrationSeedsTerminalAgainstHeadless(benchmark::State& state) {
+  TerminalChild child;
+  Figures f;
+  uint64_t bytes = 0;
+  if (!child.run({Request::demonstration, 0}, f, bytes)) {
+    state.SkipWithError("the terminal's child did not make the first puzzle");
+    return;
+  }
+  std::vector<std::vector<double>> onTerminal(kSeeds), headless(kSeeds);
+  for (auto _ : state) {
+    for (int seed = 0; seed < kSeeds; ++seed) {
+      Figures t, h;
+      // Which goes first changes from seed to seed, so that neither gains
+      // from caches the other warmed.
+      const bool terminalFirst = seed % 2 == 0;
+      const bool ran = terminalFirst ? child.run({Request::demonstration, seed}, t, bytes) &&
+                                           child.run({Request::headless, seed}, h, bytes)
+                                     : child.run({Request::headless, seed}, h, bytes) &&
+                                           child.run({Request::demonstration, seed}, t, bytes);
+      if (!ran || t.candidates != h.candidates) {
+        state.SkipWithError("a search did not end as expected");
+        return;
+      }
+      onTerminal[seed].push_back(t.searchMs);
+      headless[seed].push_back(h.searchMs);
+    }
+  }
+  std::vector<double> terminalMs, headlessMs;
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    terminalMs.push_back(median(onTerminal[seed]));
+    headlessMs.push_back(median(headless[seed]));
+  }
+  const double t = median(terminalMs), h = median(headlessMs);
+  state.counters["terminal_median_ms"] = t;
+  state.counters["headless_median_ms"] = h;
+  state.counters["terminal_over_headless"] = h > 0 ? t / h : 0;
+}
+BENCHMARK(BM_DemonstrationSeedsTerminalAgainstHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A letter typed during a long search is read within a few milliseconds.
+void BM_KeySeenDuringSearch(benchmark::State& state) { runPuzzles(state, Request::longKeyTyped); }
 BENCHMARK(BM_KeySeenDuringSearch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// Esc typed during the search stops it (a lone Esc is known as such only
+// Esc typed during a long search stops it (a lone Esc is known as such only
 // after the decoder's wait for a sequence).
-void BM_EscapeStopsSearch(benchmark::State& state) { runPuzzles(state, Request::crowdedEscapeTyped); }
+void BM_EscapeStopsSearch(benchmark::State& state) { runPuzzles(state, Request::longEscapeTyped); }
 BENCHMARK(BM_EscapeStopsSearch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace

@@ -40,6 +40,11 @@ class Console : public Screen {
   virtual std::string readKey() = 0;
   // Waits, without spending the processor, until a key arrives.
   virtual std::string waitKey() = 0;
+  // Called now and then during long work that checks no key (each guarded
+  // step of printing and files): a console that paints does so when a paint
+  // interval has passed, so the screen never freezes. Keys typed meanwhile
+  // stay queued.
+  virtual void keepShowing() {}
 };
 
 }  // namespace qx

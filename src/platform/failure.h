@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/console.h"
+
 namespace qx {
 
 // The program's own error numbers.
@@ -54,6 +56,10 @@ class ErrorGuard {
   // The handler shows the error and returns for Retry or throws AbortToMenu.
   using Handler = std::function<void(int code)>;
 
+  // Steps come in long runs between key checks (the lines of many printed
+  // copies, a big file): before each, the console may paint.
+  explicit ErrorGuard(Console& console) : console_(console) {}
+
   void install(Handler handler) { handler_ = std::move(handler); }
   bool active() const { return static_cast<bool>(handler_); }
 
@@ -61,6 +67,7 @@ class ErrorGuard {
   // runs the same step again.
   template <class Step>
   void step(Step&& run) {
+    console_.keepShowing();
     for (;;) {
       try {
         run();
@@ -97,6 +104,7 @@ class ErrorGuard {
   }
 
  private:
+  Console& console_;
   Handler handler_;
 };
 

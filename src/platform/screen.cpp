@@ -14,6 +14,7 @@ void Screen::clear() {
   col_ = 1;
   pending_ = false;
   ++version_;
+  ++clearsAndScrolls_;
 }
 
 void Screen::locate(int row, int col) {
@@ -52,7 +53,8 @@ void Screen::write(std::string_view text) {
     const size_t room = static_cast<size_t>(kScreenCols - col_ + 1);
     const size_t run = std::min(room, text.size());
     Cell* cell = &cells_[row_ - 1][col_ - 1];
-    for (size_t i = 0; i < run; ++i) cell[i] = Cell{static_cast<uint8_t>(text[i]), fg_, bg_};
+    const Cell colours{0, fg_, bg_};  // read once: a cell's bytes may alias them
+    for (size_t i = 0; i < run; ++i) cell[i] = Cell{static_cast<uint8_t>(text[i]), colours.fg, colours.bg};
     col_ += static_cast<int>(run);
     if (col_ > kScreenCols) {
       col_ = kScreenCols;
@@ -78,12 +80,19 @@ void Screen::endLine() {
 void Screen::scrollUp() {
   for (int r = 0; r < kScreenRows - 2; ++r) cells_[r] = cells_[r + 1];
   cells_[kScreenRows - 2].fill(Cell{' ', fg_, bg_});
+  ++clearsAndScrolls_;
 }
 
 void Screen::moveToColumn(int n) {
   if (n < 1 || n > kScreenCols) throw PlatformError{err::IllegalFunctionCall};
   if (col() > n) endLine();
-  while (col_ < n) writeChar(' ');
+  // The blanks end before column 80, so they never wrap: one pass.
+  if (col_ >= n) return;
+  Cell* cell = &cells_[row_ - 1][0];
+  const Cell blank{' ', fg_, bg_};
+  for (int c = col_; c < n; ++c) cell[c - 1] = blank;
+  col_ = n;
+  ++version_;
 }
 
 void Screen::writeBlanks(int n) {

@@ -60,6 +60,9 @@ class Screen {
 
   // Bumped by every change, so a painter can tell whether to paint.
   uint64_t version() const { return version_; }
+  // Bumped by every clear and every scroll: while it stays the same, what
+  // was drawn is still where it was drawn, unless written over.
+  uint64_t clearsAndScrolls() const { return clearsAndScrolls_; }
 
  private:
   void scrollUp();
@@ -71,6 +74,7 @@ class Screen {
   uint8_t fg_ = kNormalFg;
   uint8_t bg_ = kNormalBg;
   uint64_t version_ = 0;
+  uint64_t clearsAndScrolls_ = 0;
 };
 
 // The integer format of the console, the files and the printer: sign

@@ -115,6 +115,13 @@ std::string Terminal::waitKey() {
   }
 }
 
+void Terminal::keepShowing() {
+  const int64_t now = nowMs();
+  if (now - lastPaintMs_ < kPaintIntervalMs) return;
+  followResize();
+  paint(now);
+}
+
 std::string Terminal::nextKey() {
   dropKeysWhileTooSmall();
   return decoder_.takeKey();

@@ -1,8 +1,9 @@
 // The console on a real terminal, through ncursesw: paints the screen model
 // (code page 437 glyphs as Unicode, the PC colours, blinking) and decodes
 // the terminal's key bytes into key texts. Painting is batched: readKey
-// paints at most about 60 times a second, and every wait for a key paints
-// first, so many screen writes cost memory writes, not terminal output.
+// paints at most about 60 times a second, every wait for a key paints
+// first, and long work without key checks paints as often through
+// keepShowing, so many screen writes cost memory writes, not terminal output.
 #pragma once
 
 #include <array>
@@ -37,6 +38,7 @@ class Terminal : public Console {
 
   std::string readKey() override;
   std::string waitKey() override;
+  void keepShowing() override;
 
   // Milliseconds between paints while the program runs.
   static constexpr int64_t kPaintIntervalMs = 16;

@@ -37,50 +37,20 @@ Span startSpan(int delta, int n, int size, bool ascending) {
   return ascending ? Span{low, 1, count} : Span{high, -1, count};
 }
 
-void writeStatusNumbers(ProgramState& s) {
-  Console& c = s.console;
-  c.locate(25, 1);
-  c.write("Lvl=");
-  c.writeInteger(s.searchLevel);
-  c.write("Tw=");
-  c.writeInteger(s.trialWord);
-  c.write("Hp=");
-  c.writeInteger(s.hPos);
-  c.write("Vp=");
-  c.writeInteger(s.vPos);
-}
-
-// Shows the candidate at (hPos, vPos) and tells whether the word may go there.
-bool acceptable(ProgramState& s, const DirectionRule& rule, const std::string& word) {
-  Console& c = s.console;
-  const int n = static_cast<int>(word.size());
-  ++s.candidatesScanned;
-  writeStatusNumbers(s);
-
-  s.pathText.clear();
-  for (int i = 0; i < n; ++i) s.pathText += s.PuzzleGrid.at(s.hPos + i * rule.dc, s.vPos + i * rule.dr);
-  c.locate(24, 1);
-  c.write(s.pathText);
-  c.write(s.tenSpaces);
-  c.locate(24, 34);
-  c.write(rule.name);
-  c.write(s.tenSpaces);
-
-  s.emptyCount = 0;
-  const int compared = std::min<int>(n, static_cast<int>(s.pathText.size()));
-  for (int i = 0; i < compared; ++i) {
-    if (static_cast<uint8_t>(s.pathText[i]) == emptyCellMark) {
-      ++s.emptyCount;
-      s.pathText[i] = word[i];
+// Whether the word may go along the cells from board cell `cell` on: every
+// cell empty or holding the word's own letter, and below the last three
+// levels at least one letter shared with a word already placed.
+bool fits(const SearchBoard& board, int cell, int step, const std::string& word, bool mayStandFree) {
+  bool crosses = false;
+  for (const char letter : word) {
+    const uint8_t code = board[cell];
+    if (code != emptyCellMark) {
+      if (code != static_cast<uint8_t>(letter)) return false;
+      crosses = true;
     }
+    cell += step;
   }
-  c.locate(23, 1);
-  c.write(s.pathText);
-  c.write(s.tenSpaces);
-
-  // Below the last three levels a word must cross one already placed.
-  if (s.emptyCount == n && s.searchLevel < s.wordCount - 2) return false;
-  return s.pathText == word;
+  return crosses || mayStandFree;
 }
 
 }  // namespace
@@ -100,6 +70,13 @@ void WriteStackedWord(ProgramState& s, int level) {
 }
 
 void DirectionalPlacer(ProgramState& s) {
+  PlacementScan scan;
+  scan.board.load(s);
+  DirectionalPlacer(s, scan);
+  scan.status.show(s, scan.board);
+}
+
+void DirectionalPlacer(ProgramState& s, PlacementScan& scan) {
   const DirectionRule& rule = directionRule(s.direction);
   const std::string& word = s.WordList[s.trialWord];
   const int n = static_cast<int>(word.size());
@@ -109,18 +86,36 @@ void DirectionalPlacer(ProgramState& s) {
   const Span rows = startSpan(rule.dr, n, s.gridRows, rule.rowsAscending);
   const Span& outer = rule.rowsOuter ? rows : cols;
   const Span& inner = rule.rowsOuter ? cols : rows;
+  const int step = SearchBoard::offset(rule.dc, rule.dr);
+  const bool mayStandFree = s.searchLevel >= s.wordCount - 2;
+  SearchBoard& board = scan.board;
+  CandidateStatus& status = scan.status;
+  status.begin(s, board, word, rule.name, step);
   for (int o = 0; o < outer.count; ++o) {
     for (int i = 0; i < inner.count; ++i) {
-      s.hPos = static_cast<int16_t>(rule.rowsOuter ? inner.at(i) : outer.at(o));
-      s.vPos = static_cast<int16_t>(rule.rowsOuter ? outer.at(o) : inner.at(i));
-      if (!acceptable(s, rule, word)) continue;
+      const int hPos = rule.rowsOuter ? inner.at(i) : outer.at(o);
+      const int vPos = rule.rowsOuter ? outer.at(o) : inner.at(i);
+      const int first = SearchBoard::index(hPos, vPos);
+      ++s.candidatesScanned;
+      status.note(s, hPos, vPos, first);
+      if (!fits(board, first, step, word, mayStandFree)) continue;
+      // The rows show the cells as they were before the word went in.
+      status.show(s, board);
       s.PlacementStack.at(s.searchLevel, stack::wordIndex) = s.trialWord;
       s.PlacementStack.at(s.searchLevel, stack::direction) = s.direction;
       s.PlacementStack.at(s.searchLevel, stack::startCol) = s.hPos;
       s.PlacementStack.at(s.searchLevel, stack::startRow) = s.vPos;
       WriteStackedWord(s, s.searchLevel);
+      for (int k = 0; k < n; ++k) board.set(first + k * step, static_cast<uint8_t>(word[k]));
       s.PlacedFlags[s.trialWord] = -1;
-      PuzzleDisplay(s);
+      // Only the word's cells differ from the grid on the screen, unless the
+      // screen has moved since it was drawn.
+      if (scan.gridStands(s)) {
+        RedisplayWord(s, word, hPos, vPos, rule.dc, rule.dr);
+      } else {
+        PuzzleDisplay(s);
+        scan.gridDrawn(s);
+      }
       return;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "puzzle/placement_scan.h"
 #include "state/program_state.h"
 
 namespace qx {
@@ -25,6 +26,9 @@ const DirectionRule& directionRule(int d);
 // Tries word trialWord at level searchLevel along direction `direction`;
 // on success the word is in the grid, flagged, on its stack row and shown.
 void DirectionalPlacer(ProgramState& s);
+// The same on the search's board, which it keeps up to date; the status
+// rows of a scan that placed nothing wait in scan.status until shown.
+void DirectionalPlacer(ProgramState& s, PlacementScan& scan);
 
 // Writes the word of PlacementStack row `level` into the grid along its
 // direction from its start cell.

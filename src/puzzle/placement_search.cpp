@@ -24,11 +24,14 @@ bool placeFirstWord(ProgramState& s) {
   emptyGrid(s);
   const std::string& word = s.WordList[s.firstWordIndex];
   const int n = static_cast<int>(word.size());
-  c.write("First word is ");
-  c.write(word);
-  c.endLine();
-  if (n > s.gridCols || s.gridRows < 1) return false;
-
+  if (n > s.gridCols || s.gridRows < 1) {
+    c.write("First word is ");
+    c.write(word);
+    c.endLine();
+    return false;
+  }
+  // The line naming the first word is not written when the screen is
+  // cleared right after it: nobody could see it.
   s.firstWordText = word;
   s.PlacementStack.at(1, stack::wordIndex) = s.firstWordIndex;
   s.PlacementStack.at(1, stack::direction) = 1;
@@ -75,7 +78,7 @@ void showTrialWord(ProgramState& s) {
 void takeOut(ProgramState& s, int level) { s.PlacedFlags[s.PlacementStack.at(level, stack::wordIndex)] = 0; }
 
 // Fills level after level above the first word, backtracking as needed.
-LevelsEnd searchLevels(ProgramState& s) {
+LevelsEnd searchLevels(ProgramState& s, PlacementScan& scan) {
   for (;;) {
     ++s.searchLevel;
     if (allPlaced(s)) return LevelsEnd::finished;
@@ -91,16 +94,20 @@ LevelsEnd searchLevels(ProgramState& s) {
         if (s.searchLevel == 1) return LevelsEnd::firstWordDone;
         // Only a mark under 2 leads below level 1; nothing is left to try then.
         if (s.searchLevel < 1) return LevelsEnd::impossible;
+        scan.board.load(s);
+        scan.gridDrawn(s);
         continue;
       }
       if (s.PlacedFlags[s.trialWord] != 0) continue;
       showTrialWord(s);
       for (;;) {
-        DirectionalPlacer(s);
+        DirectionalPlacer(s, scan);
         if (s.PlacedFlags[s.trialWord] != 0) {
           placed = true;
           break;
         }
+        // A key check may paint: the screen must be complete first.
+        scan.status.show(s, scan.board);
         if (s.console.readKey() == key::Esc) return LevelsEnd::escaped;
         s.direction = static_cast<int16_t>(s.direction % 8 + 1);
         if (s.direction == s.startDirection) break;
@@ -133,16 +140,23 @@ void Backtrack(ProgramState& s) {
   s.backtrackMark = s.searchLevel;
   if (s.searchLevel <= 1) return;
   takeOut(s, s.searchLevel);
+  // The empty frame is drawn over by the rebuilt grid before anyone could
+  // see it, so only the rebuilt grid is drawn.
   emptyGrid(s);
-  PuzzleDisplay(s);
   for (int level = 1; level < s.searchLevel; ++level) WriteStackedWord(s, level);
   PuzzleDisplay(s);
   s.trialWord = s.PlacementStack.at(s.searchLevel, stack::wordIndex);
 }
 
 void PlacementSearch(ProgramState& s) {
+  PlacementScan scan;
   for (s.firstWordIndex = 1; s.firstWordIndex <= s.wordCount;) {
-    const LevelsEnd end = placeFirstWord(s) ? searchLevels(s) : LevelsEnd::firstWordDone;
+    const bool placed = placeFirstWord(s);
+    if (placed) {
+      scan.board.load(s);
+      scan.gridDrawn(s);
+    }
+    const LevelsEnd end = placed ? searchLevels(s, scan) : LevelsEnd::firstWordDone;
     switch (end) {
       case LevelsEnd::finished: RandomFill(s); return;
       case LevelsEnd::escaped: return;

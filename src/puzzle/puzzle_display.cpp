@@ -7,12 +7,14 @@ namespace qx {
 namespace {
 enum Frame { topLeft, topRight, horizontal, vertical, bottomLeft, bottomRight };
 
+// A top or bottom edge: one corner, gridCols horizontals, the other corner.
 void horizontalEdge(ProgramState& s, Frame left, Frame right) {
   Console& c = s.console;
   c.moveToColumn(s.gridLeft);
-  c.write(s.frameChars[left]);
-  for (int i = 0; i < s.gridCols; ++i) c.write(s.frameChars[horizontal]);
-  c.write(s.frameChars[right]);
+  std::string edge = s.frameChars[left];
+  for (int i = 0; i < s.gridCols; ++i) edge += s.frameChars[horizontal];
+  edge += s.frameChars[right];
+  c.write(edge);
   c.endLine();
 }
 
@@ -32,25 +34,38 @@ void PuzzleDisplay(ProgramState& s) {
   c.moveToColumn(s.gridLeft);
   frameEdge(s);
   c.setNormalColour();
-  int cellsInRow = 0;
-  for (int r = 1; r <= s.gridRows; ++r) {
-    for (int col = 1; col <= s.gridCols; ++col) {
-      if (cellsInRow == s.gridCols) {
-        frameEdge(s);
-        c.endLine();
-        c.moveToColumn(s.gridLeft);
-        frameEdge(s);
-        c.setNormalColour();
-        cellsInRow = 0;
-      }
-      c.write(s.PuzzleGrid.at(col, r));
-      ++cellsInRow;
+  // Each row's cells go out in one write; a row after the first starts with
+  // the right edge of the row before it.
+  std::string cells;
+  for (int r = 1; r <= s.gridRows && s.gridCols > 0; ++r) {
+    if (r > 1) {
+      frameEdge(s);
+      c.endLine();
+      c.moveToColumn(s.gridLeft);
+      frameEdge(s);
+      c.setNormalColour();
     }
+    cells.clear();
+    for (int col = 1; col <= s.gridCols; ++col) cells += s.PuzzleGrid.at(col, r);
+    c.write(cells);
   }
   frameEdge(s);
   c.endLine();
   horizontalEdge(s, bottomLeft, bottomRight);
   c.setNormalColour();
+}
+
+void RedisplayWord(ProgramState& s, const std::string& word, int col, int row, int dc, int dr) {
+  Console& c = s.console;
+  c.setNormalColour();
+  for (const char letter : word) {
+    c.locate(row + 1, s.gridLeft + col);
+    c.writeChar(static_cast<uint8_t>(letter));
+    col += dc;
+    row += dr;
+  }
+  // Below the bottom edge, which never reaches row 24: no scroll.
+  c.locate(s.gridRows + 3, 1);
 }
 
 void RandomFill(ProgramState& s) {

@@ -22,7 +22,7 @@ inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
 
 struct ProgramState {
   ProgramState(Console& console, Files& files, PrinterPort& printer, Clock& clock, Random& random)
-      : console(console), files(files), printer(printer), clock(clock), random(random) {}
+      : console(console), files(files), printer(printer), clock(clock), random(random), guard(console) {}
 
   // Platform services.
   Console& console;      // the screen model and the keyboard

@@ -1,12 +1,19 @@
-// Whole puzzles on the terminal: the demonstration printed to a file and to
-// the spooler, a puzzle saved and retrieved in a later run, and one run
-// through every command whose printed copy a second run reproduces.
+// Whole puzzles on the terminal: the demonstration printed to a file, to
+// the spooler and in 20,000 copies to a pipe, a puzzle saved and retrieved
+// in a later run, and one run through every command whose printed copy a
+// second run reproduces.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/pty_session.h"
@@ -130,7 +137,9 @@ std::vector<std::string> shownGrid(PtySession& session) {
 // On the Define Printer screen: the device set through edit mode, the
 // definition saved when asked, then C and one copy. Ends when the main
 // menu is back.
-void printOneCopyTo(PtySession& session, const std::string& device, bool save = false) {
+// On the Define Printer view: E, 2, the device typed over the old one, 7,
+// and back at the view.
+void choosePrinterDevice(PtySession& session, const std::string& device) {
   ASSERT_TRUE(session.waitForText(17, "Press C to continue, E to edit, or S to save"));
   session.send("E");
   ASSERT_TRUE(session.waitForText(11, "7 Finished editing"));
@@ -141,6 +150,10 @@ void printOneCopyTo(PtySession& session, const std::string& device, bool save = 
   session.send("7");                                            // read once the field's edit has ended
   ASSERT_TRUE(session.waitForText(17, "Press C to continue"));  // edit mode had blanked it
   EXPECT_EQ(session.row(6), "         Printer Device         :  " + device);
+}
+
+void printOneCopyTo(PtySession& session, const std::string& device, bool save = false) {
+  choosePrinterDevice(session, device);
   if (save) session.send("S");  // the view comes back after the save, and C is read then
   ASSERT_TRUE(session.continueAndPrintOneCopy());
 }
@@ -222,6 +235,47 @@ TEST(PrintJourney, DemonstrationPrintedToAFile) {
   ASSERT_TRUE(fs::exists(fs::path(session.dir()) / "OUT.TXT"));
   checkDemonstrationCopy(session, session.fileText("OUT.TXT"));
   EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.1.args"));  // nothing went to the spooler
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+// Printing thousands of copies checks no key until the last is done; the
+// screen must still follow the work. The device is a named pipe whose
+// reader counts the copies (each ends with a form feed) as they come: the
+// Printing screen must show while copies are still to come.
+TEST(PrintJourney, ManyCopiesShowThePrintingScreenWhileTheyAreWritten) {
+  constexpr int kCopies = 20000;
+  PtySession session;
+  const std::string pipePath = (fs::path(session.dir()) / "OUT.TXT").string();
+  ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+  // Held open for writing too, so the reader sees no end between two copies.
+  const int pipeFd = open(pipePath.c_str(), O_RDWR);
+  ASSERT_GE(pipeFd, 0);
+  std::atomic<int> copiesRead{0};
+  std::thread reader([&] {
+    char buffer[65536];
+    while (copiesRead < kCopies) {
+      const ssize_t n = read(pipeFd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      copiesRead += static_cast<int>(std::count(buffer, buffer + n, '\f'));
+    }
+  });
+  ASSERT_TRUE(session.acceptNotice());
+  session.send("D");
+  choosePrinterDevice(session, "OUT.TXT");
+  session.send("C");
+  ASSERT_TRUE(session.waitForText(6, "How many copies"));
+  session.send(std::to_string(kCopies) + "\r");
+  const bool seen = session.seesText(5, "Printing", milliseconds(60000));
+  const int copiesWhenSeen = copiesRead;
+  const bool finished = session.waitForText(8, "A - Area Desired Filled", milliseconds(180000));
+  if (!finished) copiesRead = kCopies;  // lets the reader go
+  write(pipeFd, "\f", 1);               // wakes a reader still waiting
+  reader.join();
+  close(pipeFd);
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(finished);
+  EXPECT_LT(copiesWhenSeen, kCopies - 1) << "the Printing screen showed only with the last copy";
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
 }

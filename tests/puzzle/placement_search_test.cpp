@@ -245,6 +245,24 @@ void stackLevels(ProgramState& s, int placed) {
   for (int level = placed + 1; level <= s.wordCount; ++level) s.PlacedFlags[level] = 0;
 }
 
+// A title long enough to run past row 25 scrolls the screen at every word
+// tried, so the frame moves up; each placement must then draw the whole
+// grid again, not only the word's cells.
+TEST(PlacementSearch, TheGridStandsInPlaceAfterTheStatusRowsScrolledTheScreen) {
+  test::TestState t;
+  sized(t, kAnimals, 100);
+  t.s.puzzleTitle = std::string(250, 'T');
+  drawRightThenFill(t, 4, "PQRSTU");
+  PlacementSearch(t.s);
+  ASSERT_EQ(t.s.searchLevel, 6);
+  const std::string top(5, static_cast<char>(205));
+  EXPECT_EQ(t.console.text(1), std::string(37, ' ') + static_cast<char>(201) + top + static_cast<char>(187));
+  const std::vector<std::string> rows = gridRows(t.s);
+  for (int r = 1; r <= 5; ++r)
+    EXPECT_EQ(t.console.text(r + 1), test::FramedRow(38, rows[r - 1])) << "row " << r;
+  EXPECT_EQ(t.console.text(7), std::string(37, ' ') + static_cast<char>(200) + top + static_cast<char>(188));
+}
+
 TEST(Backtrack, LowersTheMarkAsInTheSixWordExample) {
   test::TestState t;
   sized(t, {"AAAAAA", "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE", "FFFFFF"}, 100);

@@ -1,6 +1,9 @@
 #include "support/puzzles.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "platform/clock.h"
 
 namespace qx::test {
 
@@ -66,5 +69,28 @@ const std::vector<std::string> kDemonstrationWords = {
     "DISKETTE",    "COMPUTER",  "COMPILER", "TURNKEY",  "PROGRAM",  "PRINTER",  "MONITOR",  "FORTRAN",
     "EXECUTE",     "SERIAL",    "SCREEN",   "PASCAL",   "MEMORY",   "LINKER",   "FLOPPY",   "VIDEO",
     "MOUSE",       "DRIVE",     "COBOL",    "CLOCK",    "BASIC",    "BYTE",     "DOS",      "CPU"};
+
+namespace {
+
+// Each letter about as often as in English text.
+constexpr std::string_view kLetterPool =
+    "AAAAAAAAAAAAAAAAABBBCCCCCCDDDDDDDDDEEEEEEEEEEEEEEEEEEEEEEEEEFFFFGGGGHHHHHHHHHHHHIIIIIIIIIIIIIII"
+    "JKLLLLLLLLMMMMMNNNNNNNNNNNNNNOOOOOOOOOOOOOOOOPPPPQRRRRRRRRRRRRSSSSSSSSSSSSSTTTTTTTTTTTTTTTTTTUUUUUU"
+    "VVWWWWXYYYYZ";
+
+}  // namespace
+
+std::string dictionaryLikeWords(int count, double seed) {
+  SeededRandom random;
+  random.seed(seed);
+  std::string words;
+  for (int w = 0; w < count; ++w) {
+    const int length = 3 + static_cast<int>(random.next() * 9);
+    for (int i = 0; i < length; ++i)
+      words += kLetterPool[static_cast<size_t>(random.next() * static_cast<double>(kLetterPool.size()))];
+    words += ' ';
+  }
+  return words;
+}
 
 }  // namespace qx::test

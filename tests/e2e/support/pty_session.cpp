@@ -165,24 +165,41 @@ bool PtySession::pump(milliseconds wait) {
   return any;
 }
 
+bool PtySession::holds(int r, std::string_view text) const {
+  for (int i = (r == 0 ? 1 : r); i <= (r == 0 ? rows_ : r); ++i) {
+    if (textAt(i, 1, cols_).find(text) != std::string::npos) return true;  // trailing blanks count
+  }
+  return false;
+}
+
+void PtySession::timedOut(int r, std::string_view text, milliseconds timeout) const {
+  ADD_FAILURE() << "waited " << timeout.count() << " ms for \"" << text << "\" on "
+                << (r == 0 ? std::string("any row") : "row " + std::to_string(r)) << "; the screen:\n"
+                << screen();
+}
+
 bool PtySession::waitForText(int r, std::string_view text, milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  const auto shows = [&] {
-    for (int i = (r == 0 ? 1 : r); i <= (r == 0 ? rows_ : r); ++i) {
-      if (textAt(i, 1, cols_).find(text) != std::string::npos) return true;  // trailing blanks count
-    }
-    return false;
-  };
   for (;;) {
     // A paint may come in several pieces: take in the rest before saying yes.
-    if (shows() && (settle(kPaintSettle, kPaintSettle * 10), shows())) return true;
+    if (holds(r, text) && (settle(kPaintSettle, kPaintSettle * 10), holds(r, text))) return true;
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pump(std::min(left, milliseconds(50)));
   }
-  ADD_FAILURE() << "waited " << timeout.count() << " ms for \"" << text << "\" on "
-                << (r == 0 ? std::string("any row") : "row " + std::to_string(r)) << "; the screen:\n"
-                << screen();
+  timedOut(r, text, timeout);
+  return false;
+}
+
+bool PtySession::seesText(int r, std::string_view text, milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (holds(r, text)) return true;
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pump(std::min(left, milliseconds(50)));
+  }
+  timedOut(r, text, timeout);
   return false;
 }
 

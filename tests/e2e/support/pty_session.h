@@ -69,6 +69,10 @@ class PtySession {
   // kPaintSettle. On timeout records a test failure with the screen and returns
   // false.
   bool waitForText(int r, std::string_view text, milliseconds timeout = kDefaultTimeout);
+  // Waits until row r holds `text` at any moment (row 0: any row), without
+  // waiting for the output to pause: for screens that keep changing while
+  // the program works. On timeout records a test failure and returns false.
+  bool seesText(int r, std::string_view text, milliseconds timeout = kDefaultTimeout);
   // Waits for the start-up notice, types RUN and waits for the main menu.
   bool acceptNotice();
   // On the Define Printer screen: C, one copy, and back at the main menu.
@@ -107,6 +111,9 @@ class PtySession {
  private:
   // Feeds output read within `wait` to the emulator; false when none came.
   bool pump(milliseconds wait);
+  // Row r (0: any row) holds `text`, trailing blanks counted.
+  bool holds(int r, std::string_view text) const;
+  void timedOut(int r, std::string_view text, milliseconds timeout) const;
   friend struct EmulatorEvents;
 
   std::string dir_;
