@@ -116,7 +116,7 @@ std::string Terminal::waitKey() {
 }
 
 void Terminal::keepShowing() {
-  const int64_t now = nowMs();
+  const int64_t now = steadyMilliseconds();
   if (now - lastPaintMs_ < kPaintIntervalMs) return;
   followResize();
   paint(now);

@@ -324,17 +324,20 @@ TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
   EXPECT_EQ(r.files.content.count("demo.puz"), 0u);
 }
 
-// A search of the crowded list, seed after seed, stopped by an interrupt
-// after `after`; its standard error.
+// The long search of the benchmarks (the same words, fill and seed), seed
+// after seed so that it runs for minutes however fast the search becomes,
+// stopped by an interrupt after `after`; its standard error.
 std::string interruptedSearch(bool errIsTerminal, std::chrono::milliseconds after) {
   CliRun r;
   r.io.errIsTerminal = errIsTerminal;
-  r.files.content["words.txt"] = test::kCrowdedWords;
+  r.files.content["words.txt"] = test::dictionaryLikeWords(test::kLongSearchWords, test::kLongSearchSeed);
   std::thread interrupter([after] {
     std::this_thread::sleep_for(after);
     std::raise(SIGINT);
   });
-  const int status = r.run({"make", "-w", "words.txt", "-f", "120", "--tries", "10000", "-o", "c.puz"});
+  const int status =
+      r.run({"make", "-w", "words.txt", "-s", std::to_string(int(test::kLongSearchSeed)), "-f",
+             std::to_string(test::kLongSearchFill), "--keep-contained", "--tries", "10000", "-o", "c.puz"});
   interrupter.join();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(r.files.content.count("c.puz"), 0u);
