@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "export/renderers.h"
 #include "export_samples.h"
 
@@ -16,7 +18,8 @@ namespace {
 // standard output when its output file is "-".
 std::string outputFor(const std::string& command, const std::string& bytes) {
   const std::string toStandardOutput = command.starts_with("pdftotext") ? " -" : "";
-  const std::string path = testing::TempDir() + "qx_export_" +
+  // The process number keeps test runs of other builds apart in the shared temporary directory.
+  const std::string path = testing::TempDir() + "qx_export_" + std::to_string(getpid()) + "_" +
                            testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf";
   std::ofstream(path, std::ios::binary) << bytes;
   std::string out;
