@@ -124,7 +124,7 @@ void PrinterDevice::open(const std::string& device) {
   copy_.clear();
   unfinished_ = {};
   if (!spooling_)
-    file_ = files_.openFile(resolveDosName(files_.os(), device), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    file_ = files_.openForWriting(resolveDosName(files_.os(), device));
 }
 
 void PrinterDevice::send(const std::string& bytes) {

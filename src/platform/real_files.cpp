@@ -123,6 +123,20 @@ RealFiles::FileId RealFiles::openFile(const std::string& hostPath, int flags, mo
   return enter(fd);
 }
 
+RealFiles::FileId RealFiles::openForWriting(const std::string& hostPath) {
+  const FileId id = openFile(hostPath, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK, 0666);
+  // Only the open must not wait for a reader; the writes wait as before.
+  const int fd = descriptorOf(id);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int cause = errno;
+    closeFile(id);
+    errno = cause;
+    throwErrno(err::PathFileAccessError);
+  }
+  return id;
+}
+
 RealFiles::FileId RealFiles::enter(int fd) {
   open_[nextId_] = fd;
   return nextId_++;
@@ -204,7 +218,7 @@ void RealFiles::writeAll(const std::string& name, const std::string& bytes) {
 }
 
 void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) {
-  Entry file(*this, openFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666));
+  Entry file(*this, openForWriting(path));
   writeTo(file.id(), bytes);
   file.close();
 }

@@ -47,6 +47,9 @@ class RealFiles : public Files {
   // reaching some other file.
   using FileId = uint64_t;
   FileId openFile(const std::string& hostPath, int flags, mode_t mode);
+  // Opens a device, pipe or file to be written from its start. A pipe that
+  // nobody reads is error 68 at once rather than a wait without end.
+  FileId openForWriting(const std::string& hostPath);
   bool isOpen(FileId id) const;
   // Error 52 when the entry is no longer open. `written`, when given,
   // counts the bytes that went out, also when the write fails part-way.

@@ -182,6 +182,8 @@ TEST_F(WriteAll, DevicesAndPipesAreWrittenInPlace) {
   ::close(reader);
   EXPECT_EQ(std::string(received, n > 0 ? static_cast<size_t>(n) : 0), "through the pipe");
   EXPECT_TRUE(fs::is_fifo("pipe"));
+  // Without a reader the save fails at once instead of waiting for one.
+  EXPECT_EQ(failure("PIPE", "nobody reads"), err::DeviceUnavailable);
   EXPECT_TRUE(calls.temporaryNames.empty());
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }

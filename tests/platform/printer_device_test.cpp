@@ -165,6 +165,9 @@ TEST_F(PrinterDeviceTest, FileDeviceFailuresGiveTheirNumbers) {
   EXPECT_EQ(test::errorNumberOf([&] { printer.open("A:OUT.TXT"); }), err::DeviceUnavailable);
   EXPECT_EQ(test::errorNumberOf([&] { printer.open("NOPE\\OUT.TXT"); }), err::PathNotFound);
   EXPECT_EQ(test::errorNumberOf([&] { printer.send("x"); }), err::BadFileNameOrNumber);  // nothing open
+  // A pipe that nobody reads would hold the open for good.
+  ASSERT_EQ(mkfifo("unread", 0600), 0);
+  EXPECT_EQ(test::errorNumberOf([&] { printer.open("UNREAD"); }), err::DeviceUnavailable);
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
 
