@@ -177,7 +177,15 @@ void PrinterDevice::handToSpooler() {
   char program[] = "lp", option[] = "-o", raw[] = "raw";
   char* arguments[] = {program, option, raw, nullptr};
   pid_t spooler;
+  // Ending signals wait until the spooler is recorded, so that a signal
+  // that ends the program always finds the spooler to end with it.
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, number);
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
   int started = posix_spawnp(&spooler, program, &actions, &attributes, arguments, environ);
+  if (started == 0) setRunningChild(spooler);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(toSpooler[0]);
