@@ -1,9 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <optional>
-#include <sstream>
 
 #include "cli/headless_make.h"
 #include "cli/option_values.h"
