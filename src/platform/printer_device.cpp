@@ -123,8 +123,7 @@ void PrinterDevice::open(const std::string& device) {
   spooling_ = isSpoolerName(device);
   copy_.clear();
   unfinished_ = {};
-  if (!spooling_)
-    file_ = files_.openForWriting(resolveDosName(files_.os(), device));
+  if (!spooling_) file_ = files_.openForWriting(resolveDosName(files_.os(), device));
 }
 
 void PrinterDevice::send(const std::string& bytes) {
