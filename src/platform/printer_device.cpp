@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/dos_names.h"
+#include "platform/ending_signals.h"
 #include "platform/failure.h"
 #include "platform/mask_match.h"
 #include "platform/running_child.h"
@@ -180,7 +181,7 @@ void PrinterDevice::handToSpooler() {
   // that ends the program always finds the spooler to end with it.
   sigset_t ending, before;
   sigemptyset(&ending);
-  for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, number);
+  for (int number : kEndingSignals) sigaddset(&ending, number);
   pthread_sigmask(SIG_BLOCK, &ending, &before);
   int started = posix_spawnp(&spooler, program, &actions, &attributes, arguments, environ);
   if (started == 0) setRunningChild(spooler);
