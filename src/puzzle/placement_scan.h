@@ -74,8 +74,6 @@ class CandidateStatus {
   const std::string* word_ = nullptr;
   std::string_view name_;
   int step_ = 0;
-  int16_t level_ = 0;
-  int16_t trialWord_ = 0;
   int fixedLength_ = 0;  // row 25 without the digits of the position
   // Row 25 as one text: "Lvl=", the level, "Tw=", the word, "Hp=" kept from
   // the start of the scan, the position's numbers put after it.
