@@ -12,6 +12,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/dos_names.h"
 #include "platform/ending_signals.h"
 #include "platform/failure.h"
@@ -21,8 +22,6 @@
 namespace qx {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A started spooler and the write end of its input, ended, reaped and
 // closed however the hand-over ends: a spooler that neither reads nor exits
@@ -67,7 +66,7 @@ class Spooler {
 
   // The spooler's exit status, once it has ended within the time limit.
   int waitForEnd() {
-    const Clock::time_point deadline = Clock::now() + limit_;
+    const int64_t deadline = steadyMilliseconds() + limit_.count();
     for (;;) {
       int status = 0;
       const pid_t done = waitpid(pid_, &status, WNOHANG);
@@ -79,7 +78,7 @@ class Spooler {
         pid_ = 0;
         throw PlatformError{err::DeviceFault};
       }
-      if (Clock::now() >= deadline) timeOut();
+      if (steadyMilliseconds() >= deadline) timeOut();
       const timespec pause{0, 10 * 1000 * 1000};
       nanosleep(&pause, nullptr);
     }
