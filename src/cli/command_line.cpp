@@ -1,9 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <optional>
-#include <sstream>
 
 #include "cli/headless_make.h"
 #include "cli/option_values.h"
@@ -162,8 +160,7 @@ int Run::make(const Options& o) {
   const OutputRequest out = outputs(o);
   const MakeRequest request = makeRequest(o);
   ProgressLine line(steadyMilliseconds());
-  HeadlessServices services{h_.console, h_.files, h_.printer, h_.clock};
-  MakeResult result = MakeHeadless(request, services, progress(o, line));
+  MakeResult result = MakeHeadless(request, h_, progress(o, line));
   h_.io.writeStandardError(line.erase());
 
   for (const std::string& w : result.leftOut)

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/headless_console.h"
+#include "cli/headless_make.h"
 #include "platform/process_io.h"
 
 namespace qx {
@@ -19,11 +17,8 @@ inline constexpr int badUse = 2;      // bad options or values, a bad word list,
 inline constexpr int fileFailed = 3;  // a file that cannot be read or written
 }  // namespace exit_status
 
-struct CliServices {
-  HeadlessConsole& console;
-  Files& files;
-  PrinterPort& printer;  // a ProgramState needs one; nothing is printed
-  Clock& clock;
+// What a headless make needs, and the process's standard streams.
+struct CliServices : HeadlessServices {
   ProcessIo& io;
 };
 

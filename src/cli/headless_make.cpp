@@ -7,6 +7,7 @@
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "state/initial_state.h"
+#include "state/text.h"
 #include "words/remove_contained_words.h"
 #include "words/sort_words.h"
 #include "words/word_list.h"
@@ -34,14 +35,6 @@ std::string wordTextOf(const std::vector<std::string>& words) {
   return text;
 }
 
-std::vector<std::string> wordsOf(const std::string& wordText) {
-  std::vector<std::string> words;
-  size_t pos = 0;
-  for (size_t blank; (blank = wordText.find(' ', pos)) != std::string::npos; pos = blank + 1)
-    if (blank > pos) words.push_back(wordText.substr(pos, blank - pos));
-  return words;
-}
-
 // A word whose reverse lies inside another word reads twice as surely as
 // one that lies inside it forwards.
 std::vector<std::string> withoutReversedContained(std::vector<std::string> words) {
@@ -67,9 +60,9 @@ std::string wordTextToPlace(const MakeRequest& r, HeadlessServices& h, MakeResul
   s.workingWords = s.storedWords;
   NormalizeWords(s);
   RemoveContainedWords(s);
-  s.workingWords = wordTextOf(withoutReversedContained(wordsOf(s.workingWords)));
+  s.workingWords = wordTextOf(withoutReversedContained(blankSeparatedWords(s.workingWords)));
   SplitWords(s);
-  std::vector<std::string> kept = wordsOf(s.storedWords);
+  std::vector<std::string> kept = blankSeparatedWords(s.storedWords);
   for (const std::string& w : r.words) {
     const auto found = std::find(kept.begin(), kept.end(), w);
     if (found == kept.end())

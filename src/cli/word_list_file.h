@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "state/state_types.h"
+#include "words/sort_words.h"
 
 namespace qx {
 
 inline constexpr int kMostWordLetters = kLargestGridSide;
-inline constexpr int kMostWordsToPlace = 95;  // what the sorting screen and a sheet hold
+inline constexpr int kMostWordsToPlace = kSortScreenSlots;  // what the sorting screen and a sheet hold
 // A word list longer than this is no word list (notes included, it is far
 // beyond 95 words of 19 letters).
 inline constexpr uint64_t kMostWordListBytes = 1 << 20;

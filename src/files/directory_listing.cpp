@@ -5,6 +5,7 @@
 
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 
 namespace qx {
 
@@ -12,18 +13,6 @@ namespace {
 
 constexpr size_t kWideColumn = 16;
 constexpr size_t kWideColumns = 5;
-
-std::vector<std::string> blankSeparatedWords(const std::string& text) {
-  std::vector<std::string> words;
-  size_t pos = 0;
-  while ((pos = text.find_first_not_of(' ', pos)) != std::string::npos) {
-    size_t end = text.find(' ', pos);
-    if (end == std::string::npos) end = text.size();
-    words.push_back(text.substr(pos, end - pos));
-    pos = end;
-  }
-  return words;
-}
 
 // The directory that the listing's heading names: the pattern up to its
 // last "\", as typed.

@@ -1,8 +1,8 @@
 // Saving and retrieving puzzle files.
 #pragma once
 
-#include "state/program_state.h"
 #include "files/puzzle_file_format.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iterator>
 
+#include "platform/ending_signals.h"
 #include "platform/pending_file.h"
 
 namespace qx {
@@ -11,9 +12,8 @@ namespace {
 
 // SIGINT stops the search; SIGTERM and SIGHUP end the program as they would,
 // but not before a half-written temporary file is removed.
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction previous[sizeof kSignals / sizeof kSignals[0]];
-bool caught[sizeof kSignals / sizeof kSignals[0]];
+struct sigaction previous[std::size(kEndingSignals)];
+bool caught[std::size(kEndingSignals)];
 
 volatile sig_atomic_t interruptArrived = 0;
 
@@ -31,20 +31,20 @@ void onSignal(int sig) {
 
 HeadlessConsole::HeadlessConsole() {
   interruptArrived = 0;
-  for (size_t i = 0; i < std::size(kSignals); ++i) {
-    sigaction(kSignals[i], nullptr, &previous[i]);
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+    sigaction(kEndingSignals[i], nullptr, &previous[i]);
     caught[i] = previous[i].sa_handler != SIG_IGN;  // a signal the program was started to ignore stays so
     if (!caught[i]) continue;
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(kSignals[i], &action, nullptr);
+    sigaction(kEndingSignals[i], &action, nullptr);
   }
 }
 
 HeadlessConsole::~HeadlessConsole() {
-  for (size_t i = 0; i < std::size(kSignals); ++i)
-    if (caught[i]) sigaction(kSignals[i], &previous[i], nullptr);
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+    if (caught[i]) sigaction(kEndingSignals[i], &previous[i], nullptr);
 }
 
 std::string HeadlessConsole::readKey() {

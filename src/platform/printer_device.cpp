@@ -12,7 +12,9 @@
 #include <ctime>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/dos_names.h"
+#include "platform/ending_signals.h"
 #include "platform/failure.h"
 #include "platform/mask_match.h"
 #include "platform/running_child.h"
@@ -20,8 +22,6 @@
 namespace qx {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A started spooler and the write end of its input, ended, reaped and
 // closed however the hand-over ends: a spooler that neither reads nor exits
@@ -66,7 +66,7 @@ class Spooler {
 
   // The spooler's exit status, once it has ended within the time limit.
   int waitForEnd() {
-    const Clock::time_point deadline = Clock::now() + limit_;
+    const int64_t deadline = steadyMilliseconds() + limit_.count();
     for (;;) {
       int status = 0;
       const pid_t done = waitpid(pid_, &status, WNOHANG);
@@ -78,7 +78,7 @@ class Spooler {
         pid_ = 0;
         throw PlatformError{err::DeviceFault};
       }
-      if (Clock::now() >= deadline) timeOut();
+      if (steadyMilliseconds() >= deadline) timeOut();
       const timespec pause{0, 10 * 1000 * 1000};
       nanosleep(&pause, nullptr);
     }
@@ -123,8 +123,7 @@ void PrinterDevice::open(const std::string& device) {
   spooling_ = isSpoolerName(device);
   copy_.clear();
   unfinished_ = {};
-  if (!spooling_)
-    file_ = files_.openForWriting(resolveDosName(files_.os(), device));
+  if (!spooling_) file_ = files_.openForWriting(resolveDosName(files_.os(), device));
 }
 
 void PrinterDevice::send(const std::string& bytes) {
@@ -181,7 +180,7 @@ void PrinterDevice::handToSpooler() {
   // that ends the program always finds the spooler to end with it.
   sigset_t ending, before;
   sigemptyset(&ending);
-  for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, number);
+  for (int number : kEndingSignals) sigaddset(&ending, number);
   pthread_sigmask(SIG_BLOCK, &ending, &before);
   int started = posix_spawnp(&spooler, program, &actions, &attributes, arguments, environ);
   if (started == 0) setRunningChild(spooler);

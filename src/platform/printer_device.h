@@ -5,9 +5,10 @@
 // copy as its input and its own output discarded. No lp to start is error
 // 68, an lp that fails error 25, an lp that has neither taken the copy nor
 // ended within kSpoolerTimeLimit is killed and error 24; closing again
-// hands the whole copy over again. Any other device name is a file, found and named by the name rules
-// (dos_names.h), created or emptied when the copy is opened; it is held in
-// the files' open table, so closing all files closes it too.
+// hands the whole copy over again. Any other device name is a file, found
+// and named by the name rules (dos_names.h), created or emptied when the
+// copy is opened; it is held in the files' open table, so closing all files
+// closes it too.
 #pragma once
 
 #include <chrono>

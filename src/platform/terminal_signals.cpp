@@ -9,14 +9,13 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/ending_signals.h"
 #include "platform/pending_file.h"
 #include "platform/running_child.h"
 
 namespace qx::terminal_signals {
 namespace {
 
-// Ended from outside: the terminal is put back and the program ends.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // Crashes: the terminal is put back and the signal goes on to whatever
 // handled it before (the default action, or a sanitizer's report).
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};

@@ -50,7 +50,7 @@ PrinterDefinitionRecord parsePrinterDefinition(const std::string& bytes) {
       if (bytes[pos] != 0) *field += bytes[pos];
       ++pos;
     }
-    if (pos < bytes.size()) ++pos;  // the ending kCR
+    if (pos < bytes.size()) ++pos;  // the ending CR
     if (pos < bytes.size() && bytes[pos] == kLF) ++pos;
   }
   return d;

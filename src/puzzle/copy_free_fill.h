@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "state/program_state.h"
 #include "puzzle/grid_reading.h"
+#include "state/program_state.h"
 
 namespace qx {
 

@@ -20,13 +20,11 @@ void CandidateStatus::begin(ProgramState& s, const SearchBoard& board, const std
   word_ = &word;
   name_ = name;
   step_ = step;
-  level_ = s.searchLevel;
-  trialWord_ = s.trialWord;
   numbersPrefix_ = 0;
   append("Lvl=");
-  appendInteger(level_);
+  appendInteger(s.searchLevel);
   append("Tw=");
-  appendInteger(trialWord_);
+  appendInteger(s.trialWord);
   append("Hp=");
   // The two numbers of the position: sign position, digits, trailing blank;
   // "Vp=" between them.

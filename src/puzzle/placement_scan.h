@@ -35,9 +35,10 @@ class SearchBoard {
 // The status rows 23 to 25 of the candidates of one scan (one word along one
 // direction). Only the latest candidate's rows are kept; they are written
 // with the characters a candidate writes, at the same places and in the same
-// colour, so the screen model ends as if every candidate had written its rows. Row 25 is the one row whose
-// length changes within a scan (one or two digits of a position): when it shrinks, the older, longer row is
-// written first, since its tail still shows.
+// colour, so the screen model ends as if every candidate had written its
+// rows. Row 25 is the one row whose length changes within a scan (one or two
+// digits of a position): when it shrinks, the older, longer row is written
+// first, since its tail still shows.
 class CandidateStatus {
  public:
   // A new scan of `word` along the direction named `name`, its letters
@@ -73,8 +74,6 @@ class CandidateStatus {
   const std::string* word_ = nullptr;
   std::string_view name_;
   int step_ = 0;
-  int16_t level_ = 0;
-  int16_t trialWord_ = 0;
   int fixedLength_ = 0;  // row 25 without the digits of the position
   // Row 25 as one text: "Lvl=", the level, "Tw=", the word, "Hp=" kept from
   // the start of the scan, the position's numbers put after it.

@@ -10,7 +10,6 @@ namespace qx {
 namespace {
 
 constexpr int kShownWordWidth = 20;  // columns of one ShowWordAt slot
-constexpr int kScreenSlots = 95;     // 23 in the first column, 24 in each of the other three
 
 // One stable insertion pass: a word moves left only past the words that it
 // must stand before. Every slot reached is shown, and the two slots of every
@@ -57,7 +56,7 @@ void SortWordsAlphabetically(ProgramState& s) {
 // Slots past 95 would start beyond column 80, so they are not shown, and a
 // word longer than its slot is cut to it; the list itself is sorted whole.
 void ShowWordAt(ProgramState& s, int p) {
-  if (p < 1 || p > kScreenSlots) return;
+  if (p < 1 || p > kSortScreenSlots) return;
   const int row = p < 24 ? p : p % 24 + 1;
   const int col = p < 24 ? 1 : p / 24 * kShownWordWidth + 1;
   const std::string word = s.WordList[p].substr(0, kShownWordWidth);

@@ -5,6 +5,10 @@
 
 namespace qx {
 
+// The slots of the sorting screen: 23 in the first column, 24 in each of
+// the other three.
+inline constexpr int kSortScreenSlots = 95;
+
 void SortWords(ProgramState& s);
 // Ascending order of character codes, for the printed word list; equal words
 // are never exchanged, and the exchanged entries are redrawn in their slots.

@@ -1,7 +1,5 @@
 #include "words/word_list_editor.h"
 
-#include <algorithm>
-
 #include "editor/field_editor.h"
 #include "screen/screen_common.h"
 #include "state/text.h"

@@ -1,12 +1,11 @@
 // The PDF read back by poppler's tools, as a reader of the file sees it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "export/renderers.h"
 #include "export_samples.h"
