@@ -37,7 +37,9 @@ HeadlessConsole::HeadlessConsole() {
     if (!caught[i]) continue;
     struct sigaction action {};
     action.sa_handler = onSignal;
+    // A second ending signal waits until the first has removed the file.
     sigemptyset(&action.sa_mask);
+    for (int ending : kEndingSignals) sigaddset(&action.sa_mask, ending);
     sigaction(kEndingSignals[i], &action, nullptr);
   }
 }
