@@ -33,8 +33,9 @@ constexpr char kStopped[] = "stopped; nothing written";
 // The options as typed; values are checked after parsing, with messages of
 // our own.
 struct Options {
-  std::string words, title, fill = "80", seed, tries = "1", paper = "a4", puzzleFile;
-  OutputRequest out;  // paper and date are set once checked
+  std::string words, title, fill = "80", tries = "1", paper = "a4", puzzleFile;
+  std::optional<std::string> seed;  // none: from the clock
+  OutputRequest out;                // paper and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false;
 };
 
@@ -108,11 +109,11 @@ MakeRequest Run::makeRequest(const Options& o) {
       static_cast<int16_t>(checked(wholeNumber(o.fill, kLeastFill, kMostFill),
                                    "--fill " + printableText(o.fill) + ": the fill is a whole number from " +
                                        std::to_string(kLeastFill) + " to " + std::to_string(kMostFill)));
-  r.seed = o.seed.empty() ? h_.io.clockSeed()
-                          : static_cast<uint32_t>(checked(wholeNumber(o.seed, 0, kMostSeed),
-                                                          "--seed " + printableText(o.seed) +
-                                                              ": the seed is a whole number from 0 to " +
-                                                              std::to_string(kMostSeed)));
+  r.seed = !o.seed ? h_.io.clockSeed()
+                   : static_cast<uint32_t>(checked(wholeNumber(*o.seed, 0, kMostSeed),
+                                                   "--seed " + printableText(*o.seed) +
+                                                       ": the seed is a whole number from 0 to " +
+                                                       std::to_string(kMostSeed)));
   r.tries = static_cast<int>(checked(wholeNumber(o.tries, 1, kMostTries),
                                      "--tries " + printableText(o.tries) +
                                          ": the number of searches is a whole number from 1 to " +
