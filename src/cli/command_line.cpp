@@ -95,6 +95,14 @@ T checked(std::optional<T> value, const std::string& message) {
 OutputRequest Run::outputs(const Options& o) {
   OutputRequest r = o.out;
   r.paper = checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
+  // Checked before the search: a name that cannot be written.
+  for (const std::string& path : OutputPaths(r)) {
+    try {
+      programFileName(path);
+    } catch (const PlatformError& e) {
+      throw Refusal{exit_status::fileFailed, fileFailureText("write", path, e.code)};
+    }
+  }
   r.creationDate = kFixedCreationDate;
   if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
     r.creationDate = static_cast<long long>(
