@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "cli/headless_make.h"
@@ -14,6 +16,7 @@
 #include "files/puzzle_file_format.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "platform/mask_match.h"
 #include "puzzle/directional_placer.h"
 #include "state/text.h"
 
@@ -95,13 +98,21 @@ T checked(std::optional<T> value, const std::string& message) {
 OutputRequest Run::outputs(const Options& o) {
   OutputRequest r = o.out;
   r.paper = checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
-  // Checked before the search: a name that cannot be written.
+  // Checked before the search: a name that cannot be written, or two
+  // outputs into one file (the later would replace the earlier).
+  std::set<std::string> names;
   for (const std::string& path : OutputPaths(r)) {
+    std::string name;
     try {
-      programFileName(path);
+      name = programFileName(std::filesystem::path(path).lexically_normal().string());
     } catch (const PlatformError& e) {
       throw Refusal{exit_status::fileFailed, fileFailureText("write", path, e.code)};
     }
+    std::transform(name.begin(), name.end(), name.begin(), dosUpper);  // names match in any letter case
+    if (!names.insert(name).second)
+      throw Refusal{exit_status::badUse, printableText(path) +
+                                             " names the file of another output; each output needs a file of "
+                                             "its own"};
   }
   r.creationDate = kFixedCreationDate;
   if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
