@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/prompts.h"
 #include "cli/headless_make.h"
 #include "cli/option_values.h"
 #include "cli/outputs.h"
@@ -140,6 +141,9 @@ MakeRequest Run::makeRequest(const Options& o) {
   if (o.title.find_first_of("\r\n") != std::string::npos)
     throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title is one line"};
   r.title = utf8ToCp437(o.title);
+  if (r.title.size() > static_cast<size_t>(kMostTitleLength))
+    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title has at most " +
+                                           std::to_string(kMostTitleLength) + " characters"};
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
 
