@@ -123,6 +123,12 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        words("cat"),
        2,
        line("--title Pets\\x0Aand more: a title is one line")},
+      {"a title with a character the program's titles lack",
+       {"make", "-w", "words.txt", "-t", "Pets \xE2\x80\x93 caf\xC3\xA9"},
+       words("cat"),
+       2,
+       line("--title Pets \xE2\x80\x93 caf\xC3\xA9: a title holds only characters of code page 437, the "
+            "program's character set")},
       {"a title longer than the program's titles",
        {"make", "-w", "words.txt", "-t", "Forty characters of a title for the pets"},
        words("cat"),
