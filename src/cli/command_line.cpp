@@ -99,17 +99,31 @@ T checked(std::optional<T> value, const std::string& message) {
 OutputRequest Run::outputs(const Options& o) {
   OutputRequest r = o.out;
   r.paper = checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
-  // Checked before the search: a name that cannot be written, or two
-  // outputs into one file (the later would replace the earlier).
+  // Checked before the search: a name that cannot be written, two outputs
+  // into one file (the later would replace the earlier), or an output onto
+  // the file being read.
+  const auto sameFileKey = [](const std::string& path) {
+    std::string name = programFileName(std::filesystem::path(path).lexically_normal().string());
+    std::transform(name.begin(), name.end(), name.begin(), dosUpper);  // names match in any letter case
+    return name;
+  };
+  const std::string input = o.words.empty() ? o.puzzleFile : o.words == "-" ? std::string() : o.words;
+  std::string inputKey;
+  try {
+    if (!input.empty()) inputKey = sameFileKey(input);
+  } catch (const PlatformError&) {  // named when it is read
+  }
   std::set<std::string> names;
   for (const std::string& path : OutputPaths(r)) {
     std::string name;
     try {
-      name = programFileName(std::filesystem::path(path).lexically_normal().string());
+      name = sameFileKey(path);
     } catch (const PlatformError& e) {
       throw Refusal{exit_status::fileFailed, fileFailureText("write", path, e.code)};
     }
-    std::transform(name.begin(), name.end(), name.begin(), dosUpper);  // names match in any letter case
+    if (name == inputKey)
+      throw Refusal{exit_status::badUse,
+                    printableText(path) + " names the file being read; an output would replace it"};
     if (!names.insert(name).second)
       throw Refusal{exit_status::badUse, printableText(path) +
                                              " names the file of another output; each output needs a file of "
