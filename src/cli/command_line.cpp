@@ -132,8 +132,9 @@ OutputRequest Run::outputs(const Options& o) {
   r.creationDate = kFixedCreationDate;
   if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
     r.creationDate = static_cast<long long>(
-        checked(wholeNumber(*epoch, 0, INT64_MAX),
-                "SOURCE_DATE_EPOCH " + printableText(*epoch) + ": not a whole number of seconds"));
+        checked(wholeNumber(*epoch, 0, kLatestPdfDate),
+                "SOURCE_DATE_EPOCH " + printableText(*epoch) + ": not a whole number of seconds up to " +
+                    std::to_string(kLatestPdfDate) + ", the end of the year 9999"));
   return r;
 }
 

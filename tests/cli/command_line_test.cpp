@@ -157,7 +157,18 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
          r.io.env["SOURCE_DATE_EPOCH"] = "yesterday";
        },
        2,
-       line("SOURCE_DATE_EPOCH yesterday: not a whole number of seconds")},
+       line("SOURCE_DATE_EPOCH yesterday: not a whole number of seconds up to 253402300799, the end of the "
+            "year 9999")},
+      {"a SOURCE_DATE_EPOCH past what a PDF date can give",
+       {"make", "-w", "words.txt"},
+       [](CliRun& r) {
+         r.files.content["words.txt"] = "cat";
+         r.io.env["SOURCE_DATE_EPOCH"] = "253402300800";  // the year 10000
+       },
+       2,
+       line(
+           "SOURCE_DATE_EPOCH 253402300800: not a whole number of seconds up to 253402300799, the end of the "
+           "year 9999")},
       {"words that cannot cross",
        {"make", "-w", "words.txt", "-s", "5"},
        words("abc def ghi jkl mno"),
