@@ -21,7 +21,7 @@ FieldDescription askQuestion(ProgramState& s, const std::string& question, int m
 }  // namespace
 
 void TitlePrompt(ProgramState& s) {
-  const FieldDescription field = askQuestion(s, "What is puzzle the title ", 39);
+  const FieldDescription field = askQuestion(s, "What is puzzle the title ", kMostTitleLength);
   s.puzzleTitle = EditField(s, field, s.puzzleTitle);
 }
 

@@ -1,8 +1,12 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <set>
 
+#include "app/prompts.h"
 #include "cli/headless_make.h"
 #include "cli/option_values.h"
 #include "cli/outputs.h"
@@ -12,6 +16,7 @@
 #include "files/puzzle_file_format.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "platform/mask_match.h"
 #include "puzzle/directional_placer.h"
 #include "state/text.h"
 
@@ -31,8 +36,9 @@ constexpr char kStopped[] = "stopped; nothing written";
 // The options as typed; values are checked after parsing, with messages of
 // our own.
 struct Options {
-  std::string words, title, fill = "80", seed, tries = "1", paper = "a4", puzzleFile;
-  OutputRequest out;  // paper and date are set once checked
+  std::string words, title, fill = "80", tries = "1", paper = "a4", puzzleFile;
+  std::optional<std::string> seed;  // none: from the clock
+  OutputRequest out;                // paper and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false;
 };
 
@@ -92,11 +98,42 @@ T checked(std::optional<T> value, const std::string& message) {
 OutputRequest Run::outputs(const Options& o) {
   OutputRequest r = o.out;
   r.paper = checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
+  // Checked before the search: a name that cannot be written, two outputs
+  // into one file (the later would replace the earlier), or an output onto
+  // the file being read.
+  const auto sameFileKey = [](const std::string& path) {
+    std::string name = programFileName(std::filesystem::path(path).lexically_normal().string());
+    std::transform(name.begin(), name.end(), name.begin(), dosUpper);  // names match in any letter case
+    return name;
+  };
+  const std::string input = o.words.empty() ? o.puzzleFile : o.words == "-" ? std::string() : o.words;
+  std::string inputKey;
+  try {
+    if (!input.empty()) inputKey = sameFileKey(input);
+  } catch (const PlatformError&) {  // named when it is read
+  }
+  std::set<std::string> names;
+  for (const std::string& path : OutputPaths(r)) {
+    std::string name;
+    try {
+      name = sameFileKey(path);
+    } catch (const PlatformError& e) {
+      throw Refusal{exit_status::fileFailed, fileFailureText("write", path, e.code)};
+    }
+    if (name == inputKey)
+      throw Refusal{exit_status::badUse,
+                    printableText(path) + " names the file being read; an output would replace it"};
+    if (!names.insert(name).second)
+      throw Refusal{exit_status::badUse, printableText(path) +
+                                             " names the file of another output; each output needs a file of "
+                                             "its own"};
+  }
   r.creationDate = kFixedCreationDate;
   if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
     r.creationDate = static_cast<long long>(
-        checked(wholeNumber(*epoch, 0, INT64_MAX),
-                "SOURCE_DATE_EPOCH " + printableText(*epoch) + ": not a whole number of seconds"));
+        checked(wholeNumber(*epoch, 0, kLatestPdfDate),
+                "SOURCE_DATE_EPOCH " + printableText(*epoch) + ": not a whole number of seconds up to " +
+                    std::to_string(kLatestPdfDate) + ", the end of the year 9999"));
   return r;
 }
 
@@ -106,11 +143,11 @@ MakeRequest Run::makeRequest(const Options& o) {
       static_cast<int16_t>(checked(wholeNumber(o.fill, kLeastFill, kMostFill),
                                    "--fill " + printableText(o.fill) + ": the fill is a whole number from " +
                                        std::to_string(kLeastFill) + " to " + std::to_string(kMostFill)));
-  r.seed = o.seed.empty() ? h_.io.clockSeed()
-                          : static_cast<uint32_t>(checked(wholeNumber(o.seed, 0, kMostSeed),
-                                                          "--seed " + printableText(o.seed) +
-                                                              ": the seed is a whole number from 0 to " +
-                                                              std::to_string(kMostSeed)));
+  r.seed = !o.seed ? h_.io.clockSeed()
+                   : static_cast<uint32_t>(checked(wholeNumber(*o.seed, 0, kMostSeed),
+                                                   "--seed " + printableText(*o.seed) +
+                                                       ": the seed is a whole number from 0 to " +
+                                                       std::to_string(kMostSeed)));
   r.tries = static_cast<int>(checked(wholeNumber(o.tries, 1, kMostTries),
                                      "--tries " + printableText(o.tries) +
                                          ": the number of searches is a whole number from 1 to " +
@@ -118,6 +155,13 @@ MakeRequest Run::makeRequest(const Options& o) {
   if (o.title.find_first_of("\r\n") != std::string::npos)
     throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title is one line"};
   r.title = utf8ToCp437(o.title);
+  if (cp437ToUtf8(r.title) != o.title)  // else shown with "?" in its place
+    throw Refusal{exit_status::badUse,
+                  "--title " + printableText(o.title) +
+                      ": a title holds only characters of code page 437, the program's character set"};
+  if (r.title.size() > static_cast<size_t>(kMostTitleLength))
+    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title has at most " +
+                                           std::to_string(kMostTitleLength) + " characters"};
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
 

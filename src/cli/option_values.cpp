@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "platform/failure.h"
 #include "state/text.h"
 
 namespace qx {
@@ -29,6 +30,8 @@ std::optional<Paper> paperNamed(std::string_view text) {
 
 std::string programFileName(std::string_view path) {
   std::string name = utf8ToCp437(path);
+  // A character the code page lacks would name another file ("?" in its place).
+  if (cp437ToUtf8(name) != path) throw PlatformError{err::BadFileName};
   std::replace(name.begin(), name.end(), '/', '\\');
   return name;
 }

@@ -22,7 +22,8 @@ std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint6
 std::optional<Paper> paperNamed(std::string_view text);
 
 // A path as the program's files name it: code page 437, "\" between
-// directories.
+// directories. Throws PlatformError (bad file name) for a path with a
+// character the code page lacks.
 std::string programFileName(std::string_view path);
 
 // The SVG of the answer key beside an SVG page: the name without ".svg",

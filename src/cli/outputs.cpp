@@ -9,6 +9,14 @@
 
 namespace qx {
 
+std::vector<std::string> OutputPaths(const OutputRequest& o) {
+  std::vector<std::string> paths;
+  for (const auto* path : {&o.puz, &o.pdf, &o.svg, &o.text, &o.json})
+    if (*path) paths.push_back(**path);
+  if (o.svg && o.key) paths.push_back(keySvgName(*o.svg));
+  return paths;
+}
+
 void WriteOutputs(const PuzzleFileRecord& record, const OutputRequest& o, Files& files, ProcessIo& io) {
   // Everything is rendered before anything is written, so a record that
   // cannot be rendered leaves no file behind.

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/renderers.h"
 #include "files/puzzle_file_format.h"
@@ -27,6 +28,9 @@ struct FileFailure {
   std::string path;
   int code;
 };
+
+// The paths a request writes, the key's SVG included.
+std::vector<std::string> OutputPaths(const OutputRequest& request);
 
 // Writes every output asked for; with none, the text sheet goes to standard
 // output. Throws FileFailure; PlatformError when the record cannot be

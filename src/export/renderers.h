@@ -21,8 +21,13 @@ std::string renderJson(const FinishedPuzzle& p);
 // One page: the puzzle sheet, or the answer key page.
 std::string renderSvg(const FinishedPuzzle& p, Paper paper, bool keyPage);
 
+// The last second a PDF date, with its four-digit year, can give:
+// 9999-12-31 23:59:59 UTC.
+inline constexpr long long kLatestPdfDate = 253402300799;
+
 // The puzzle sheet, and with the key a second page. creationDate, in seconds
-// since the epoch, is stamped as both the creation and the modification date.
+// since the epoch up to kLatestPdfDate, is stamped as both the creation and
+// the modification date.
 std::string renderPdf(const FinishedPuzzle& p, Paper paper, bool withKey, long long creationDate);
 
 }  // namespace qx

@@ -39,6 +39,10 @@ std::string followLinks(OsCalls& os, std::string path) {
       throwErrno(err::PathFileAccessError);
     }
     if (!S_ISLNK(info.st_mode)) return path;
+    // The system's links to an open pipe or device (/dev/stdout, /dev/fd/N)
+    // name no path ("pipe:[N]"): such a file is written through the link.
+    struct stat end;
+    if (os.stat(path, end) == 0 && !S_ISREG(end.st_mode) && !S_ISDIR(end.st_mode)) return path;
     std::string target;
     if (os.readlink(path, target) != 0) throwErrno(err::PathFileAccessError);
     path = !target.empty() && target[0] == '/' ? target : directoryOf(path) + target;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/failure.h"
+
 namespace qx {
 namespace {
 
@@ -49,7 +51,9 @@ TEST(OptionValues, PaperNamesInAnyCase) {
 TEST(OptionValues, PathsBecomeProgramNamesAndKeySvgNames) {
   EXPECT_EQ(programFileName("out/sheets/cats.puz"), "out\\sheets\\cats.puz");
   EXPECT_EQ(programFileName("/tmp/x.pdf"), "\\tmp\\x.pdf");
-  EXPECT_EQ(programFileName("caf\xC3\xA9.puz"), "caf\x82.puz");  // code page 437
+  EXPECT_EQ(programFileName("caf\xC3\xA9.puz"), "caf\x82.puz");      // code page 437
+  EXPECT_THROW(programFileName("\xE6\x97\xA5.puz"), PlatformError);  // not in the code page: never "?.puz"
+  EXPECT_THROW(programFileName("caf\xC3.puz"), PlatformError);       // not UTF-8
   EXPECT_EQ(keySvgName("out/cats.svg"), "out/cats-key.svg");
   EXPECT_EQ(keySvgName("CATS.SVG"), "CATS-key.svg");
   EXPECT_EQ(keySvgName("cats"), "cats-key.svg");

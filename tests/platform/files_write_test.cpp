@@ -184,6 +184,16 @@ TEST_F(WriteAll, DevicesAndPipesAreWrittenInPlace) {
   EXPECT_TRUE(fs::is_fifo("pipe"));
   // Without a reader the save fails at once instead of waiting for one.
   EXPECT_EQ(failure("PIPE", "nobody reads"), err::DeviceUnavailable);
+
+  // The system's links to an open pipe (/dev/fd/N, /dev/stdout) name no
+  // path of their own: the pipe is written through the link.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  files.writeAll("\\DEV\\FD\\" + std::to_string(ends[1]), "through a shell's pipe");
+  ::close(ends[1]);
+  n = ::read(ends[0], received, sizeof received);
+  ::close(ends[0]);
+  EXPECT_EQ(std::string(received, n > 0 ? static_cast<size_t>(n) : 0), "through a shell's pipe");
   EXPECT_TRUE(calls.temporaryNames.empty());
   EXPECT_TRUE(calls.liveDescriptors.empty());
 }
