@@ -51,6 +51,9 @@ void RemoveContainedWords(ProgramState& s) {
     readWord(s, outerIndex, outerWord);
     for (int16_t innerIndex = 1; innerIndex <= s.wordCount; ++innerIndex) {
       if (innerIndex == outerIndex) continue;
+      // A long list (one retrieved from a file) takes a while: let the
+      // terminal show the counters as they go.
+      s.console.keepShowing();
       s.console.locate(5, 33);
       s.console.writeInteger(outerIndex);
       s.console.locate(5, 45);

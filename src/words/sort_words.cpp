@@ -18,6 +18,7 @@ void insertionPass(ProgramState& s, bool (*goesBefore)(const std::string& word, 
   TextArray& list = s.WordList;
   const int last = s.wordCount - 1;
   for (int i = 1; i <= last; ++i) {
+    s.console.keepShowing();  // a long list sorts for a while: the screen goes on showing it
     ShowWordAt(s, i);
     for (int k = i; k > 0 && goesBefore(list[k + 1], list[k]); --k) {
       std::swap(list[k], list[k + 1]);

@@ -27,6 +27,7 @@ class ScriptedConsole : public Console {
 
   std::string readKey() override;
   std::string waitKey() override;
+  void keepShowing() override { ++shows_; }
 
   // Row text with trailing blanks removed; the bytes are code page 437.
   std::string text(int row) const;
@@ -34,6 +35,8 @@ class ScriptedConsole : public Console {
   std::string dump() const;
   int waitsServed() const { return waits_; }
   int pollsServed() const { return polls_; }
+  // Times long work offered the console a paint.
+  int showsOffered() const { return shows_; }
   bool scriptUsedUp() const { return waitKeys_.empty(); }
 
  private:
@@ -45,6 +48,7 @@ class ScriptedConsole : public Console {
   std::deque<PollKey> pollKeys_;
   int waits_ = 0;
   int polls_ = 0;
+  int shows_ = 0;
 };
 
 }  // namespace qx::test

@@ -123,5 +123,15 @@ TEST(RemoveContainedWords, NoSurvivorLiesInsideAnotherOnRandomLists) {
   }
 }
 
+TEST(RemoveContainedWords, ALongListLetsThePainterShowItsCountersAsItGoes) {
+  std::string text;
+  for (int i = 0; i < 100; ++i)
+    text += std::string{static_cast<char>('A' + i / 26), static_cast<char>('A' + i % 26), 'Z'} + ' ';
+  test::TestState t;
+  removeFrom(t, text);
+  EXPECT_EQ(t.s.workingWords, text);  // three letters each, none inside another
+  EXPECT_GE(t.console.showsOffered(), 100 * 99);
+}
+
 }  // namespace
 }  // namespace qx

@@ -160,6 +160,8 @@ TEST(SortWords, SortsAListLongerThanTheScreenWhole) {
     EXPECT_TRUE(a.size() > b.size() || (a.size() == b.size() && a >= b)) << i << ": " << a << " before " << b;
   }
   EXPECT_EQ(t.console.text(25), "");  // row 25 holds no slot
+  // Each step of both passes lets a painting console show the work.
+  EXPECT_GE(t.console.showsOffered(), 2 * 119);
 }
 
 }  // namespace
