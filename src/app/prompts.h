@@ -5,9 +5,6 @@
 
 namespace qx {
 
-// The longest title the header and the printed page are laid out for.
-inline constexpr int kMostTitleLength = 39;
-
 void TitlePrompt(ProgramState& s);        // sets puzzleTitle
 void FillPercentPrompt(ProgramState& s);  // sets fillPercent
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <set>
 
-#include "app/prompts.h"
 #include "cli/headless_make.h"
 #include "cli/option_values.h"
 #include "cli/outputs.h"
@@ -18,6 +17,7 @@
 #include "platform/failure.h"
 #include "platform/mask_match.h"
 #include "puzzle/directional_placer.h"
+#include "state/program_state.h"
 #include "state/text.h"
 
 #ifndef QX_VERSION

@@ -19,6 +19,8 @@ inline constexpr uint8_t emptyCellMark = 219;
 // The name by which the header, the search status and the printed copies
 // name the program.
 inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
+// The longest title the header and the printed page are laid out for.
+inline constexpr int kMostTitleLength = 39;
 
 struct ProgramState {
   ProgramState(Console& console, Files& files, PrinterPort& printer, Clock& clock, Random& random)
