@@ -154,11 +154,9 @@ MakeRequest Run::makeRequest(const Options& o) {
                                          std::to_string(kMostTries)));
   if (o.title.find_first_of("\r\n") != std::string::npos)
     throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title is one line"};
-  r.title = utf8ToCp437(o.title);
-  if (cp437ToUtf8(r.title) != o.title)  // else shown with "?" in its place
-    throw Refusal{exit_status::badUse,
-                  "--title " + printableText(o.title) +
-                      ": a title holds only characters of code page 437, the program's character set"};
+  r.title = checked(utf8ToCp437Exactly(o.title),  // else shown with "?" in its place
+                    "--title " + printableText(o.title) +
+                        ": a title holds only characters of code page 437, the program's character set");
   if (r.title.size() > static_cast<size_t>(kMostTitleLength))
     throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title has at most " +
                                            std::to_string(kMostTitleLength) + " characters"};

@@ -1,6 +1,7 @@
 #include "cli/option_values.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/failure.h"
@@ -29,9 +30,10 @@ std::optional<Paper> paperNamed(std::string_view text) {
 }
 
 std::string programFileName(std::string_view path) {
-  std::string name = utf8ToCp437(path);
   // A character the code page lacks would name another file ("?" in its place).
-  if (cp437ToUtf8(name) != path) throw PlatformError{err::BadFileName};
+  std::optional<std::string> exact = utf8ToCp437Exactly(path);
+  if (!exact) throw PlatformError{err::BadFileName};
+  std::string name = std::move(*exact);
   std::replace(name.begin(), name.end(), '/', '\\');
   return name;
 }

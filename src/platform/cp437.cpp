@@ -259,4 +259,10 @@ std::string utf8ToCp437(std::string_view utf8, char missing) {
   return out;
 }
 
+std::optional<std::string> utf8ToCp437Exactly(std::string_view utf8) {
+  std::string bytes = utf8ToCp437(utf8);
+  if (cp437ToUtf8(bytes) != utf8) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace qx

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ std::string cp437ToUtf8(std::string_view bytes);
 // UTF-8 text as code page 437 bytes; a character that the code page lacks,
 // or a byte that is not valid UTF-8, becomes `missing`.
 std::string utf8ToCp437(std::string_view utf8, char missing = '?');
+
+// UTF-8 text as code page 437 bytes; nothing when a character has no code
+// there (or the text is not valid UTF-8), rather than a text that reads otherwise.
+std::optional<std::string> utf8ToCp437Exactly(std::string_view utf8);
 
 // Appends the UTF-8 bytes of cp.
 void appendUtf8(std::string& out, char32_t cp);
