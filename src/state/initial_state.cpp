@@ -34,7 +34,6 @@ void InitialiseState(ProgramState& s) {
   s.fillPercent = 80;
   const uint8_t frame[6] = {201, 187, 205, 186, 200, 188};
   for (int i = 0; i < 6; ++i) s.frameChars[i] = std::string(1, static_cast<char>(frame[i]));
-  s.allowedFileChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.\\:";
 }
 
 }  // namespace qx

@@ -109,13 +109,8 @@ struct ProgramState {
   int16_t gridIndent = 0;                     // blanks before each printed grid row
 
   // Puzzle files.
-  std::string fileMenuTitle;     // "File Menu"
-  std::string fileMenuChoice;    // key read last in the file menu
-  std::string directoryMask;     // mask of the directory listing
-  std::string fileName;          // current puzzle file name
-  std::string newFileName;       // answer typed last; empty asks to abort
-  bool fileNameOk = false;       // every character of newFileName is allowed
-  std::string allowedFileChars;  // characters allowed in a file name
+  std::string directoryMask;  // mask of the directory listing, offered again next time
+  std::string fileName;       // current puzzle file name
 };
 
 }  // namespace qx
