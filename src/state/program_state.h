@@ -101,12 +101,6 @@ struct ProgramState {
 
   // Printing.
   PrinterDefinitionRecord PrinterDefinition;  // the six settings loaded for printing
-  std::string definePrinterKey;               // last key of the Define Printer view
-  std::string printerFieldChoice;             // digit chosen in edit mode
-  std::string codeBuffer;                     // code string shown or being entered
-  int16_t copyCount = 0;                      // copies asked for
-  int16_t printLineWidth = 0;                 // characters per printed line
-  int16_t gridIndent = 0;                     // blanks before each printed grid row
 
   // Puzzle files.
   std::string directoryMask;  // mask of the directory listing, offered again next time
