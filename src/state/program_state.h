@@ -47,7 +47,6 @@ struct ProgramState {
   std::string puzzleTitle;                // shown in every header and printed
   int16_t fillPercent = 0;                // share of the grid area the words should fill
   bool inFileMenu = false;                // the file menu runs, so Abort returns there
-  int builtInPosition = 0;                // reading position in the built-in list
 
   // Field editor contract.
   int16_t fieldRow = 0;          // row of the field's first character
@@ -68,11 +67,7 @@ struct ProgramState {
   std::string workingWords;         // the copy a screen works on
   int16_t wordCount = 0;            // number of words
   TextArray WordList{1};            // slots 1 to wordCount; 0 and wordCount + 1 empty
-  std::string currentWord;          // word taken out, tested or put back
-  int16_t takeIndex = 0;            // word number TakeWord returns
-  bool takeRemoves = false;         // TakeWord also removes the word
-  int16_t takeStart = 0;            // where the word last taken began
-  int16_t editSlot = 0;             // slot of the word list screen's field
+  int16_t editSlot = 0;             // slot of the word list screen's field, kept between visits
   int16_t removedRow = 0;           // where the next removed word is written
   int16_t removedCol = 0;           // its column
   int16_t longestWordLength = 0;    // largest word length

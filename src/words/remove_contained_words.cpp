@@ -20,23 +20,16 @@ void drawRemovalScreen(ProgramState& s) {
   s.removedCol = static_cast<int16_t>(c.col());
 }
 
-void readWord(ProgramState& s, int16_t index, std::string& into) {
-  s.takeIndex = index;
-  TakeWord(s);
-  into = s.currentWord;
-}
+void readWord(ProgramState& s, int16_t index, std::string& into) { into = TakeWord(s, index, false).text; }
 
 // Takes word outerIndex out of the list and adds it to the removed words on
 // screen; the running text wraps and scrolls like any other.
 void removeOuterWord(ProgramState& s, int16_t outerIndex) {
-  s.takeRemoves = true;
-  s.takeIndex = outerIndex;
-  TakeWord(s);
+  const std::string removed = TakeWord(s, outerIndex, true).text;
   s.console.locate(s.removedRow, s.removedCol);
-  s.console.write(s.currentWord + ", ");
+  s.console.write(removed + ", ");
   s.removedRow = static_cast<int16_t>(s.console.row());
   s.removedCol = static_cast<int16_t>(s.console.col());
-  s.takeRemoves = false;
   NormalizeWords(s);
 }
 
@@ -44,7 +37,6 @@ void removeOuterWord(ProgramState& s, int16_t outerIndex) {
 
 void RemoveContainedWords(ProgramState& s) {
   drawRemovalScreen(s);
-  s.takeRemoves = false;
   std::string outerWord, innerWord;
   // The outer word is tested for lying inside the inner one.
   for (int16_t outerIndex = 1; outerIndex <= s.wordCount; ++outerIndex) {

@@ -30,14 +30,11 @@ void drawWordListScreen(ProgramState& s) {
   c.locate(25, 5);
   c.write("To exit, press <End> twice");
   NormalizeWords(s);
-  s.takeRemoves = false;
   const int first = pageOf(s.editSlot) * kShownSlots + 1;
   for (int i = first; i <= s.wordCount && i < first + kShownSlots; ++i) {
-    s.takeIndex = static_cast<int16_t>(i);
-    TakeWord(s);
     c.locate(slotRow(i), slotCol(i));
     // A word longer than the slot (only possible from a file) is cut to it.
-    c.write(s.currentWord.substr(0, kEditSlotWidth));
+    c.write(TakeWord(s, i, false).text.substr(0, kEditSlotWidth));
   }
 }
 
@@ -52,9 +49,8 @@ bool lettersAndBlanksOnly(const std::string& text) {
   return true;
 }
 
-// Edits the slot's word until it holds letters only; currentWord is then
-// the trimmed text.
-void editSlotWord(ProgramState& s) {
+// Edits the slot's word until it holds letters only; gives the trimmed text.
+std::string editSlotWord(ProgramState& s, std::string word) {
   Console& c = s.console;
   const FieldDescription field{.row = slotRow(s.editSlot),
                                .col = slotCol(s.editSlot),
@@ -62,8 +58,8 @@ void editSlotWord(ProgramState& s) {
                                .upperCase = true,
                                .navigationKeys = true};
   for (bool lettersOk = false; !lettersOk;) {
-    const std::string typed = EditField(s, field, s.currentWord);
-    s.currentWord = trimBlanks(typed);
+    const std::string typed = EditField(s, field, word);
+    word = trimBlanks(typed);
     lettersOk = lettersAndBlanksOnly(typed);
     if (!lettersOk) {
       c.locate(25, 50);
@@ -74,10 +70,12 @@ void editSlotWord(ProgramState& s) {
   }
   c.locate(25, 50);
   c.writeBlanks(12);
+  return word;
 }
 
-// Moves the field as the navigation key says; true when the user leaves.
-bool actOnNavigationKey(ProgramState& s) {
+// Moves the field as the navigation key says after the word was edited;
+// true when the user leaves.
+bool actOnNavigationKey(ProgramState& s, const std::string& word) {
   const std::string& k = s.fieldNavKey;
   const int afterLast = s.wordCount + 1;
   if (k == "HOME") {
@@ -88,11 +86,11 @@ bool actOnNavigationKey(ProgramState& s) {
   } else if (k == "UP") {
     --s.editSlot;
   } else if (k.empty()) {
-    if (!s.currentWord.empty()) ++s.editSlot;
+    if (!word.empty()) ++s.editSlot;
   } else if (k == "LF" || k == "TBLF") {
     if (placeOnPage(s.editSlot) > 20) {
       s.editSlot -= 20;
-      s.fieldCursor = static_cast<int16_t>(s.currentWord.size() + 1);
+      s.fieldCursor = static_cast<int16_t>(word.size() + 1);
     }
   } else if (k == "RT" || k == "TBRT") {
     if (placeOnPage(s.editSlot) <= 40 && s.editSlot + 20 < afterLast) {
@@ -118,15 +116,11 @@ void WordListEditor(ProgramState& s) {
       drawWordListScreen(s);
       shownPage = pageOf(s.editSlot);
     }
-    s.takeIndex = s.editSlot;
-    s.takeRemoves = true;
-    if (s.wordCount >= s.editSlot)
-      TakeWord(s);
-    else
-      s.currentWord.clear();
-    editSlotWord(s);
-    PutWord(s);
-    if (actOnNavigationKey(s)) break;
+    // The slot after the last word takes nothing: its word is added at the end.
+    const TakenWord taken = s.wordCount >= s.editSlot ? TakeWord(s, s.editSlot, true) : TakenWord{};
+    const std::string word = editSlotWord(s, taken.text);
+    PutWord(s, word, taken);
+    if (actOnNavigationKey(s, word)) break;
   }
   SplitWords(s);
 }
