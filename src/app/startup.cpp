@@ -58,7 +58,6 @@ void MainMenuEntry(ProgramState& s) {
   for (;;) {
     try {
       s.files.closeAll();
-      s.menuTitle = "Main Menu";
       MainMenu(s);
       return;
     } catch (const AbortToMenu&) {

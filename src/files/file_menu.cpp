@@ -16,7 +16,7 @@ constexpr char kExitChoice[] = "E";
 // The key letter at the menu column in the highlight colour, then its label.
 void item(ProgramState& s, const std::string& letter, const std::string& label) {
   Console& c = s.console;
-  c.moveToColumn(s.menuColumn);
+  c.moveToColumn(kMenuColumn);
   c.setColour(s.highlightColour, 0);
   c.write(letter);
   c.setNormalColour();

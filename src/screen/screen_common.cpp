@@ -7,6 +7,8 @@ namespace qx {
 
 namespace {
 constexpr uint8_t kRuleChar = 196;
+// Shown after the program name in the header.
+constexpr char kVersionDate[] = "(4/7/91)";
 }  // namespace
 
 void ScreenHeader(ProgramState& s) {
@@ -15,7 +17,7 @@ void ScreenHeader(ProgramState& s) {
   c.write("  " + s.puzzleTitle);
   c.setNormalColour();
   c.moveToColumn(centreColumn(static_cast<int>(kProgramName.size())));
-  c.write(std::string(kProgramName) + " " + s.versionDate);
+  c.write(std::string(kProgramName) + " " + kVersionDate);
   c.setColour(s.highlightColour, 0);
   std::string date = s.clock.dateText();
   c.moveToColumn(kScreenCols - 1 - static_cast<int>(date.size()));

@@ -20,12 +20,10 @@ void UnscrambleTag(std::string& text) {
 }
 
 void InitialiseState(ProgramState& s) {
-  s.versionDate = "(4/7/91)";
   s.random.seed(s.clock.secondsSinceMidnight());
   s.WordList.redim(1);
   s.highlightColour = 15;
   s.warningColour = 31;
-  s.menuColumn = 34;
   s.tenSpaces = std::string(10, ' ');
   s.authorTag.assign(reinterpret_cast<const char*>(kStoredTag), sizeof kStoredTag);
   UnscrambleTag(s.authorTag);

@@ -35,15 +35,11 @@ struct ProgramState {
   ErrorGuard guard;      // runs failing steps under the error handler
 
   // Start-up and main menu.
-  std::string versionDate;                // shown after the program name in the header
   int16_t highlightColour = 0;            // titles, key letters and values
   int16_t warningColour = 0;              // warnings, errors, insert mode
-  int16_t menuColumn = 0;                 // column of the menus' key letters
   std::string tenSpaces;                  // erases the tail of a longer earlier status text
   std::string authorTag;                  // unscrambled tag shown in the header
   std::array<std::string, 6> frameChars;  // corners, lines: TL, TR, horizontal, vertical, BL, BR
-  std::string menuTitle;                  // title of the main menu
-  std::string menuChoice;                 // last key read by the main menu
   std::string puzzleTitle;                // shown in every header and printed
   int16_t fillPercent = 0;                // share of the grid area the words should fill
   bool inFileMenu = false;                // the file menu runs, so Abort returns there

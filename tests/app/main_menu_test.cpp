@@ -84,7 +84,6 @@ TEST(MainMenu, ValuesOfOtherWidths) {
 TEST(MainMenu, QuitInEitherCaseClosesFilesAndClearsTheScreen) {
   for (const std::string quit : {"Q", "q"}) {
     TestState t;
-    t.s.menuTitle = "Main Menu";
     t.console.keys({quit, "x"});
     MainMenu(t.s);
     EXPECT_EQ(t.files.closeAllCalls, 1) << quit;
@@ -138,7 +137,6 @@ TEST(MainMenuEntry, AbortComesBackToTheMenuWithFilesClosed) {
   EXPECT_EQ(t.files.closeAllCalls, 2);
   EXPECT_EQ(t.console.waitsServed(), 2);
   EXPECT_EQ(inside(t, 6), std::string(34, ' ') + "Main Menu");
-  EXPECT_EQ(t.s.menuTitle, "Main Menu");
 }
 
 }  // namespace
