@@ -137,7 +137,6 @@ void DispatchCommand(ProgramState& s, const std::string& choice) {
     case 'D': Demonstration(s); break;
     case 'E':
       s.workingWords = s.storedWords;
-      s.fieldChanged = true;
       WordListEditor(s);
       break;
     case 'F': FileMenu(s); break;

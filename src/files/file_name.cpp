@@ -39,8 +39,8 @@ FileNameAnswer AskFileName(ProgramState& s) {
 
   FileNameAnswer answer;
   answer.fieldRow = c.row();
-  answer.typed =
-      upperCased(EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.fileName));
+  answer.typed = upperCased(
+      EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.fileName).text);
   if (answer.typed.empty()) return answer;
   if (IsAcceptableFileName(answer.typed)) {
     s.fileName = answer.typed;

@@ -109,7 +109,7 @@ void editTextField(ProgramState& s, int digit) {
   blankValue(s, f.row);
   const FieldDescription field{
       .row = f.row, .col = kTextColumn, .maxLen = digit == 1 ? 45 : 40, .upperCase = digit == 2};
-  s.PrinterDefinition.*f.field = EditField(s, field, s.PrinterDefinition.*f.field);
+  s.PrinterDefinition.*f.field = EditField(s, field, s.PrinterDefinition.*f.field).text;
 }
 
 void editCodeField(ProgramState& s, int digit) {

@@ -44,19 +44,10 @@ struct ProgramState {
   int16_t fillPercent = 0;                // share of the grid area the words should fill
   bool inFileMenu = false;                // the file menu runs, so Abort returns there
 
-  // Field editor contract.
-  int16_t fieldRow = 0;          // row of the field's first character
-  int16_t fieldCol = 0;          // column of the field's first character
-  int16_t fieldMaxLen = 0;       // most characters; 0 = no limit
-  bool fieldUpperCase = false;   // a-z typed are stored as A-Z
-  bool fieldDigitsOnly = false;  // only 0-9 accepted
-  std::string fieldText;         // initial text in, final text out
-  int16_t fieldCursor = 0;       // 1-based cursor position, kept across edits
-  bool fieldChanged = false;     // final text differs from the initial text
-  bool fieldNavMode = false;     // navigation keys end the edit
-  std::string fieldNavKey;       // navigation key that ended the edit, or empty
-  std::string editMode;          // "I" insert or "O" overtype, kept across edits
-  int16_t fieldTabStop = 0;      // middle tab stop; 0 until the first edit
+  // Field editor: what one edit leaves for the next.
+  int16_t fieldCursor = 0;   // 1-based cursor position, kept across edits
+  std::string editMode;      // "I" insert or "O" overtype, kept across edits
+  int16_t fieldTabStop = 0;  // middle tab stop; 0 until the first edit
 
   // Word list.
   std::string storedWords;          // committed words, each followed by one blank

@@ -49,18 +49,21 @@ bool lettersAndBlanksOnly(const std::string& text) {
   return true;
 }
 
-// Edits the slot's word until it holds letters only; gives the trimmed text.
-std::string editSlotWord(ProgramState& s, std::string word) {
+// Edits the slot's word until it holds letters only; gives the last edit's
+// result with its text trimmed.
+FieldResult editSlotWord(ProgramState& s, const std::string& word) {
   Console& c = s.console;
   const FieldDescription field{.row = slotRow(s.editSlot),
                                .col = slotCol(s.editSlot),
                                .maxLen = kMaxWordLength,
                                .upperCase = true,
                                .navigationKeys = true};
+  FieldResult edited;
+  edited.text = word;
   for (bool lettersOk = false; !lettersOk;) {
-    const std::string typed = EditField(s, field, word);
-    word = trimBlanks(typed);
-    lettersOk = lettersAndBlanksOnly(typed);
+    edited = EditField(s, field, edited.text);
+    lettersOk = lettersAndBlanksOnly(edited.text);
+    edited.text = trimBlanks(edited.text);
     if (!lettersOk) {
       c.locate(25, 50);
       c.setColour(s.warningColour, 0);
@@ -70,13 +73,12 @@ std::string editSlotWord(ProgramState& s, std::string word) {
   }
   c.locate(25, 50);
   c.writeBlanks(12);
-  return word;
+  return edited;
 }
 
-// Moves the field as the navigation key says after the word was edited;
-// true when the user leaves.
-bool actOnNavigationKey(ProgramState& s, const std::string& word) {
-  const std::string& k = s.fieldNavKey;
+// Moves the field as the navigation key that ended the edit of the word
+// says; true when the user leaves.
+bool actOnNavigationKey(ProgramState& s, const std::string& k, const std::string& word) {
   const int afterLast = s.wordCount + 1;
   if (k == "HOME") {
     s.editSlot = 1;
@@ -107,20 +109,22 @@ bool actOnNavigationKey(ProgramState& s, const std::string& word) {
 
 void WordListEditor(ProgramState& s) {
   int shownPage = -1;
-  for (;;) {
+  // The list is drawn on entry and again after every change of a word.
+  for (bool changed = true;;) {
     // The count first: it decides where the field may stand, and so which
     // page is shown.
-    if (s.fieldChanged) NormalizeWords(s);
+    if (changed) NormalizeWords(s);
     bringSlotIntoRange(s);
-    if (s.fieldChanged || pageOf(s.editSlot) != shownPage) {
+    if (changed || pageOf(s.editSlot) != shownPage) {
       drawWordListScreen(s);
       shownPage = pageOf(s.editSlot);
     }
     // The slot after the last word takes nothing: its word is added at the end.
     const TakenWord taken = s.wordCount >= s.editSlot ? TakeWord(s, s.editSlot, true) : TakenWord{};
-    const std::string word = editSlotWord(s, taken.text);
-    PutWord(s, word, taken);
-    if (actOnNavigationKey(s, word)) break;
+    const FieldResult edited = editSlotWord(s, taken.text);
+    PutWord(s, edited.text, taken);
+    if (actOnNavigationKey(s, edited.navKey, edited.text)) break;
+    changed = edited.changed;
   }
   SplitWords(s);
 }

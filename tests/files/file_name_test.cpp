@@ -20,15 +20,20 @@ TEST(AskFileName, ShowsTheCurrentNameAndKeepsItOnEnter) {
   EXPECT_EQ(t.console.text(6), "");
   EXPECT_EQ(t.console.text(7), "If you desire to change the current name, enter the new name.");
   EXPECT_EQ(t.console.text(8), "If you do NOT desire to change the current file name, just press <Enter>.");
-  EXPECT_EQ(t.console.text(9), "DEMO.PUZ");
-  EXPECT_EQ(t.s.fieldRow, 9);
-  EXPECT_EQ(t.s.fieldCol, 1);
-  EXPECT_EQ(t.s.fieldMaxLen, 80);
+  EXPECT_EQ(t.console.text(9), "DEMO.PUZ");  // the field, from column 1
   EXPECT_EQ(t.s.fileName, "DEMO.PUZ");
   EXPECT_EQ(answer.typed, "DEMO.PUZ");
   EXPECT_FALSE(answer.refused);
   EXPECT_EQ(answer.fieldRow, 9);
   EXPECT_TRUE(t.console.scriptUsedUp());
+}
+
+TEST(AskFileName, TheNameHoldsAtMostEightyCharacters) {
+  TestState t;
+  t.console.type(std::string(81, 'a'));
+  t.console.keys({key::Enter});
+  EXPECT_EQ(AskFileName(t.s).typed, std::string(80, 'A'));
+  EXPECT_EQ(t.s.fileName, std::string(80, 'A'));
 }
 
 TEST(AskFileName, AnEmptyNameShowsNullAndAnEmptyAnswerAsksToAbort) {

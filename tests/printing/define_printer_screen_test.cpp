@@ -137,10 +137,34 @@ TEST_F(DefinePrinterView, TextFieldsGoThroughTheFieldEditor) {
   run(keys);
   EXPECT_EQ(t.s.PrinterDefinition.printerDevice, "LPT2:");
   EXPECT_EQ(t.s.PrinterDefinition.printerName, "my oki");
-  EXPECT_EQ(t.s.fieldMaxLen, 45);
-  EXPECT_EQ(t.s.fieldRow, 5);
-  EXPECT_EQ(t.s.fieldCol, 36);
-  EXPECT_FALSE(t.s.fieldUpperCase);
+}
+
+TEST(DefinePrinterScreen, TextFieldsStandBehindTheirLabelsAndHoldTheirLengths) {
+  const struct {
+    const char* digit;
+    int row;
+    std::string label;
+    size_t most;
+    char stored;  // what a typed a becomes
+  } cases[] = {
+      {"1", 5, "       1 Printer Name           :  ", 45, 'a'},
+      {"2", 6, "       2 Printer Device         :  ", 40, 'A'},
+  };
+  for (const auto& c : cases) {
+    TestState editing;
+    editing.console.keys({"e", c.digit});
+    editing.console.type("aa");
+    EXPECT_THROW(DefinePrinterScreen(editing.s), ScriptExhausted);
+    EXPECT_EQ(editing.console.text(c.row), c.label + std::string(2, c.stored) + "\x1b") << c.digit;
+
+    TestState t;
+    t.console.keys({"e", c.digit});
+    t.console.type(std::string(50, 'a'));
+    t.console.keys({key::Enter, "7", "c"});
+    DefinePrinterScreen(t.s);
+    const PrinterDefinitionRecord& d = t.s.PrinterDefinition;
+    EXPECT_EQ(c.row == 5 ? d.printerName : d.printerDevice, std::string(c.most, c.stored)) << c.digit;
+  }
 }
 
 TEST_F(DefinePrinterView, ContinueJoinsDoubleWideOffInFrontOfTenCpi) {
