@@ -61,7 +61,7 @@ void MainMenuEntry(ProgramState& s) {
       MainMenu(s);
       return;
     } catch (const AbortToMenu&) {
-      s.inFileMenu = false;
+      // The error handler's Abort outside the file menu: the menu again.
     }
   }
 }

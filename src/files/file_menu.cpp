@@ -70,10 +70,7 @@ void fileMenuLoop(ProgramState& s) {
     s.files.closeAll();
     drawFileMenu(s);
     const std::string choice = readChoice(s);
-    if (choice == kExitChoice) {
-      s.inFileMenu = false;
-      return;
-    }
+    if (choice == kExitChoice) return;
     // Failures outside a guarded step are shown here too, so that Abort
     // comes back to this menu and Retry runs the action again.
     s.guard.command([&s, &choice] { actOnChoice(s, choice); });
@@ -84,12 +81,12 @@ void fileMenuLoop(ProgramState& s) {
 
 void FileMenu(ProgramState& s) {
   for (;;) {
-    s.inFileMenu = true;
     try {
       fileMenuLoop(s);
       return;
     } catch (const AbortToMenu&) {
-      // The error handler's Abort: start the menu again from its entry.
+      // The error handler's Abort while the menu runs: start it again from
+      // its entry. Outside it the abort goes on to the main menu entry.
     }
   }
 }

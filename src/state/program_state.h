@@ -42,7 +42,6 @@ struct ProgramState {
   std::array<std::string, 6> frameChars;  // corners, lines: TL, TR, horizontal, vertical, BL, BR
   std::string puzzleTitle;                // shown in every header and printed
   int16_t fillPercent = 0;                // share of the grid area the words should fill
-  bool inFileMenu = false;                // the file menu runs, so Abort returns there
 
   // Field editor: what one edit leaves for the next.
   int16_t fieldCursor = 0;   // 1-based cursor position, kept across edits

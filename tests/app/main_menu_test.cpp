@@ -139,5 +139,16 @@ TEST(MainMenuEntry, AbortComesBackToTheMenuWithFilesClosed) {
   EXPECT_EQ(inside(t, 6), std::string(34, ' ') + "Main Menu");
 }
 
+TEST(MainMenuEntry, AbortAfterLeavingTheFileMenuComesBackToTheMainMenu) {
+  TestState t;
+  t.console.keys({"F", "E"});
+  t.files.failNext = {err::DiskFull};  // the printer definition cannot be read
+  t.console.keys({"P", "a"});
+  EXPECT_THROW(MainMenuEntry(t.s), ScriptExhausted);
+  EXPECT_EQ(t.console.waitsServed(), 4);
+  EXPECT_EQ(inside(t, 6), std::string(34, ' ') + "Main Menu");
+  EXPECT_EQ(inside(t, 13), std::string(32, ' ') + "P - Print");
+}
+
 }  // namespace
 }  // namespace qx
