@@ -53,7 +53,7 @@ void CandidateStatus::writeNumbers(ProgramState& s) {
 
 void CandidateStatus::writePath(ProgramState& s, int row, std::string_view path) {
   line_.assign(path);
-  line_ += s.tenSpaces;
+  line_ += kTenSpaces;
   s.console.locate(row, 1);
   s.console.write(line_);
 }
@@ -81,7 +81,7 @@ void CandidateStatus::show(ProgramState& s, const SearchBoard& board) {
   writeNumbers(s);
   writePath(s, 24, read_);
   line_.assign(name_);
-  line_ += s.tenSpaces;
+  line_ += kTenSpaces;
   s.console.locate(24, 34);
   s.console.write(line_);
   writePath(s, 23, s.pathText);

@@ -63,7 +63,7 @@ void showTrialWord(ProgramState& s) {
   Console& c = s.console;
   c.locate(22, 1);
   c.write(s.WordList[s.trialWord]);
-  c.write(s.tenSpaces);
+  c.write(kTenSpaces);
   c.locate(22, 34);
   c.write(kProgramName);
   c.write(" ");

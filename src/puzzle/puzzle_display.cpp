@@ -11,9 +11,9 @@ enum Frame { topLeft, topRight, horizontal, vertical, bottomLeft, bottomRight };
 void horizontalEdge(ProgramState& s, Frame left, Frame right) {
   Console& c = s.console;
   c.moveToColumn(s.gridLeft);
-  std::string edge = s.frameChars[left];
-  for (int i = 0; i < s.gridCols; ++i) edge += s.frameChars[horizontal];
-  edge += s.frameChars[right];
+  std::string edge(kFrameChars[left]);
+  for (int i = 0; i < s.gridCols; ++i) edge += kFrameChars[horizontal];
+  edge += kFrameChars[right];
   c.write(edge);
   c.endLine();
 }
@@ -21,7 +21,7 @@ void horizontalEdge(ProgramState& s, Frame left, Frame right) {
 // A vertical edge in the frame's colour, the cells after it in the normal one.
 void frameEdge(ProgramState& s) {
   s.console.setColour(s.highlightColour, 0);
-  s.console.write(s.frameChars[vertical]);
+  s.console.write(kFrameChars[vertical]);
 }
 }  // namespace
 

@@ -39,11 +39,11 @@ void HeaderScreen(ProgramState& s) {
 
 void BoxFrame(ProgramState& s) {
   Console& c = s.console;
-  const auto& f = s.frameChars;  // TL, TR, horizontal, vertical, BL, BR
+  const auto& f = kFrameChars;  // TL, TR, horizontal, vertical, BL, BR
   std::string horizontal;
   for (int i = 2; i < kScreenCols; ++i) horizontal += f[2];
   c.locate(1, 1);
-  c.write(f[0] + horizontal + f[1]);
+  c.write(std::string(f[0]) + horizontal + std::string(f[1]));
   for (int row = 2; row < kScreenRows; ++row) {
     c.locate(row, 1);
     c.write(f[3]);
@@ -51,7 +51,7 @@ void BoxFrame(ProgramState& s) {
     c.write(f[3]);
   }
   c.locate(kScreenRows, 1);
-  c.write(f[4] + horizontal + f[5]);
+  c.write(std::string(f[4]) + horizontal + std::string(f[5]));
 }
 
 std::string ReadKeyWaiting(ProgramState& s) {

@@ -24,14 +24,11 @@ void InitialiseState(ProgramState& s) {
   s.WordList.redim(1);
   s.highlightColour = 15;
   s.warningColour = 31;
-  s.tenSpaces = std::string(10, ' ');
   s.authorTag.assign(reinterpret_cast<const char*>(kStoredTag), sizeof kStoredTag);
   UnscrambleTag(s.authorTag);
   s.editMode = "I";
   s.directoryMask = "*.PUZ /W";
   s.fillPercent = 80;
-  const uint8_t frame[6] = {201, 187, 205, 186, 200, 188};
-  for (int i = 0; i < 6; ++i) s.frameChars[i] = std::string(1, static_cast<char>(frame[i]));
 }
 
 }  // namespace qx

@@ -21,6 +21,11 @@ inline constexpr uint8_t emptyCellMark = 219;
 inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
 // The longest title the header and the printed page are laid out for.
 inline constexpr int kMostTitleLength = 39;
+// The double-line frame of the screens and the grid: top-left, top-right,
+// horizontal, vertical, bottom-left, bottom-right.
+inline constexpr std::array<std::string_view, 6> kFrameChars = {"\xC9", "\xBB", "\xCD", "\xBA", "\xC8", "\xBC"};
+// Written after a status text to erase the tail of a longer earlier one.
+inline constexpr std::string_view kTenSpaces = "          ";
 
 struct ProgramState {
   ProgramState(Console& console, Files& files, PrinterPort& printer, Clock& clock, Random& random)
@@ -37,9 +42,7 @@ struct ProgramState {
   // Start-up and main menu.
   int16_t highlightColour = 0;            // titles, key letters and values
   int16_t warningColour = 0;              // warnings, errors, insert mode
-  std::string tenSpaces;                  // erases the tail of a longer earlier status text
   std::string authorTag;                  // unscrambled tag shown in the header
-  std::array<std::string, 6> frameChars;  // corners, lines: TL, TR, horizontal, vertical, BL, BR
   std::string puzzleTitle;                // shown in every header and printed
   int16_t fillPercent = 0;                // share of the grid area the words should fill
 
