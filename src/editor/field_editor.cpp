@@ -26,8 +26,8 @@ struct Edit {
   std::string initialText{};  // given back on a confirmed Esc
   std::string savedRow25{};   // what the mode indicator covers
   std::string navKey{};       // the navigation key that ended the edit
-  bool insert = false;       // insert mode, else overtype
-  int cursorFg = kNormalFg;  // colours of the cursor cell
+  bool insert = false;        // insert mode, else overtype
+  int cursorFg = kNormalFg;   // colours of the cursor cell
   int cursorBg = kNormalBg;
 };
 

@@ -1,5 +1,6 @@
-// The one program-wide record: every setting, text, list and flag, grouped
-// by the subsystem that owns it. Routines read and leave their results here.
+// The one program-wide record of what the program remembers from one screen
+// to the next, grouped by the subsystem that owns it. What only passes from
+// one routine to the next is a parameter or a return value.
 #pragma once
 
 #include <array>
@@ -23,7 +24,8 @@ inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
 inline constexpr int kMostTitleLength = 39;
 // The double-line frame of the screens and the grid: top-left, top-right,
 // horizontal, vertical, bottom-left, bottom-right.
-inline constexpr std::array<std::string_view, 6> kFrameChars = {"\xC9", "\xBB", "\xCD", "\xBA", "\xC8", "\xBC"};
+inline constexpr std::array<std::string_view, 6> kFrameChars = {"\xC9", "\xBB", "\xCD",
+                                                                "\xBA", "\xC8", "\xBC"};
 // Written after a status text to erase the tail of a longer earlier one.
 inline constexpr std::string_view kTenSpaces = "          ";
 
@@ -40,11 +42,11 @@ struct ProgramState {
   ErrorGuard guard;      // runs failing steps under the error handler
 
   // Start-up and main menu.
-  int16_t highlightColour = 0;            // titles, key letters and values
-  int16_t warningColour = 0;              // warnings, errors, insert mode
-  std::string authorTag;                  // unscrambled tag shown in the header
-  std::string puzzleTitle;                // shown in every header and printed
-  int16_t fillPercent = 0;                // share of the grid area the words should fill
+  int16_t highlightColour = 0;  // titles, key letters and values
+  int16_t warningColour = 0;    // warnings, errors, insert mode
+  std::string authorTag;        // unscrambled tag shown in the header
+  std::string puzzleTitle;      // shown in every header and printed
+  int16_t fillPercent = 0;      // share of the grid area the words should fill
 
   // Field editor: what one edit leaves for the next.
   int16_t fieldCursor = 0;   // 1-based cursor position, kept across edits

@@ -214,9 +214,9 @@ TEST(FieldEditor, UpperCasesLettersOnlyWhenAsked) {
     letters.upperCase = upper;
     t.console.keys({"a", "z", "{", "\x81", "1", "Q", Enter});
     EXPECT_EQ(EditField(t.s, letters, "").text, upper ? "AZ{\x81"
-                                     "1Q"
-                                   : "az{\x81"
-                                     "1Q");
+                                                        "1Q"
+                                                      : "az{\x81"
+                                                        "1Q");
   }
 }
 
@@ -360,7 +360,8 @@ TEST(FieldEditor, FieldRunningPastTheRightEdgeWraps) {
     TestState t;
     startAt(t, 1);
     t.console.keys({"b", Tab, Tab, "c", Esc, "n", Enter});
-    EXPECT_EQ(EditField(t.s, {.row = row, .col = 33}, std::string(80, 'a')).text, "b" + std::string(80, 'a') + "c")
+    EXPECT_EQ(EditField(t.s, {.row = row, .col = 33}, std::string(80, 'a')).text,
+              "b" + std::string(80, 'a') + "c")
         << "row " << row;
   }
   TestState t;

@@ -70,8 +70,10 @@ TEST_F(DefinePrinterView, MainViewWithTheDefaults) {
 }
 
 TEST_F(DefinePrinterView, KeysInEitherCase) {
-  run({"c"});  // the screen has ended: one key more would exhaust the script
-  EXPECT_EQ(t.console.text(17), "");  // cleared on leaving
+  // The screen ends at once (one key more would exhaust the script) and
+  // leaves the screen cleared.
+  run({"c"});
+  EXPECT_EQ(t.console.text(17), "");
   EXPECT_TRUE(t.files.content.empty());
 
   run({"x", key::extended(key::F1Scan), key::Enter, "s", "S", "C"});  // other keys redraw, S saves
@@ -103,7 +105,8 @@ TEST_F(DefinePrinterView, SevenLeavesEditModeAndRedrawsTheView) {
   runUntilWaiting({"e", "7"});
   // The main view again, waiting for C, E or S.
   EXPECT_EQ(t.console.text(11), "");
-  EXPECT_EQ(t.console.text(12), "This program works with the ACSI printer control codes expressed in base 10");
+  EXPECT_EQ(t.console.text(12),
+            "This program works with the ACSI printer control codes expressed in base 10");
   EXPECT_EQ(t.console.text(17), "    Press C to continue, E to edit, or S to save");
 }
 
