@@ -1,37 +1,18 @@
 #include "platform/terminal.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
+
+#include "support/standard_input.h"
 
 namespace qx {
 namespace {
 
-// Standard input replaced by /dev/null for the life of the object.
-class StdinFromDevNull {
- public:
-  StdinFromDevNull() : saved_(dup(STDIN_FILENO)) {
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
-    close(null);
-  }
-  ~StdinFromDevNull() {
-    dup2(saved_, STDIN_FILENO);
-    close(saved_);
-  }
-  StdinFromDevNull(const StdinFromDevNull&) = delete;
-  StdinFromDevNull& operator=(const StdinFromDevNull&) = delete;
-
- private:
-  int saved_;
-};
-
 // Without a terminal the failure goes back to the caller, which decides how
 // the program ends; the process goes on.
 TEST(Terminal, WithoutATerminalReportsToTheCaller) {
-  StdinFromDevNull noTerminal;
+  test::StandardInputFrom noTerminal("/dev/null");
   try {
     Terminal terminal;
     FAIL() << "a terminal was taken over on /dev/null";
