@@ -22,7 +22,7 @@ void onSignal(int sig) {
     interruptArrived = 1;
     return;
   }
-  removePendingTemporaryFile();
+  removePendingTemporaryFiles();
   signal(sig, SIG_DFL);
   raise(sig);  // delivered when this handler returns
 }
