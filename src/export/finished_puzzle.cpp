@@ -141,6 +141,80 @@ class CountMatcher {
   std::vector<size_t> next_;  // per node, the first of its edges still worth trying
 };
 
+// The word of each placement row (pointing into `words`): one that reads at
+// the row's place, the word the row indexes where the counts allow. Throws
+// PlatformError when the rows and the words cannot be matched.
+std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
+                                              const std::vector<std::string>& words) {
+  const int n = static_cast<int>(words.size());
+  // The words as texts, each with how many words it has.
+  std::map<std::string, int> textNumber;
+  std::vector<const std::string*> texts;  // the first word of each text
+  std::vector<int> wordsOf;
+  std::set<int> lengths;
+  for (const std::string& w : words) {
+    const auto [found, added] = textNumber.try_emplace(w, static_cast<int>(texts.size()));
+    if (added) {
+      texts.push_back(&w);
+      wordsOf.push_back(0);
+      lengths.insert(static_cast<int>(w.size()));
+    }
+    ++wordsOf[found->second];
+  }
+  // The rows by place, each place with how many rows it has.
+  std::map<std::array<int, 3>, int> placeNumber;
+  std::vector<std::array<int, 3>> places;  // column, row, direction
+  std::vector<int> rowsAt, placeOfRow(n);
+  for (int level = 1; level <= n; ++level) {
+    const int d = r.PlacementStack.at(level, stack::direction);
+    if (d < 1 || d > 8) notFinished();
+    const std::array<int, 3> place{r.PlacementStack.at(level, stack::startCol),
+                                   r.PlacementStack.at(level, stack::startRow), d};
+    const auto [found, added] = placeNumber.try_emplace(place, static_cast<int>(places.size()));
+    if (added) {
+      places.push_back(place);
+      rowsAt.push_back(0);
+    }
+    ++rowsAt[found->second];
+    placeOfRow[level - 1] = found->second;
+  }
+
+  CountMatcher matcher(rowsAt, wordsOf);
+  for (int place = 0; place < static_cast<int>(places.size()); ++place)
+    for (int length : lengths) {
+      const auto& [col, row, d] = places[place];
+      const auto text = textNumber.find(readAlong(r.PuzzleGrid, r.gridCols, r.gridRows, col, row, d, length));
+      if (text != textNumber.end()) matcher.allow(place, text->second);
+    }
+  // The text of the word each row indexes, -1 for an index out of range.
+  std::vector<int> ownText(n, -1);
+  for (int level = 1; level <= n; ++level) {
+    const int indexed = r.PlacementStack.at(level, stack::wordIndex) - 1;
+    if (indexed < 0 || indexed >= n) continue;
+    ownText[level - 1] = textNumber.at(words[indexed]);
+    matcher.prefer(placeOfRow[level - 1], ownText[level - 1]);
+  }
+  if (!matcher.complete()) notFinished();
+
+  // Each place hands its matched words to its rows, a row's own word first.
+  std::vector<std::vector<std::pair<int, int>>> shares(places.size());
+  for (int place = 0; place < static_cast<int>(places.size()); ++place)
+    shares[place] = matcher.matchedAt(place);
+  std::vector<const std::string*> wordOfRow(n);
+  const auto take = [&](int i, auto fits) {
+    for (auto& [text, left] : shares[placeOfRow[i]])
+      if (left > 0 && fits(text)) {
+        --left;
+        wordOfRow[i] = texts[text];
+        return;
+      }
+  };
+  for (int i = 0; i < n; ++i) take(i, [&](int text) { return text == ownText[i]; });
+  for (int i = 0; i < n; ++i)
+    if (!wordOfRow[i]) take(i, [](int) { return true; });
+  return wordOfRow;
+}
+
 }  // namespace
 
 FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
@@ -168,71 +242,7 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
     words.push_back(r.WordList[i]);
   }
 
-  // The words as texts, each with how many words it has.
-  std::map<std::string, int> textNumber;
-  std::vector<const std::string*> texts;
-  std::vector<int> wordsOf;
-  std::set<int> lengths;
-  for (const std::string& w : words) {
-    const auto [found, added] = textNumber.try_emplace(w, static_cast<int>(texts.size()));
-    if (added) {
-      texts.push_back(&found->first);
-      wordsOf.push_back(0);
-      lengths.insert(static_cast<int>(w.size()));
-    }
-    ++wordsOf[found->second];
-  }
-  // The rows by place, each place with how many rows it has.
-  std::map<std::array<int, 3>, int> placeNumber;
-  std::vector<std::array<int, 3>> places;  // column, row, direction
-  std::vector<int> rowsAt, placeOfRow(n);
-  for (int level = 1; level <= n; ++level) {
-    const int d = r.PlacementStack.at(level, stack::direction);
-    if (d < 1 || d > 8) notFinished();
-    const std::array<int, 3> place{r.PlacementStack.at(level, stack::startCol),
-                                   r.PlacementStack.at(level, stack::startRow), d};
-    const auto [found, added] = placeNumber.try_emplace(place, static_cast<int>(places.size()));
-    if (added) {
-      places.push_back(place);
-      rowsAt.push_back(0);
-    }
-    ++rowsAt[found->second];
-    placeOfRow[level - 1] = found->second;
-  }
-
-  CountMatcher matcher(rowsAt, wordsOf);
-  for (int p = 0; p < static_cast<int>(places.size()); ++p)
-    for (int length : lengths) {
-      const auto& [col, row, d] = places[p];
-      const auto text = textNumber.find(readAlong(r.PuzzleGrid, cols, rows, col, row, d, length));
-      if (text != textNumber.end()) matcher.allow(p, text->second);
-    }
-  // The text of the word each row indexes, -1 for an index out of range.
-  std::vector<int> ownText(n, -1);
-  for (int level = 1; level <= n; ++level) {
-    const int indexed = r.PlacementStack.at(level, stack::wordIndex) - 1;
-    if (indexed < 0 || indexed >= n) continue;
-    ownText[level - 1] = textNumber.at(words[indexed]);
-    matcher.prefer(placeOfRow[level - 1], ownText[level - 1]);
-  }
-  if (!matcher.complete()) notFinished();
-
-  // Each place hands its matched words to its rows, a row's own word first.
-  std::vector<std::vector<std::pair<int, int>>> shares(places.size());
-  for (int p = 0; p < static_cast<int>(places.size()); ++p) shares[p] = matcher.matchedAt(p);
-  std::vector<const std::string*> wordOfRow(n);
-  const auto take = [&](int level, auto fits) {
-    for (auto& [text, left] : shares[placeOfRow[level]])
-      if (left > 0 && fits(text)) {
-        --left;
-        wordOfRow[level] = texts[text];
-        return;
-      }
-  };
-  for (int level = 0; level < n; ++level) take(level, [&](int text) { return text == ownText[level]; });
-  for (int level = 0; level < n; ++level)
-    if (!wordOfRow[level]) take(level, [](int) { return true; });
-
+  const std::vector<const std::string*> wordOfRow = wordOfEachRow(r, words);
   for (int level = 1; level <= n; ++level) {
     PlacedWord placed;
     placed.word = *wordOfRow[level - 1];
