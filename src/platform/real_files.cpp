@@ -225,7 +225,8 @@ struct RealFiles::Staged {
 
 void RealFiles::writeAllTogether(const std::vector<WholeFile>& files) {
   std::vector<Staged> staged;
-  size_t at = 0;  // the file being written
+  staged.reserve(files.size());  // so that no temporary file is made and then lost to a failed push
+  size_t at = 0;                 // the file being written
   try {
     for (; at < files.size(); ++at) staged.push_back(stage(files[at]));
     // Devices and pipes before any rename: their failure still leaves every
