@@ -167,7 +167,7 @@ MakeRequest Run::makeRequest(const Options& o) {
   const std::string source = fromInput ? kStandardInputName : o.words;
   std::string bytes;
   try {
-    bytes = fromInput ? h_.io.readStandardInput()
+    bytes = fromInput ? h_.io.readStandardInput(kMostWordListBytes)
                       : h_.files.readAll(programFileName(o.words), kMostWordListBytes);
   } catch (const PlatformError& e) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};

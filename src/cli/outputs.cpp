@@ -19,18 +19,24 @@ std::vector<std::string> OutputPaths(const OutputRequest& o) {
 
 void WriteOutputs(const PuzzleFileRecord& record, const OutputRequest& o, Files& files, ProcessIo& io) {
   // Everything is rendered before anything is written, so a record that
-  // cannot be rendered leaves no file behind.
-  std::vector<std::pair<std::string, std::string>> writes;  // path, bytes
-  if (o.puz) writes.emplace_back(*o.puz, writePuzzleFile(record));
+  // cannot be rendered leaves no file behind; the files are then written
+  // together, so a failure at any of them leaves every old file as it was.
+  std::vector<std::string> paths;  // as given, for the messages
+  std::vector<WholeFile> writes;
+  const auto add = [&](const std::string& path, std::string bytes) {
+    paths.push_back(path);
+    writes.push_back({programFileName(path), std::move(bytes)});
+  };
+  if (o.puz) add(*o.puz, writePuzzleFile(record));
   if (o.sheets() || !o.puz) {
     const FinishedPuzzle p = finishedPuzzleOf(record);
-    if (o.pdf) writes.emplace_back(*o.pdf, renderPdf(p, o.paper, o.key, o.creationDate));
+    if (o.pdf) add(*o.pdf, renderPdf(p, o.paper, o.key, o.creationDate));
     if (o.svg) {
-      writes.emplace_back(*o.svg, renderSvg(p, o.paper, false));
-      if (o.key) writes.emplace_back(keySvgName(*o.svg), renderSvg(p, o.paper, true));
+      add(*o.svg, renderSvg(p, o.paper, false));
+      if (o.key) add(keySvgName(*o.svg), renderSvg(p, o.paper, true));
     }
-    if (o.text) writes.emplace_back(*o.text, renderText(p, o.key));
-    if (o.json) writes.emplace_back(*o.json, renderJson(p));
+    if (o.text) add(*o.text, renderText(p, o.key));
+    if (o.json) add(*o.json, renderJson(p));
     if (!o.sheets() && !o.puz) {
       try {
         io.writeStandardOutput(renderText(p, o.key));
@@ -39,12 +45,10 @@ void WriteOutputs(const PuzzleFileRecord& record, const OutputRequest& o, Files&
       }
     }
   }
-  for (const auto& [path, bytes] : writes) {
-    try {
-      files.writeAll(programFileName(path), bytes);
-    } catch (const PlatformError& e) {
-      throw FileFailure{path, e.code};
-    }
+  try {
+    files.writeAllTogether(writes);
+  } catch (const FileSetFailure& f) {
+    throw FileFailure{paths[f.file], f.code};
   }
 }
 

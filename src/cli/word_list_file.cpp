@@ -67,8 +67,8 @@ WordListFile parseWordList(std::string_view bytes) {
 std::string wordListMessage(const std::string& source, const WordListProblem& problem) {
   const std::string shown = printableText(source);
   if (problem.kind == WordListProblem::noWords) return shown + ": no words to place";
-  const std::string where =
-      shown + ":" + std::to_string(problem.line) + ": \"" + printableText(problem.typed) + "\" ";
+  const std::string where = shown + ":" + std::to_string(problem.line) + ": \"" +
+                            printableText(problem.typed, kMostQuotedCharacters) + "\" ";
   switch (problem.kind) {
     case WordListProblem::notLetters: return where + "holds a character other than the letters A to Z";
     case WordListProblem::tooLong:
@@ -82,9 +82,10 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
   return where;
 }
 
-std::string printableText(std::string_view text) {
+std::string printableText(std::string_view text, size_t mostCharacters) {
   std::string out;
-  while (!text.empty()) {
+  for (size_t characters = 0; !text.empty(); ++characters) {
+    if (characters == mostCharacters) return out + "...";
     const auto lead = static_cast<uint8_t>(text[0]);
     const size_t length = static_cast<size_t>(utf8SequenceLength(lead));
     const bool control = lead < 0x20 || lead == 0x7F;

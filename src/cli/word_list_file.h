@@ -39,8 +39,14 @@ WordListFile parseWordList(std::string_view bytes);
 // "standard input").
 std::string wordListMessage(const std::string& source, const WordListProblem& problem);
 
+// A word is quoted in a message with at most this many characters; a longer
+// one (a file that is one long run of junk) is cut and ends in "...".
+inline constexpr size_t kMostQuotedCharacters = 40;
+
 // Text as it may be shown on a terminal: valid UTF-8 is kept, control bytes
-// and bytes that are not UTF-8 are written as \xNN.
-std::string printableText(std::string_view text);
+// and bytes that are not UTF-8 are written as \xNN. Past mostCharacters
+// characters (a UTF-8 character or a written byte each) the rest is left
+// out and "..." ends the text.
+std::string printableText(std::string_view text, size_t mostCharacters = SIZE_MAX);
 
 }  // namespace qx

@@ -11,7 +11,7 @@ namespace qx {
 namespace {
 
 // SIGINT stops the search; SIGTERM and SIGHUP end the program as they would,
-// but not before a half-written temporary file is removed.
+// but not before the half-written temporary files are removed.
 struct sigaction previous[std::size(kEndingSignals)];
 bool caught[std::size(kEndingSignals)];
 
@@ -22,7 +22,7 @@ void onSignal(int sig) {
     interruptArrived = 1;
     return;
   }
-  removePendingTemporaryFile();
+  removePendingTemporaryFiles();
   signal(sig, SIG_DFL);
   raise(sig);  // delivered when this handler returns
 }

@@ -14,8 +14,8 @@ namespace qx {
 
 class HeadlessConsole : public Console {
  public:
-  // Catches SIGINT while it lives, and SIGTERM and SIGHUP to remove a
-  // half-written temporary file before they end the program (signals the
+  // Catches SIGINT while it lives, and SIGTERM and SIGHUP to remove the
+  // half-written temporary files before they end the program (signals the
   // program was started to ignore stay ignored); the previous handling
   // comes back with the destructor.
   HeadlessConsole();

@@ -20,7 +20,11 @@ class FakeProcessIo : public ProcessIo {
   uint32_t seedFromClock = 4242;
   int outputFails = 0;  // error number of a failing standard output; 0 for none
 
-  std::string readStandardInput() override { return input; }
+  // Keeps to its bound as the real standard input does.
+  std::string readStandardInput(uint64_t mostBytes) override {
+    if (input.size() > mostBytes) throw PlatformError{err::OutOfMemory};
+    return input;
+  }
   void writeStandardOutput(std::string_view bytes) override {
     if (outputFails != 0) throw PlatformError{outputFails};
     out += bytes;

@@ -83,6 +83,36 @@ TEST(WordListFile, MessagesNameTheFileTheLineAndTheWordAsTyped) {
   EXPECT_EQ(wordListMessage("empty.txt", {}), "empty.txt: no words to place");
 }
 
+// A file of one long run of junk: the message quotes the start of it, not
+// four bytes of message for each byte of the file.
+TEST(WordListFile, ALongWordIsQuotedCutWithAnEllipsis) {
+  const std::string nul(1 << 20, '\0');
+  const WordListFile junk = parseWordList(nul);
+  ASSERT_TRUE(junk.problem);
+  std::string escaped;
+  for (int i = 0; i < 40; ++i) escaped += "\\x00";
+  EXPECT_EQ(wordListMessage("w.txt", *junk.problem),
+            "w.txt:1: \"" + escaped + "...\" holds a character other than the letters A to Z");
+  EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 1, std::string(41, 'a')}),
+            "w.txt:1: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 19");
+  EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 1, std::string(40, 'a')}),
+            "w.txt:1: \"" + std::string(40, 'a') + "\" has 40 letters; a word has at most 19");
+}
+
+TEST(WordListFile, ACutCountsCharactersAndNeverSplitsOne) {
+  const struct {
+    std::string text;
+    size_t most;
+    std::string shown;
+  } cases[] = {
+      {"caf\xC3\xA9s", 4, "caf\xC3\xA9..."},  // a two-byte letter is one character
+      {"ab\x1bxy", 3, "ab\\x1B..."},          // so is a byte written as \xNN
+      {"abc", 3, "abc"},                      // exactly the most: nothing cut
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(printableText(c.text, c.most), c.shown) << c.text;
+}
+
 TEST(WordListFile, ControlBytesAndBrokenUtf8AreShownEscaped) {
   // A word is shown to a terminal: an escape sequence in it must not act.
   EXPECT_EQ(printableText("ab\x1b[2Jc"), "ab\\x1B[2Jc");

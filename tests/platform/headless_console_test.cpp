@@ -45,7 +45,7 @@ TEST(HeadlessConsole, ATerminateSignalEndsTheProgramWithoutLeavingATemporaryFile
   ASSERT_GE(child, 0);
   if (child == 0) {
     HeadlessConsole console;
-    setPendingTemporaryFile(path);  // as a whole-file write in progress does
+    addPendingTemporaryFile(path);  // as a whole-file write in progress does
     raise(SIGTERM);
     _exit(0);  // not reached
   }

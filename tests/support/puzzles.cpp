@@ -64,6 +64,20 @@ std::string crlfLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+std::string equalWordsPuzzleFile(int count, int length) {
+  const std::string word(static_cast<size_t>(length), 'A');
+  std::string storedWords;
+  for (int i = 0; i < count; ++i) storedWords += word + " ";
+  std::vector<std::string> lines = {storedWords, "Equal words", "EQUAL.PUZ",
+                                    " " + std::to_string(count) + " "};
+  lines.insert(lines.end(), {"", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "});  // slot 0
+  for (int i = 0; i < count; ++i) lines.insert(lines.end(), {word, "-1 ", " 1 ", " 1 ", " 1 ", " 1 "});
+  lines.insert(lines.end(), {" 19 ", " 19 "});
+  lines.insert(lines.end(), 19, std::string(19, 'A'));
+  lines.push_back(word);
+  return crlfLines(lines);
+}
+
 const std::vector<std::string> kDemonstrationWords = {
     "APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD", "HARDWARE", "HARDDISK",
     "DISKETTE",    "COMPUTER",  "COMPILER", "TURNKEY",  "PROGRAM",  "PRINTER",  "MONITOR",  "FORTRAN",
