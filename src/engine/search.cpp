@@ -158,9 +158,9 @@ LevelsEnd Search::searchLevels() {
       for (;;) {
         if (settings_.directions.contains(direction)) {
           placed = scan(direction);
-          if (result_.candidates >= settings_.candidateBudget) return LevelsEnd::budgetSpent;
+          if (result_.counts.candidates >= settings_.candidateBudget) return LevelsEnd::budgetSpent;
           if (placed) break;
-          if (stop_.requested() || observer_.checkpoint(grid())) return LevelsEnd::stopped;
+          if (stop_.requested() || observer_.checkpoint(grid(), result_.counts)) return LevelsEnd::stopped;
         }
         direction = nextDirection(direction);
         if (direction == startDirection) break;
@@ -184,13 +184,13 @@ bool Search::scan(Direction d) {
   const Span& inner = rule.rowsOuter ? cols : rows;
   const int step = Grid::offset(d);
   const bool mayStandFree = level_ >= count_ - 2;
-  observer_.scanning(level_, trial_, d);
+  observer_.scanning(level_, trial_, d, g);
   for (int o = 0; o < outer.count; ++o) {
     for (int i = 0; i < inner.count; ++i) {
       const int col = rule.rowsOuter ? inner.at(i) : outer.at(o);
       const int row = rule.rowsOuter ? outer.at(o) : inner.at(i);
       const int first = Grid::index(col, row);
-      ++result_.candidates;
+      ++result_.counts.candidates;
       observer_.candidate(col, row);
       if (!fitsAt(g, first, step, word, mayStandFree)) continue;
       observer_.fits(g);
@@ -211,7 +211,7 @@ bool Search::scan(Direction d) {
 // goes on with the words after it. A level of 1 asks for a new first word;
 // below 1 nothing is left.
 void Search::backtrack() {
-  ++result_.backtracks;
+  ++result_.counts.backtracks;
   --level_;
   while (level_ >= 1 && result_.backtrackMark <= level_) {
     takeOut(level_);

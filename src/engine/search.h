@@ -51,6 +51,11 @@ struct LevelRecord {
 
 enum class SearchEnd { made, notPossible, stopped, budgetSpent };
 
+struct SearchCounts {
+  uint64_t candidates = 0;  // start cells scanned
+  uint64_t backtracks = 0;
+};
+
 struct SearchResult {
   SearchEnd end = SearchEnd::notPossible;
   // Made: every word in place, the free cells empty. Stopped or budget
@@ -60,8 +65,7 @@ struct SearchResult {
   int placedLevels = 0;             // levels[0 .. placedLevels) stand in the grid
   int firstWord = -1;               // the word placed first last; -1 when none could be
   int backtrackMark = 0;            // for a later search over the same list
-  uint64_t candidates = 0;          // start cells scanned
-  uint64_t backtracks = 0;
+  SearchCounts counts;
 
   // The words in the grid, in level order.
   std::vector<Placement> placements() const;
@@ -77,7 +81,7 @@ class SearchObserver {
   // A word not in the grid is tried at a level.
   virtual void tryingWord(int /*level*/, int /*word*/) {}
   // Its start cells along one direction are scanned next, each a candidate.
-  virtual void scanning(int /*level*/, int /*word*/, Direction /*direction*/) {}
+  virtual void scanning(int /*level*/, int /*word*/, Direction /*direction*/, const Grid& /*grid*/) {}
   virtual void candidate(int /*col*/, int /*row*/) {}
   // The last candidate fits; the grid does not hold it yet.
   virtual void fits(const Grid& /*grid*/) {}
@@ -86,7 +90,7 @@ class SearchObserver {
   virtual void backtracked(const Grid& /*grid*/) {}
   // A direction failed: the point where the interactive program reads the
   // keyboard. True stops the search.
-  virtual bool checkpoint(const Grid& /*grid*/) { return false; }
+  virtual bool checkpoint(const Grid& /*grid*/, const SearchCounts& /*so far*/) { return false; }
 };
 
 // A request to stop, made by another thread or a signal handler; checked

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "puzzle/directional_placer.h"
-#include "puzzle/grid_reading.h"
+#include "engine/grid.h"
+#include "puzzle/puzzle_values.h"
 
 namespace qx {
 namespace {
@@ -81,14 +81,15 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
     words.push_back(r.WordList[i]);
   }
 
+  const engine::Grid grid = gridOf(r.PuzzleGrid, cols, rows);
   std::vector<std::vector<int>> candidates(n);
   for (int level = 1; level <= n; ++level) {
-    const int d = r.PlacementStack.at(level, stack::direction);
-    if (d < 1 || d > 8) notFinished();
-    const int col = r.PlacementStack.at(level, stack::startCol);
-    const int row = r.PlacementStack.at(level, stack::startRow);
+    const auto direction = engine::directionNumbered(r.PlacementStack.at(level, stack::direction));
+    if (!direction) notFinished();
+    const engine::Start start{r.PlacementStack.at(level, stack::startCol), r.PlacementStack.at(level, stack::startRow),
+                              *direction};
     const auto readsHere = [&](int w) {
-      return readAlong(r.PuzzleGrid, cols, rows, col, row, d, static_cast<int>(words[w].size())) == words[w];
+      return engine::readAlong(grid, start, static_cast<int>(words[w].size())) == words[w];
     };
     const int indexed = r.PlacementStack.at(level, stack::wordIndex) - 1;
     std::vector<int>& mine = candidates[level - 1];
@@ -105,9 +106,9 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
     placed.direction = r.PlacementStack.at(level, stack::direction);
     placed.col = r.PlacementStack.at(level, stack::startCol);
     placed.row = r.PlacementStack.at(level, stack::startRow);
-    const DirectionRule& rule = directionRule(placed.direction);
+    const engine::DirectionInfo& step = engine::info(*engine::directionNumbered(placed.direction));
     for (int i = 0; i < static_cast<int>(placed.word.size()); ++i)
-      placed.cells.push_back({placed.col + i * rule.dc, placed.row + i * rule.dr});
+      placed.cells.push_back({placed.col + i * step.dc, placed.row + i * step.dr});
     p.placed.push_back(std::move(placed));
   }
   std::stable_sort(p.placed.begin(), p.placed.end(),
@@ -121,7 +122,7 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
   const std::string& first = r.firstWordText;
   const int firstLength = static_cast<int>(first.size());
   if (first.empty() ||
-      readAlong(r.PuzzleGrid, cols, rows, cols - firstLength + 1, rows, 1, firstLength) != first)
+      engine::readAlong(grid, {cols - firstLength + 1, rows, engine::Direction::right}, firstLength) != first)
     notFinished();
   p.hintWord = first;
   return p;
