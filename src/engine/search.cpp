@@ -169,57 +169,33 @@ LevelsEnd Search::searchLevels() {
   }
 }
 
-// The first start cell along d, in the direction's scan order, where word
-// trial_ fits; there it goes into the grid at level_.
+// Word trial_ along d at level_: where it first fits, it goes into the grid.
 bool Search::scan(Direction d) {
-  const DirectionInfo& rule = info(d);
   const std::string& word = words_[static_cast<size_t>(trial_)];
-  const int n = static_cast<int>(word.size());
   Grid& g = grid();
-  if ((rule.dc != 0 && g.cols() < n) || (rule.dr != 0 && g.rows() < n)) return false;
-
-  const Span cols = startSpan(rule.dc, n, g.cols(), rule.colsAscending);
-  const Span rows = startSpan(rule.dr, n, g.rows(), rule.rowsAscending);
-  const Span& outer = rule.rowsOuter ? rows : cols;
-  const Span& inner = rule.rowsOuter ? cols : rows;
-  const int step = Grid::offset(d);
-  const bool mayStandFree = level_ >= count_ - 2;
+  if (!spansGrid(g, static_cast<int>(word.size()), d)) return false;
   observer_.scanning(level_, trial_, d, g);
-  for (int o = 0; o < outer.count; ++o) {
-    for (int i = 0; i < inner.count; ++i) {
-      const int col = rule.rowsOuter ? inner.at(i) : outer.at(o);
-      const int row = rule.rowsOuter ? outer.at(o) : inner.at(i);
-      const int first = Grid::index(col, row);
-      ++result_.counts.candidates;
-      observer_.candidate(col, row);
-      if (!fitsAt(g, first, step, word, mayStandFree)) continue;
-      observer_.fits(g);
-      const Placement placement{trial_, {col, row, d}};
-      levels_[level_] = {placement.word, placement.start};
-      for (int k = 0; k < n; ++k) g.setAt(first + k * step, static_cast<uint8_t>(word[k]));
-      placed_[static_cast<size_t>(trial_)] = true;
-      observer_.placed(level_, placement, g);
-      return true;
-    }
-  }
-  return false;
+  const std::optional<Start> start = firstFit(g, word, d, level_ >= count_ - 2, observer_, result_.counts.candidates);
+  if (!start) return false;
+  const Placement placement{trial_, *start};
+  levels_[level_] = {placement.word, placement.start};
+  writeAlong(g, placement.start, word);
+  placed_[static_cast<size_t>(trial_)] = true;
+  observer_.placed(level_, placement, g);
+  return true;
 }
 
-// No word fits at level_: goes back below the mark, lowers the mark to the
-// level reached and, when that is above level 1, takes its word out too,
-// rebuilds the grid from the levels below and sets trial_ so that the level
-// goes on with the words after it. A level of 1 asks for a new first word;
-// below 1 nothing is left.
+// No word fits at level_: takes the words out as the backtracking rule says,
+// and when the search resumes above level 1 rebuilds the grid from the
+// levels below and sets trial_ so that the level goes on with the words
+// after the one it held.
 void Search::backtrack() {
   ++result_.counts.backtracks;
-  --level_;
-  while (level_ >= 1 && result_.backtrackMark <= level_) {
-    takeOut(level_);
-    --level_;
-  }
-  result_.backtrackMark = level_;
+  const BacktrackStep step = backtrackStep(level_, result_.backtrackMark);
+  for (int level = step.takenOutFrom; level < level_; ++level) takeOut(level);
+  level_ = step.level;
+  result_.backtrackMark = step.mark;
   if (level_ <= 1) return;
-  takeOut(level_);
   grid().clear();
   for (int level = 1; level < level_; ++level)
     writeAlong(grid(), *levels_[level].placedAt, words_[static_cast<size_t>(levels_[level].word)]);
@@ -228,6 +204,35 @@ void Search::backtrack() {
 }
 
 }  // namespace
+
+bool spansGrid(const Grid& grid, int length, Direction d) {
+  const DirectionInfo& rule = info(d);
+  return !((rule.dc != 0 && grid.cols() < length) || (rule.dr != 0 && grid.rows() < length));
+}
+
+std::optional<Start> firstFit(const Grid& grid, const std::string& word, Direction d, bool mayStandFree,
+                              SearchObserver& observer, uint64_t& candidates) {
+  const int n = static_cast<int>(word.size());
+  if (!spansGrid(grid, n, d)) return std::nullopt;
+  const DirectionInfo& rule = info(d);
+  const Span cols = startSpan(rule.dc, n, grid.cols(), rule.colsAscending);
+  const Span rows = startSpan(rule.dr, n, grid.rows(), rule.rowsAscending);
+  const Span& outer = rule.rowsOuter ? rows : cols;
+  const Span& inner = rule.rowsOuter ? cols : rows;
+  const int step = Grid::offset(d);
+  for (int o = 0; o < outer.count; ++o) {
+    for (int i = 0; i < inner.count; ++i) {
+      const int col = rule.rowsOuter ? inner.at(i) : outer.at(o);
+      const int row = rule.rowsOuter ? outer.at(o) : inner.at(i);
+      ++candidates;
+      observer.candidate(col, row);
+      if (!fitsAt(grid, Grid::index(col, row), step, word, mayStandFree)) continue;
+      observer.fits(grid);
+      return Start{col, row, d};
+    }
+  }
+  return std::nullopt;
+}
 
 std::vector<Placement> SearchResult::placements() const {
   std::vector<Placement> placed;
@@ -239,6 +244,13 @@ std::vector<Placement> SearchResult::placements() const {
 SearchResult search(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings,
                     Random& random, SearchObserver& observer, StopRequest stop) {
   return Search(words, size, settings, random, observer, stop).run();
+}
+
+BacktrackStep backtrackStep(int failedLevel, int mark) {
+  int level = failedLevel - 1;
+  while (level >= 1 && mark <= level) --level;
+  // Level 1 stays while its first word does.
+  return {level, level, level > 1 ? level : level + 1};
 }
 
 SearchObserver& silentObserver() {

@@ -110,6 +110,31 @@ class StopRequest {
 SearchResult search(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings,
                     Random& random, SearchObserver& observer, StopRequest stop = {});
 
+// Whether a word of `length` letters fits along d inside the grid at all.
+bool spansGrid(const Grid& grid, int length, Direction d);
+
+// The first start cell along d, in the direction's scan order, where `word`
+// fits: every cell empty or holding the word's own letter and, unless it
+// may stand free, at least one letter shared with a word already there.
+// Each start cell scanned is a candidate the observer hears, and counted;
+// the observer hears of the fit before the word goes in (the grid is not
+// changed here).
+std::optional<Start> firstFit(const Grid& grid, const std::string& word, Direction d, bool mayStandFree,
+                              SearchObserver& observer, uint64_t& candidates);
+
+// The backtracking rule. No word fits at `failedLevel`: the search goes back
+// below the mark, the mark becomes the level reached, and the words of the
+// levels from takenOutFrom to failedLevel - 1 go out. Above level 1 the
+// search resumes at that level with the words after the one it held; at 1
+// it changes the first word; below 1 nothing is left to try.
+struct BacktrackStep {
+  int level = 0;
+  int mark = 0;
+  int takenOutFrom = 0;
+  bool operator==(const BacktrackStep&) const = default;
+};
+BacktrackStep backtrackStep(int failedLevel, int mark);
+
 // The observer that hears nothing.
 SearchObserver& silentObserver();
 
