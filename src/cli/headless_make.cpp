@@ -34,7 +34,7 @@ std::vector<std::string> wordsToPlace(const MakeRequest& r, MakeResult& result) 
 // kCheckpointsPerTick checkpoints.
 class ProgressObserver : public engine::SearchObserver {
  public:
-  explicit ProgressObserver(const SearchTick& tick) : tick_(tick) {}
+  explicit ProgressObserver(const SearchTick& tick) : SearchObserver(false), tick_(tick) {}
   bool checkpoint(const engine::Grid&, const engine::SearchCounts& counts) override {
     if (tick_ && ++checkpoints_ % kCheckpointsPerTick == 0)
       tick_(before_.candidates + counts.candidates, before_.backtracks + counts.backtracks);

@@ -74,7 +74,12 @@ struct SearchResult {
 // Hears the search; levels from 1, words by their number from 0, cells from 1.
 class SearchObserver {
  public:
+  // An observer that does not hear candidate() says so: the scan then does
+  // not call it.
+  explicit SearchObserver(bool hearsCandidates = true) : hearsCandidates_(hearsCandidates) {}
   virtual ~SearchObserver() = default;
+  bool hearsCandidates() const { return hearsCandidates_; }
+
   // The first word does not fit along the bottom row; the grid is empty.
   virtual void firstWordRefused(int /*word*/) {}
   virtual void firstWordPlaced(const Placement& /*first*/, const Grid& /*grid*/) {}
@@ -91,6 +96,9 @@ class SearchObserver {
   // A direction failed: the point where the interactive program reads the
   // keyboard. True stops the search.
   virtual bool checkpoint(const Grid& /*grid*/, const SearchCounts& /*so far*/) { return false; }
+
+ private:
+  bool hearsCandidates_;
 };
 
 // A request to stop, made by another thread or a signal handler; checked

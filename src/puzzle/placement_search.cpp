@@ -1,5 +1,6 @@
 #include "puzzle/placement_search.h"
 
+#include "engine/search_loop.h"
 #include "puzzle/puzzle_display.h"
 #include "puzzle/puzzle_values.h"
 #include "puzzle/search_screen.h"
@@ -28,8 +29,8 @@ engine::SearchResult PlacementSearch(ProgramState& s) {
   engine::SearchSettings settings;
   settings.backtrackMark = s.backtrackMark;
   SearchScreen screen(s, words);
-  engine::SearchResult result =
-      engine::search(words, {s.gridCols, s.gridRows}, settings, s.random, screen);
+  // The screen's own type, so that its every-candidate calls are inlined.
+  engine::SearchResult result = engine::searchWith(words, {s.gridCols, s.gridRows}, settings, s.random, screen);
   storeSearchResult(s, words, result);
   if (result.end == engine::SearchEnd::made) RandomFill(s);
   if (result.end == engine::SearchEnd::notPossible) notPossible(s);

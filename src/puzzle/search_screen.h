@@ -74,7 +74,7 @@ class CandidateStatus {
 };
 
 // The engine's observer for Make Puzzle, on the words in search order.
-class SearchScreen : public engine::SearchObserver {
+class SearchScreen final : public engine::SearchObserver {
  public:
   SearchScreen(ProgramState& s, const std::vector<std::string>& words) : s_(s), words_(words) {}
 
