@@ -1,7 +1,8 @@
 // The placement search on the scripted console (no terminal): the
 // demonstration's puzzle, a list that ends in "Not Possible" after many
 // backtracks, the demonstration over many seeds, and how the cost grows with
-// the number of words and with the fill. Each iteration of a fixed case
+// the number of words and with the fill; and the engine's search alone on
+// the demonstration's words and on that list. Each iteration of a fixed case
 // repeats the same search (same words, mark and draws).
 #include <benchmark/benchmark.h>
 
