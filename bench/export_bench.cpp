@@ -10,7 +10,7 @@
 
 #include "export/finished_puzzle.h"
 #include "files/puzzle_file_format.h"
-#include "puzzle/directional_placer.h"
+#include "engine/directions.h"
 #include "support/puzzles.h"
 
 namespace qx {
@@ -20,7 +20,7 @@ constexpr int kSide = kLargestGridSide;
 
 // How many cells a word may run from (col, row) in direction d.
 int roomFrom(int col, int row, int d) {
-  const DirectionRule& rule = directionRule(d);
+  const engine::DirectionInfo& rule = engine::info(*engine::directionNumbered(d));
   int cells = 0;
   for (int c = col, r = row; c >= 1 && c <= kSide && r >= 1 && r <= kSide; c += rule.dc, r += rule.dr)
     ++cells;
@@ -34,7 +34,7 @@ std::string scatteredWordsPuzzleFile(int count) {
   std::vector<Place> places;
   for (int row = 1; row <= kSide; ++row)
     for (int col = 1; col <= kSide; ++col)
-      for (int d = 1; d <= 8; ++d) places.push_back({col, row, d});
+      for (int d = 1; d <= engine::kDirectionCount; ++d) places.push_back({col, row, d});
   std::vector<std::string> words, rows;
   for (int i = 0; i < count; ++i) {
     const Place& p = places[static_cast<size_t>(i) % places.size()];

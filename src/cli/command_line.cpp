@@ -16,7 +16,7 @@
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/mask_match.h"
-#include "puzzle/directional_placer.h"
+#include "puzzle/search_screen.h"
 #include "state/program_state.h"
 #include "state/text.h"
 
@@ -172,7 +172,7 @@ MakeRequest Run::makeRequest(const Options& o) {
   } catch (const PlatformError& e) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
   }
-  if (h_.console.interrupted()) throw Refusal{exit_status::notMade, kStopped};
+  if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
   WordListFile list = parseWordList(bytes);
   if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
   r.words = std::move(list.words);
@@ -202,7 +202,7 @@ int Run::make(const Options& o) {
   const OutputRequest out = outputs(o);
   const MakeRequest request = makeRequest(o);
   ProgressLine line(steadyMilliseconds());
-  MakeResult result = MakeHeadless(request, h_, progress(o, line));
+  MakeResult result = MakeHeadless(request, progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
   for (const std::string& w : result.leftOut)
@@ -217,10 +217,10 @@ int Run::make(const Options& o) {
                                             std::to_string(result.gridCols) + " x " +
                                             std::to_string(result.gridRows) + " (columns x rows) with " +
                                             seeds + "; a lower fill gives a larger grid"};
-  for (const WordCopy& c : result.copies)
-    note(o, cp437ToUtf8(result.record.WordList[c.word]) + " reads twice: also from column " +
+  for (const engine::WordCopy& c : result.copies)
+    note(o, cp437ToUtf8(result.record.WordList[c.word + 1]) + " reads twice: also from column " +
                 std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
-                trimBlanks(std::string(directionRule(c.place.direction).name)));
+                trimBlanks(std::string(statusName(c.place.direction))));
   if (out.puz) result.record.fileName = upperCased(programFileName(*out.puz));
   const int status = write(result.record, out);
   note(o, "seed " + std::to_string(result.seed));

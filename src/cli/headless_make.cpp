@@ -1,68 +1,25 @@
 #include "cli/headless_make.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "files/puzzle_file.h"
-#include "puzzle/grid_sizing.h"
-#include "puzzle/placement_search.h"
-#include "state/initial_state.h"
-#include "state/text.h"
-#include "words/remove_contained_words.h"
-#include "words/sort_words.h"
-#include "words/word_list.h"
+#include "engine/contained_words.h"
+#include "engine/grid_sizing.h"
+#include "engine/word_order.h"
+#include "platform/random.h"
+#include "puzzle/puzzle_values.h"
+#include "state/state_types.h"
 
 namespace qx {
 
 namespace {
 
-// A state as after start-up, with the words committed as the word list
-// screen commits them.
-struct HeadlessState {
-  SeededRandom random;
-  ProgramState s;
-  HeadlessState(HeadlessServices& h, const std::string& wordText)
-      : s(h.console, h.files, h.printer, h.clock, random) {
-    InitialiseState(s);
-    s.workingWords = wordText;
-    SplitWords(s);
-  }
-};
-
-std::string wordTextOf(const std::vector<std::string>& words) {
-  std::string text;
-  for (const std::string& w : words) text += w + ' ';
-  return text;
-}
-
-// A word whose reverse lies inside another word reads twice as surely as
-// one that lies inside it forwards.
-std::vector<std::string> withoutReversedContained(std::vector<std::string> words) {
-  for (size_t i = 0; i < words.size();) {
-    const std::string reversed(words[i].rbegin(), words[i].rend());
-    bool inside = false;
-    for (size_t j = 0; j < words.size() && !inside; ++j)
-      inside = j != i && words[j].find(reversed) != std::string::npos;
-    if (inside)
-      words.erase(words.begin() + static_cast<long>(i));
-    else
-      ++i;
-  }
-  return words;
-}
-
 // The words as the search gets them: without those lying inside another
 // word, forwards (the program's own removal) or backwards, unless kept.
-std::string wordTextToPlace(const MakeRequest& r, HeadlessServices& h, MakeResult& result) {
-  HeadlessState state(h, wordTextOf(r.words));
-  ProgramState& s = state.s;
-  if (r.keepContained) return s.storedWords;
-  s.workingWords = s.storedWords;
-  NormalizeWords(s);
-  RemoveContainedWords(s);
-  s.workingWords = wordTextOf(withoutReversedContained(blankSeparatedWords(s.workingWords)));
-  SplitWords(s);
-  std::vector<std::string> kept = blankSeparatedWords(s.storedWords);
+std::vector<std::string> wordsToPlace(const MakeRequest& r, MakeResult& result) {
+  if (r.keepContained) return r.words;
+  std::vector<std::string> words =
+      engine::withoutReversedContainedWords(engine::withoutContainedWords(r.words));
+  std::vector<std::string> kept = words;
   for (const std::string& w : r.words) {
     const auto found = std::find(kept.begin(), kept.end(), w);
     if (found == kept.end())
@@ -70,53 +27,92 @@ std::string wordTextToPlace(const MakeRequest& r, HeadlessServices& h, MakeResul
     else
       kept.erase(found);
   }
-  return s.storedWords;
+  return words;
+}
+
+// Hands the counts of all searches so far to the tick, every
+// kCheckpointsPerTick checkpoints.
+class ProgressObserver : public engine::SearchObserver {
+ public:
+  explicit ProgressObserver(const SearchTick& tick) : SearchObserver(false), tick_(tick) {}
+  bool checkpoint(const engine::Grid&, const engine::SearchCounts& counts) override {
+    if (tick_ && ++checkpoints_ % kCheckpointsPerTick == 0)
+      tick_(before_.candidates + counts.candidates, before_.backtracks + counts.backtracks);
+    return false;
+  }
+  // A search has ended with these counts.
+  void searched(const engine::SearchResult& r) {
+    before_.candidates += r.counts.candidates;
+    before_.backtracks += r.counts.backtracks;
+  }
+
+ private:
+  const SearchTick& tick_;
+  uint32_t checkpoints_ = 0;
+  engine::SearchCounts before_;
+};
+
+// The puzzle as the program's file keeps it: the words as placed in entry
+// order, the list and the placement data in search order.
+PuzzleFileRecord recordOf(const MakeRequest& r, const std::vector<std::string>& entered,
+                          const std::vector<std::string>& ordered, const engine::SearchResult& search,
+                          const engine::Grid& filled) {
+  PuzzleFileRecord record;
+  for (const std::string& w : entered) record.storedWords += w + ' ';
+  record.puzzleTitle = r.title;
+  const int count = static_cast<int>(ordered.size());
+  record.wordCount = static_cast<int16_t>(count);
+  record.WordList.redim(count + 1);
+  for (int i = 0; i < count; ++i) record.WordList[i + 1] = ordered[static_cast<size_t>(i)];
+  record.PlacedFlags.redim(count);
+  record.PlacementStack.redim(count);
+  storePlacements(record.PlacementStack, record.PlacedFlags, search);
+  record.gridCols = static_cast<int16_t>(filled.cols());
+  record.gridRows = static_cast<int16_t>(filled.rows());
+  record.PuzzleGrid.redim(filled.cols(), filled.rows());
+  storeGrid(record.PuzzleGrid, filled);
+  record.firstWordText = ordered[static_cast<size_t>(search.firstWord)];
+  return record;
 }
 
 }  // namespace
 
-MakeResult MakeHeadless(const MakeRequest& r, HeadlessServices& h, const SearchTick& tick) {
+MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::StopRequest stop) {
   MakeResult result;
-  const std::string wordText = wordTextToPlace(r, h, result);
+  const std::vector<std::string> entered = wordsToPlace(r, result);
+  const std::vector<std::string> ordered = engine::searchOrder(entered);
+  const engine::GridSize size = engine::gridSizeFor(engine::measureWords(ordered), r.fill, kLargestGridSide);
   result.firstSeed = r.seed;
+  result.gridCols = static_cast<int16_t>(size.cols);
+  result.gridRows = static_cast<int16_t>(size.rows);
 
-  uint64_t candidates = 0, backtracks = 0;  // of the searches before the current one
-  const ProgramState* current = nullptr;
-  if (tick)
-    h.console.onTick(
-        [&] { tick(candidates + current->candidatesScanned, backtracks + current->backtracksMade); });
-
+  ProgressObserver progress(tick);
   bool haveKept = false;  // a finished puzzle with copies, kept in case no later search does better
   int notPossible = 0, withCopies = 0;
   for (uint32_t seed = r.seed;; ++seed) {
-    auto state = std::make_unique<HeadlessState>(h, wordText);
-    ProgramState& s = state->s;
-    current = &s;
-    s.random.seed(seed);
-    s.puzzleTitle = r.title;
-    s.fillPercent = r.fill;
-    SortWords(s);
-    GridSizing(s);
-    PlacementSearch(s);
-    candidates += s.candidatesScanned;
-    backtracks += s.backtracksMade;
-    result.gridCols = s.gridCols;
-    result.gridRows = s.gridRows;
+    SeededRandom random;
+    random.seed(seed);
+    const engine::SearchResult search = engine::search(ordered, size, {}, random, progress, stop);
+    progress.searched(search);
     if (!haveKept) result.seed = seed;
 
-    if (h.console.interrupted()) {
+    if (search.end == engine::SearchEnd::stopped || stop.requested()) {
       result.end = MakeResult::stopped;
       break;
     }
-    if (s.searchLevel != s.wordCount + 1) {  // Not Possible
+    if (search.end != engine::SearchEnd::made) {
       if (++notPossible < r.tries) continue;
       result.end = haveKept ? MakeResult::made : MakeResult::notPossible;
       break;
     }
-    std::vector<WordCopy> copies = r.allowCopies ? std::vector<WordCopy>{} : CopyFreeFill(s);
+    engine::Grid grid = search.grid;
+    engine::randomFill(grid, random);
+    std::vector<engine::WordCopy> copies =
+        r.allowCopies ? std::vector<engine::WordCopy>{}
+                      : engine::copyFreeFill(grid, ordered, search.placements(), random);
     if (copies.empty() || !haveKept) {
       result.seed = seed;
-      result.record = recordFromState(s);
+      result.record = recordOf(r, entered, ordered, search, grid);
       result.copies = std::move(copies);
       haveKept = true;
     }
@@ -125,7 +121,6 @@ MakeResult MakeHeadless(const MakeRequest& r, HeadlessServices& h, const SearchT
       break;
     }
   }
-  h.console.onTick(nullptr);
   return result;
 }
 

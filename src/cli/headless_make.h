@@ -1,6 +1,6 @@
-// Making a puzzle without a screen: the Make Puzzle routines (ordering,
-// sizing, search, fill) run on the screen model of a headless console, with
-// the seeds, retries and the copy-free fill of the command line around them.
+// Making a puzzle without a screen: the engine's ordering, sizing, search
+// and fill, with the seeds, retries and the copy-free fill of the command
+// line around them.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/fill.h"
+#include "engine/search.h"
 #include "files/puzzle_file_format.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/headless_console.h"
-#include "puzzle/copy_free_fill.h"
 
 namespace qx {
 
@@ -29,14 +27,6 @@ struct MakeRequest {
   bool allowCopies = false;
 };
 
-// A ProgramState needs these; the headless run draws on its console only.
-struct HeadlessServices {
-  HeadlessConsole& console;
-  Files& files;
-  PrinterPort& printer;
-  Clock& clock;
-};
-
 struct MakeResult {
   enum End { made, notPossible, stopped };
   End end = made;
@@ -44,13 +34,16 @@ struct MakeResult {
   uint32_t seed = 0;                 // made: the seed of the puzzle; else the last seed searched
   uint32_t firstSeed = 0;            // the first seed searched
   int16_t gridCols = 0, gridRows = 0;
-  PuzzleFileRecord record;       // the puzzle, when made
-  std::vector<WordCopy> copies;  // copies of placed letters left in it
+  PuzzleFileRecord record;              // the puzzle, when made
+  std::vector<engine::WordCopy> copies;  // copies of placed letters left in it; words by WordList slot - 1
 };
 
 // Called now and then during a search with the counts of all searches so far.
 using SearchTick = std::function<void(uint64_t candidates, uint64_t backtracks)>;
 
-MakeResult MakeHeadless(const MakeRequest& request, HeadlessServices& services, const SearchTick& tick);
+// The checkpoints between two calls of the tick.
+inline constexpr uint32_t kCheckpointsPerTick = 256;
+
+MakeResult MakeHeadless(const MakeRequest& request, const SearchTick& tick, engine::StopRequest stop = {});
 
 }  // namespace qx

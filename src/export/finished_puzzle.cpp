@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "puzzle/directional_placer.h"
-#include "puzzle/grid_reading.h"
+#include "engine/grid.h"
+#include "puzzle/puzzle_values.h"
 
 namespace qx {
 namespace {
@@ -144,8 +144,8 @@ class CountMatcher {
 // The word of each placement row (pointing into `words`): one that reads at
 // the row's place, the word the row indexes where the counts allow. Throws
 // PlatformError when the rows and the words cannot be matched.
-std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
-                                              const std::vector<std::string>& words) {
+std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const std::vector<std::string>& words,
+                                              const engine::Grid& grid) {
   const int n = static_cast<int>(words.size());
   // The words as texts, each with how many words it has.
   std::map<std::string, int> textNumber;
@@ -167,7 +167,7 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
   std::vector<int> rowsAt, placeOfRow(n);
   for (int level = 1; level <= n; ++level) {
     const int d = r.PlacementStack.at(level, stack::direction);
-    if (d < 1 || d > 8) notFinished();
+    if (!engine::directionNumbered(d)) notFinished();
     const std::array<int, 3> place{r.PlacementStack.at(level, stack::startCol),
                                    r.PlacementStack.at(level, stack::startRow), d};
     const auto [found, added] = placeNumber.try_emplace(place, static_cast<int>(places.size()));
@@ -183,7 +183,7 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
   for (int place = 0; place < static_cast<int>(places.size()); ++place)
     for (int length : lengths) {
       const auto& [col, row, d] = places[place];
-      const auto text = textNumber.find(readAlong(r.PuzzleGrid, r.gridCols, r.gridRows, col, row, d, length));
+      const auto text = textNumber.find(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length));
       if (text != textNumber.end()) matcher.allow(place, text->second);
     }
   // The text of the word each row indexes, -1 for an index out of range.
@@ -242,16 +242,17 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
     words.push_back(r.WordList[i]);
   }
 
-  const std::vector<const std::string*> wordOfRow = wordOfEachRow(r, words);
+  const engine::Grid grid = gridOf(r.PuzzleGrid, cols, rows);
+  const std::vector<const std::string*> wordOfRow = wordOfEachRow(r, words, grid);
   for (int level = 1; level <= n; ++level) {
     PlacedWord placed;
     placed.word = *wordOfRow[level - 1];
     placed.direction = r.PlacementStack.at(level, stack::direction);
     placed.col = r.PlacementStack.at(level, stack::startCol);
     placed.row = r.PlacementStack.at(level, stack::startRow);
-    const DirectionRule& rule = directionRule(placed.direction);
+    const engine::DirectionInfo& step = engine::info(*engine::directionNumbered(placed.direction));
     for (int i = 0; i < static_cast<int>(placed.word.size()); ++i)
-      placed.cells.push_back({placed.col + i * rule.dc, placed.row + i * rule.dr});
+      placed.cells.push_back({placed.col + i * step.dc, placed.row + i * step.dr});
     p.placed.push_back(std::move(placed));
   }
   std::stable_sort(p.placed.begin(), p.placed.end(),
@@ -265,7 +266,7 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
   const std::string& first = r.firstWordText;
   const int firstLength = static_cast<int>(first.size());
   if (first.empty() ||
-      readAlong(r.PuzzleGrid, cols, rows, cols - firstLength + 1, rows, 1, firstLength) != first)
+      engine::readAlong(grid, {cols - firstLength + 1, rows, engine::Direction::right}, firstLength) != first)
     notFinished();
   p.hintWord = first;
   return p;

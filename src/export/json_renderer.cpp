@@ -3,18 +3,13 @@
 
 #include "export/renderers.h"
 #include "export/sheet_text.h"
-#include "puzzle/directional_placer.h"
+#include "engine/directions.h"
 
 namespace qx {
 namespace {
 
-// "up-left", "right", ...: named from the placers' own steps.
-std::string directionName(int d) {
-  const DirectionRule& rule = directionRule(d);
-  std::string name = rule.dr < 0 ? "up" : rule.dr > 0 ? "down" : "";
-  if (rule.dc != 0) name += std::string(name.empty() ? "" : "-") + (rule.dc < 0 ? "left" : "right");
-  return name;
-}
+// "up-left", "right", ...: a finished puzzle's directions are 1 to 8.
+std::string directionName(int d) { return std::string(engine::info(*engine::directionNumbered(d)).jsonName); }
 
 }  // namespace
 

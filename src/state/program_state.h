@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/grid.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/failure.h"
@@ -16,7 +17,8 @@
 
 namespace qx {
 
-inline constexpr uint8_t emptyCellMark = 219;
+// A cell of the grid that holds no letter yet.
+inline constexpr uint8_t emptyCellMark = engine::kEmptyCell;
 // The name by which the header, the search status and the printed copies
 // name the program.
 inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
@@ -54,15 +56,11 @@ struct ProgramState {
   int16_t fieldTabStop = 0;  // middle tab stop; 0 until the first edit
 
   // Word list.
-  std::string storedWords;          // committed words, each followed by one blank
-  std::string workingWords;         // the copy a screen works on
-  int16_t wordCount = 0;            // number of words
-  TextArray WordList{1};            // slots 1 to wordCount; 0 and wordCount + 1 empty
-  int16_t editSlot = 0;             // slot of the word list screen's field, kept between visits
-  int16_t removedRow = 0;           // where the next removed word is written
-  int16_t removedCol = 0;           // its column
-  int16_t longestWordLength = 0;    // largest word length
-  int16_t secondLongestLength = 0;  // second value of the lengths listed from the largest
+  std::string storedWords;    // committed words, each followed by one blank
+  std::string workingWords;   // the copy a screen works on
+  int16_t wordCount = 0;      // number of words
+  TextArray WordList{1};      // slots 1 to wordCount; 0 and wordCount + 1 empty
+  int16_t editSlot = 0;       // slot of the word list screen's field, kept between visits
 
   // Puzzle construction.
   int16_t gridCols = 0;                // grid width, 1 to 19 once sized
@@ -70,20 +68,8 @@ struct ProgramState {
   PuzzleGridArray PuzzleGrid;          // cells (column, row) from 1
   PlacementStackArray PlacementStack;  // one row per level
   IntArray PlacedFlags;                // -1 while word i stands in the grid
-  int16_t firstWordIndex = 0;          // word placed at level 1
-  std::string firstWordText;           // its text, for the printed hint
-  int16_t searchLevel = 0;             // level being filled
-  int16_t trialWord = 0;               // word being tried
-  int16_t direction = 0;               // direction being tried, 1 to 8
-  int16_t startDirection = 0;          // direction each word's cycle starts with
-  int16_t backtrackMark = 0;           // lowest level backtracking has returned to
-  int16_t hPos = 0;                    // candidate column of the first letter
-  int16_t vPos = 0;                    // candidate row of the first letter
-  std::string pathText;                // cells under the candidate
-  int16_t emptyCount = 0;              // empty cells under the candidate
-  int16_t gridLeft = 0;                // screen column of the frame's left edge
-  uint64_t candidatesScanned = 0;      // candidate positions tried, for measuring
-  uint64_t backtracksMade = 0;         // backtracking steps, for measuring
+  std::string firstWordText;           // the word placed first, for the printed hint
+  int16_t backtrackMark = 0;           // where the next search over this list starts backtracking
 
   // Printing.
   PrinterDefinitionRecord PrinterDefinition;  // the six settings loaded for printing

@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "platform/failure.h"
+#include "platform/interrupt_signals.h"
 #include "support/fakes.h"
 
 namespace qx::test {
@@ -40,12 +41,10 @@ class FakeProcessIo : public ProcessIo {
 };
 
 struct CliRun {
-  HeadlessConsole console;
+  InterruptSignals signals;
   MemoryFiles files;
-  RecordingPrinter printer;
-  FixedClock clock;
   FakeProcessIo io;
-  CliServices services{console, files, printer, clock, io};
+  CliServices services{files, io, signals.interruptFlag()};
 
   // Runs one command line, standard output and error emptied first.
   int run(const std::vector<std::string>& args) {

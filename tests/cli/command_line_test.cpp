@@ -380,7 +380,7 @@ TEST(CommandLine, ExportRendersAStoredPuzzleAsMakeDid) {
 TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
   CliRun r;
   r.files.content["words.txt"] = test::kDemonstrationWordFile;
-  std::raise(SIGINT);  // as Ctrl+C does; the headless console takes it as Esc
+  std::raise(SIGINT);  // as Ctrl+C does: the run stops before it searches
   EXPECT_EQ(r.run({"make", "-w", "words.txt", "-o", "demo.puz"}), 1);
   EXPECT_EQ(r.io.err, line("stopped; nothing written"));
   EXPECT_EQ(r.files.content.count("demo.puz"), 0u);

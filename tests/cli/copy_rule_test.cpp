@@ -12,8 +12,8 @@
 #include "cli/headless_make.h"
 #include "export/finished_puzzle.h"
 #include "files/puzzle_file.h"
-#include "puzzle/directional_placer.h"
-#include "puzzle/grid_reading.h"
+#include "engine/grid.h"
+#include "puzzle/puzzle_values.h"
 #include "support/fakes.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
@@ -21,28 +21,20 @@
 namespace qx {
 namespace {
 
-struct Headless {
-  HeadlessConsole console;
-  test::MemoryFiles files;
-  test::RecordingPrinter printer;
-  test::FixedClock clock;
-  HeadlessServices services{console, files, printer, clock};
-
-  MakeResult make(uint32_t seed, bool allowCopies = false) {
-    MakeRequest r;
-    r.words = test::kDemonstrationWords;
-    r.title = "Computer Terms";
-    r.seed = seed;
-    r.allowCopies = allowCopies;
-    return MakeHeadless(r, services, {});
-  }
-};
+MakeResult make(uint32_t seed, bool allowCopies = false) {
+  MakeRequest r;
+  r.words = test::kDemonstrationWords;
+  r.title = "Computer Terms";
+  r.seed = seed;
+  r.allowCopies = allowCopies;
+  return MakeHeadless(r, {});
+}
 
 // Copies of hidden words found from the rendered puzzle, by the export
 // room's reading: a place of a word other than its own cells.
 struct Copy {
   std::string word;
-  GridPlace place;
+  engine::Start place;
   bool throughFill;
 };
 std::vector<Copy> copiesIn(const PuzzleFileRecord& record) {
@@ -51,8 +43,8 @@ std::vector<Copy> copiesIn(const PuzzleFileRecord& record) {
   std::vector<Copy> copies;
   for (const PlacedWord& w : p.placed) {
     const std::set<std::array<int, 2>> own(w.cells.begin(), w.cells.end());
-    for (const GridPlace& place : placesOf(record.PuzzleGrid, p.cols, p.rows, w.word)) {
-      const DirectionRule& step = directionRule(place.direction);
+    for (const engine::Start& place : engine::placesOf(gridOf(record.PuzzleGrid, p.cols, p.rows), w.word)) {
+      const engine::DirectionInfo& step = engine::info(place.direction);
       std::set<std::array<int, 2>> cells;
       bool throughFill = false;
       for (int i = 0; i < static_cast<int>(w.word.size()); ++i) {
@@ -67,11 +59,10 @@ std::vector<Copy> copiesIn(const PuzzleFileRecord& record) {
 }
 
 TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
-  Headless h;
   int keptWithCopies = 0, searchedAgain = 0;
   for (uint32_t seed = 0; seed < 1000; ++seed) {
     SCOPED_TRACE(seed);
-    const MakeResult result = h.make(seed);
+    const MakeResult result = make(seed);
     ASSERT_EQ(result.end, MakeResult::made);
     if (result.seed != seed) ++searchedAgain;
     const std::vector<Copy> copies = copiesIn(result.record);
@@ -92,15 +83,14 @@ TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
 TEST(CopyRule, TheInteractiveMakePuzzleFillsAsItAlwaysDid) {
   // The same routines run on both paths: with copies allowed the command
   // line gives the interactive grid; the interactive fill is not mended.
-  Headless h;
   int interactiveCopies = 0;
   for (uint32_t seed = 0; seed < 50; ++seed) {
     SCOPED_TRACE(seed);
     test::TestState t;
     t.random.seed(seed);
     MakeDemonstrationPuzzle(t.s);
-    ASSERT_EQ(t.s.searchLevel, t.s.wordCount + 1);
-    const MakeResult headless = h.make(seed, true);
+    for (int i = 1; i <= t.s.wordCount; ++i) ASSERT_EQ(t.s.PlacedFlags[i], -1);  // finished
+    const MakeResult headless = make(seed, true);
     for (int r = 1; r <= t.s.gridRows; ++r)
       EXPECT_EQ(test::GridRow(t.s, r), [&] {
         std::string row;

@@ -43,11 +43,9 @@ class OutputsOnAFailingDisk : public test::TempDirTest {
  protected:
   // A make with every kind of output, over old files and one new name.
   int make() {
-    HeadlessConsole console;
+    InterruptSignals signals;
     RealFiles files(disk);
-    test::RecordingPrinter printer;
-    test::FixedClock clock;
-    CliServices services{console, files, printer, clock, io};
+    CliServices services{files, io, signals.interruptFlag()};
     io.err.clear();
     return RunCommandLine({"make", "-w", "words.txt", "-s", "7", "-o", "OLD.PUZ", "--pdf", "old.pdf", "--svg",
                            "old.svg", "--key", "--text", "old.txt", "--json", "new.json", "-q"},

@@ -1,6 +1,5 @@
 #include "support/puzzles.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -19,11 +18,6 @@ void UseWords(ProgramState& s, const std::vector<std::string>& words) {
 
 void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words) {
   UseWords(s, words);
-  std::vector<int> lengths;
-  for (const auto& w : words) lengths.push_back(static_cast<int>(w.size()));
-  std::sort(lengths.rbegin(), lengths.rend());
-  s.longestWordLength = static_cast<int16_t>(lengths.empty() ? 0 : lengths[0]);
-  s.secondLongestLength = static_cast<int16_t>(lengths.size() < 2 ? 0 : lengths[1]);
   s.backtrackMark = s.wordCount;
 }
 

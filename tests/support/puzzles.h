@@ -13,8 +13,8 @@ namespace qx::test {
 // wordCount and WordList slots 1 to wordCount (slot wordCount + 1 empty).
 void UseWords(ProgramState& s, const std::vector<std::string>& words);
 
-// Words already in search order (longest first), with the two greatest
-// lengths and the mark that a word list change sets.
+// Words already in search order (longest first), with the mark that a word
+// list change sets.
 void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words);
 
 // A grid from its rows of letters: columns 1 to the first row's length and

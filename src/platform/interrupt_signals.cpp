@@ -1,4 +1,4 @@
-#include "platform/headless_console.h"
+#include "platform/interrupt_signals.h"
 
 #include <csignal>
 #include <iterator>
@@ -15,11 +15,13 @@ namespace {
 struct sigaction previous[std::size(kEndingSignals)];
 bool caught[std::size(kEndingSignals)];
 
-volatile sig_atomic_t interruptArrived = 0;
+// Set from the signal handler: it must need no lock.
+std::atomic<bool> interruptArrived{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void onSignal(int sig) {
   if (sig == SIGINT) {
-    interruptArrived = 1;
+    interruptArrived.store(true, std::memory_order_relaxed);
     return;
   }
   removePendingTemporaryFiles();
@@ -29,11 +31,11 @@ void onSignal(int sig) {
 
 }  // namespace
 
-HeadlessConsole::HeadlessConsole() {
-  interruptArrived = 0;
+InterruptSignals::InterruptSignals() {
+  interruptArrived.store(false, std::memory_order_relaxed);
   for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
     sigaction(kEndingSignals[i], nullptr, &previous[i]);
-    caught[i] = previous[i].sa_handler != SIG_IGN;  // a signal the program was started to ignore stays so
+    caught[i] = previous[i].sa_handler != SIG_IGN;
     if (!caught[i]) continue;
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -44,19 +46,11 @@ HeadlessConsole::HeadlessConsole() {
   }
 }
 
-HeadlessConsole::~HeadlessConsole() {
+InterruptSignals::~InterruptSignals() {
   for (size_t i = 0; i < std::size(kEndingSignals); ++i)
     if (caught[i]) sigaction(kEndingSignals[i], &previous[i], nullptr);
 }
 
-std::string HeadlessConsole::readKey() {
-  if (interruptArrived) return key::Esc;
-  if (tick_ && ++polls_ % kPollsPerTick == 0) tick_();
-  return {};
-}
-
-std::string HeadlessConsole::waitKey() { return key::Esc; }
-
-bool HeadlessConsole::interrupted() const { return interruptArrived != 0; }
+const std::atomic<bool>& InterruptSignals::interruptFlag() const { return interruptArrived; }
 
 }  // namespace qx
