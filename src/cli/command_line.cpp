@@ -12,6 +12,7 @@
 #include "cli/progress_line.h"
 #include "cli/word_list_file.h"
 #include "export/finished_puzzle.h"
+#include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
@@ -184,6 +185,9 @@ int Run::write(const PuzzleFileRecord& record, const OutputRequest& request) {
     WriteOutputs(record, request, h_.files, h_.io);
   } catch (const FileFailure& f) {
     throw Refusal{exit_status::fileFailed, fileFailureText("write", f.path, f.code)};
+  } catch (const SheetFontFailure& f) {
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", f.path, f.code) +
+                                               "; the sheets need the DejaVu fonts (fonts-dejavu-core)"};
   } catch (const PlatformError& e) {  // a record the renderers refuse
     throw Refusal{exit_status::badUse, "cannot render the puzzle (error " + std::to_string(e.code) + ")"};
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "export/sheet_font.h"
 #include "platform/failure.h"
 
 namespace qx {
@@ -103,8 +104,7 @@ void drawGrid(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l, bool k
 }  // namespace
 
 void setSheetFont(cairo_t* cr, bool bold, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_face(cr, sheetFace(bold));
   cairo_set_font_size(cr, size);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

@@ -17,8 +17,8 @@ struct CairoDeleter {
 using CairoContext = std::unique_ptr<cairo_t, CairoDeleter>;
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 
-// The sheet's one face, DejaVu Sans, with unhinted metrics so that text
-// measures the same on every surface.
+// The sheet's one typeface, DejaVu Sans, with unhinted metrics so that text
+// measures the same on every surface. Throws SheetFontFailure.
 void setSheetFont(cairo_t* cr, bool bold, double size);
 
 // The advance of a UTF-8 text in the current font.
