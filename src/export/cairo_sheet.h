@@ -24,8 +24,8 @@ void setSheetFont(cairo_t* cr, bool bold, double size);
 // The advance of a UTF-8 text in the current font.
 double textWidth(cairo_t* cr, const std::string& text);
 
-// Draws the puzzle page, or the answer key page, as laid out.
-void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout, bool keyPage);
+// Draws the puzzle's sheet, or its answer key, as laid out.
+void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout);
 
 // A cairo write function that appends to the std::string at `closure`.
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length);

@@ -87,7 +87,11 @@ TEST(RenderPdf, ReadsBackAsTheSheetAndItsKey) {
   expectSheet(pages[0], p);
   const std::vector<std::string> keyLines = squeezedLines(pages[1]);
   EXPECT_TRUE(hasLine(keyLines, "Answerkey"));
-  for (const std::string& row : p.grid) EXPECT_TRUE(hasLine(keyLines, row)) << "key row " << row;
+  std::string columnNumbers;
+  for (int c = 1; c <= p.cols; ++c) columnNumbers += std::to_string(c);
+  EXPECT_TRUE(hasLine(keyLines, columnNumbers)) << pages[1];
+  for (int r = 1; r <= p.rows; ++r)  // after its row's number
+    EXPECT_TRUE(hasLine(keyLines, std::to_string(r) + p.grid[r - 1])) << "key row " << r;
 
   // pdffonts: two heading lines, then one line per font, named first
   // after the six letters of its subset.
