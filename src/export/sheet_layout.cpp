@@ -9,14 +9,19 @@ namespace qx {
 namespace {
 
 constexpr double kTitleSize = 22;
+constexpr double kKeyTitleSize = 16;  // the key is the teacher's
 constexpr double kSubtitleSize = 13;
 constexpr double kNameLineSize = 12;
-constexpr double kUnderSize = 10.5;  // the lines under the word list
+// The lines under the word list: this size, or the list's where that is
+// smaller, down to the least.
+constexpr double kUnderSize = 10.5;
+constexpr double kLeastUnderSize = 8;
 constexpr double kLargestWordSize = 20;
 constexpr double kSmallestWordSize = 4;  // below legible, only so that every list stays on its page
 constexpr double kWordSizeStep = 0.5;
 constexpr double kLeastGridShare = 0.9;  // the grid keeps this much of its widest cell while words grow
 constexpr double kLineSpacing = 1.35;     // line height in font sizes
+constexpr double kListSpacing = 1.25;     // the same in a list
 constexpr double kColumnGap = 1.6;        // between list columns, in font sizes
 constexpr double kGap = 16;
 constexpr double kSlotGap = 2 * kGap;  // between the two sheets of a page
@@ -91,7 +96,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   const std::string title = sheetText(p.title);
   const std::string number = std::to_string(place.number);
   if (keyPage) {
-    addLine(l.above, place.number > 0 ? "Answer key, puzzle " + number : "Answer key", true, kTitleSize);
+    addLine(l.above, place.number > 0 ? "Answer key, puzzle " + number : "Answer key", true, kKeyTitleSize);
     std::string made = title;
     if (p.seed) made += (made.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
     if (!made.empty()) addLine(l.above, made, false, kSubtitleSize);
@@ -117,17 +122,20 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   const double headingWidth = textWidth(cr, l.list.heading.text) / kMeasured;
   const std::vector<std::string> under = keyPage ? std::vector<std::string>{} : linesUnderWords(p, options);
 
-  // Around the list and its heading: a gap above, a gap below and the lines under it.
-  const double aroundList = 2 * kGap + under.size() * kLineSpacing * kUnderSize;
+  const auto underSize = [](double listSize) { return std::clamp(listSize, kLeastUnderSize, kUnderSize); };
   const double labelCells = keyPage ? kLabelCells : 0;
   const double room = bottom - y;
   const double widestCell = inner / (p.cols + labelCells);
   Columns columns;
+  // The list with its heading, a gap above and below, and the lines under it.
+  const auto aroundListFor = [&](double size) {
+    return 2 * kGap + (columns.lines + 1) * kListSpacing * size + under.size() * kLineSpacing * underSize(size);
+  };
   const auto cellFor = [&](double size) -> std::optional<double> {
     columns = columnsFor(widths, size, inner);
     if (!columns.fits || headingWidth * size > inner) return std::nullopt;
     return std::min(widestCell,
-                    (room - aroundList - (columns.lines + 1) * kLineSpacing * size) / (p.rows + labelCells));
+                    (room - aroundListFor(size)) / (p.rows + labelCells));
   };
 
   // The type grows while the grid keeps most of the cell it has beside the
@@ -137,8 +145,9 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   const double leastSize = n <= kShortList ? kShortListWordSize : kLegibleWordSize;
   const std::optional<double> besideLeast = cellFor(leastSize);
   double size = kSmallestWordSize;
-  if (besideLeast && *besideLeast >= kLegibleCell) {
-    const double leastCell = std::max(kLegibleCell, kLeastGridShare * *besideLeast);
+  const double legibleCell = keyPage ? kLegibleKeyCell : kLegibleCell;
+  if (besideLeast && *besideLeast >= legibleCell) {
+    const double leastCell = std::max(legibleCell, kLeastGridShare * *besideLeast);
     for (size = kLargestWordSize; size > leastSize; size -= kWordSizeStep) {
       const std::optional<double> cell = cellFor(size);
       if (cell && *cell >= leastCell) break;
@@ -147,14 +156,14 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
     l.legible = false;
     for (double smaller = leastSize - kWordSizeStep; smaller >= kSmallestWordSize; smaller -= kWordSizeStep) {
       const std::optional<double> cell = cellFor(smaller);
-      if (cell && *cell >= kLegibleCell) {
+      if (cell && *cell >= legibleCell) {
         size = smaller;
         break;
       }
     }
   }
   l.cell = std::max(0.0, cellFor(size).value_or(0));
-  l.legible = l.legible && l.cell >= kLegibleCell;
+  l.legible = l.legible && l.cell >= legibleCell;
 
   l.labelSize = kLabelShare * l.cell * (keyPage ? 1 : 0);
   l.gridLeft = (l.width - (p.cols + labelCells) * l.cell) / 2 + labelCells * l.cell;
@@ -165,14 +174,14 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   const double listLeft = (l.width - std::max(columns.width, headingWidth * size)) / 2;
   list.heading.size = size;
   list.heading.baseline = y + kCapHeight * size;
-  y += kLineSpacing * size;
+  y += kListSpacing * size;
   list.size = size;
   list.top = y;
-  list.lineHeight = kLineSpacing * size;
+  list.lineHeight = kListSpacing * size;
   list.lines = columns.lines;
   for (double left : columns.left) list.columnLeft.push_back(listLeft + left);
   y += list.lines * list.lineHeight + kGap;
-  for (const std::string& line : under) addLine(l.below, line, false, kUnderSize);
+  for (const std::string& line : under) addLine(l.below, line, false, underSize(size));
   return l;
 }
 

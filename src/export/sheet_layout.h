@@ -78,10 +78,11 @@ inline constexpr double kSheetMargin = 42;
 inline constexpr double kCapHeight = 0.73;
 
 // The least sizes a solver reads with ease: a cell (its letter is 0.6 of
-// it), and the word list's type, larger for the short lists of young
-// solvers.
-inline constexpr double kLegibleCell = 11;
-inline constexpr double kLegibleWordSize = 7;
+// it; on the key, whose strokes show the words, smaller), and the word
+// list's type, larger for the short lists of young solvers.
+inline constexpr double kLegibleCell = 10;
+inline constexpr double kLegibleKeyCell = 8;
+inline constexpr double kLegibleWordSize = 6.5;
 inline constexpr double kShortListWordSize = 14;
 inline constexpr int kShortList = 20;  // entries
 

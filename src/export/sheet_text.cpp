@@ -124,9 +124,18 @@ std::vector<std::string> linesUnderWords(const FinishedPuzzle& p, const SheetOpt
           "from left to right, ending at the right edge."};
 }
 
+std::string directionArrow(int d) {
+  // Indexed [row step + 1][column step + 1].
+  static constexpr const char* kArrows[3][3] = {{"\u2196", "\u2191", "\u2197"},  // ↖ ↑ ↗
+                                                {"\u2190", "", "\u2192"},        // ←   →
+                                                {"\u2199", "\u2193", "\u2198"}};  // ↙ ↓ ↘
+  const DirectionRule& rule = directionRule(d);
+  return kArrows[rule.dr + 1][rule.dc + 1];
+}
+
 std::string keyEntry(const PlacedWord& w, bool lowercase) {
   return shownWord(w.word, lowercase) + " (" + std::to_string(w.col) + ", " + std::to_string(w.row) + ") " +
-         directionName(w.direction);
+         directionArrow(w.direction);
 }
 
 WordColumns::WordColumns(int words, int columnsWanted) {

@@ -33,9 +33,12 @@ std::vector<std::string> linesUnderWords(const FinishedPuzzle& p, const SheetOpt
 // The line under the title for the solver's name and the date.
 inline constexpr char kNameLine[] = "Name ______________________   Date ____________";
 
+// The arrow that points the way direction d runs: "→", "↘", ...
+std::string directionArrow(int d);
+
 // The heading of the answer key's list, and one entry of it: the word, the
 // column and row of its first letter, and the way it runs, as
-// "CPU (3, 12) down-right".
+// "CPU (3, 12) ↘".
 inline constexpr char kKeyListHeading[] = "FIRST LETTER (column, row) AND DIRECTION:";
 std::string keyEntry(const PlacedWord& w, bool lowercase);
 

@@ -63,7 +63,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "C A T S\n"
        "\n"
        "FIRST LETTER (column, row) AND DIRECTION:\n"
-       "CAT (1, 1) right    CATS (1, 2) right\n"},
+       "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
       {"for young readers, across and down",
        optionsOf(true, true, true),
        {2, 1},
@@ -86,7 +86,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "c a t s\n"
        "\n"
        "FIRST LETTER (column, row) AND DIRECTION:\n"
-       "cat (1, 1) right    cats (1, 2) right\n"},
+       "cat (1, 1) \u2192    cats (1, 2) \u2192\n"},
       {"without the hint",
        optionsOf(false, false, false),
        kAllDirections,
@@ -104,7 +104,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "C A T S\n"
        "\n"
        "FIRST LETTER (column, row) AND DIRECTION:\n"
-       "CAT (1, 1) right    CATS (1, 2) right\n"},
+       "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
