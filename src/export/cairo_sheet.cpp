@@ -12,7 +12,6 @@ namespace {
 constexpr double kGridLineWidth = 0.5;
 constexpr double kGridLineGrey = 0.75;
 constexpr double kFrameWidth = 1.5;
-constexpr double kLetterShare = 0.6;   // letter size in cell sizes
 constexpr double kFillGrey = 0.72;     // the fill letters of the key
 constexpr double kLabelGrey = 0.35;    // the key's column and row numbers
 constexpr double kStrokeShare = 0.72;  // key stroke width in cell sizes

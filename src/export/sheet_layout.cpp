@@ -139,18 +139,18 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   };
 
   // The type grows while the grid keeps most of the cell it has beside the
-  // least legible type; where even that leaves the grid too small, the
-  // type shrinks below it.
+  // least legible type, up to the size of the grid's letters; where even
+  // the least leaves the grid too small, the type shrinks below it.
   const int n = static_cast<int>(l.list.entries.size());
   const double leastSize = n <= kShortList ? kShortListWordSize : kLegibleWordSize;
   const std::optional<double> besideLeast = cellFor(leastSize);
   double size = kSmallestWordSize;
-  const double legibleCell = keyPage ? kLegibleKeyCell : kLegibleCell;
+  const double legibleCell = keyPage ? kLegibleKeyCell : place.perPage > 1 ? kLegibleSharedCell : kLegibleCell;
   if (besideLeast && *besideLeast >= legibleCell) {
     const double leastCell = std::max(legibleCell, kLeastGridShare * *besideLeast);
     for (size = kLargestWordSize; size > leastSize; size -= kWordSizeStep) {
       const std::optional<double> cell = cellFor(size);
-      if (cell && *cell >= leastCell) break;
+      if (cell && *cell >= leastCell && size <= kLetterShare * *cell) break;
     }
   } else {
     l.legible = false;

@@ -77,10 +77,15 @@ inline constexpr double kSheetMargin = 42;
 // this far below its top, and a letter this far below its cell's centre.
 inline constexpr double kCapHeight = 0.73;
 
-// The least sizes a solver reads with ease: a cell (its letter is 0.6 of
-// it; on the key, whose strokes show the words, smaller), and the word
-// list's type, larger for the short lists of young solvers.
+// The size of a grid's letters in cell sizes.
+inline constexpr double kLetterShare = 0.6;
+
+// The least sizes a solver reads with ease: a cell (larger where two
+// sheets share a page, which is for small puzzles; smaller on the key,
+// whose strokes show the words), and the word list's type, larger for the
+// short lists of young solvers.
 inline constexpr double kLegibleCell = 10;
+inline constexpr double kLegibleSharedCell = 14;
 inline constexpr double kLegibleKeyCell = 8;
 inline constexpr double kLegibleWordSize = 6.5;
 inline constexpr double kShortListWordSize = 14;

@@ -1,7 +1,6 @@
 // The answer key as a black-and-white copier gives it: the page rendered in
 // grey by poppler, each stroke's outline measured against the paper.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "export/renderers.h"
 #include "export/sheet_layout.h"
 #include "export_samples.h"
+#include "support/poppler_tools.h"
 
 namespace qx {
 namespace {
@@ -38,7 +38,7 @@ struct Grey {
 
 // Page `page` of the PDF as pdftoppm -gray renders it (a binary PGM).
 Grey greyPage(const std::string& pdf, int page) {
-  const std::string base = testing::TempDir() + "qx_grey_" + std::to_string(getpid());
+  const std::string base = test::testTempPath("");
   std::ofstream(base + ".pdf", std::ios::binary) << pdf;
   const std::string command = "pdftoppm -gray -r " + std::to_string(static_cast<int>(kDotsPerInch)) + " -f " +
                               std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" + base +
