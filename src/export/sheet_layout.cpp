@@ -28,11 +28,14 @@ constexpr double kSlotGap = 2 * kGap;  // between the two sheets of a page
 constexpr double kLabelCells = 0.8;    // the key's band of column and row numbers, in cells
 constexpr double kLabelShare = 0.42;   // their type, in cells
 
-// The size at which `text` fits the width, at most `size`.
-double fittingSize(cairo_t* cr, const std::string& text, bool bold, double size, double width) {
+// A line centred on the page, at most `size` and as large as fits the
+// width, its top at y.
+SheetLine centredLine(cairo_t* cr, const std::string& text, bool bold, double size, double pageWidth,
+                      double width, double y) {
   setSheetFont(cr, bold, size);
   const double w = textWidth(cr, text);
-  return w > width ? size * width / w : size;
+  const double fitted = w > width ? size * width / w : size;
+  return {text, bold, fitted, (pageWidth - w * fitted / size) / 2, y + kCapHeight * fitted};
 }
 
 // A list set in columns: its lines, and each column's left edge from the
@@ -88,9 +91,8 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   double y = kSheetMargin + place.slot * (share + kSlotGap);
   const double bottom = y + share;
   const auto addLine = [&](std::vector<SheetLine>& lines, const std::string& text, bool bold, double size) {
-    const double fitted = fittingSize(cr, text, bold, size, inner);
-    lines.push_back({text, bold, fitted, y + kCapHeight * fitted});
-    y += kLineSpacing * fitted;
+    lines.push_back(centredLine(cr, text, bold, size, l.width, inner, y));
+    y += kLineSpacing * lines.back().size;
   };
 
   const std::string title = sheetText(p.title);
@@ -109,7 +111,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   if (!l.above.empty()) y += kGap;
 
   // The list, measured once: unhinted type grows in proportion to its size.
-  l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0};  // bold, in the list's type
+  l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0, 0};  // bold, in the list's type
   if (keyPage)
     for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
   else
@@ -173,6 +175,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   SheetList& list = l.list;
   const double listLeft = (l.width - std::max(columns.width, headingWidth * size)) / 2;
   list.heading.size = size;
+  list.heading.left = listLeft;
   list.heading.baseline = y + kCapHeight * size;
   y += kListSpacing * size;
   list.size = size;

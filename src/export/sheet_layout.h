@@ -12,12 +12,12 @@
 
 namespace qx {
 
-// One line of text, centred on the page unless said otherwise.
+// One line of text.
 struct SheetLine {
   std::string text;  // UTF-8
   bool bold;
-  double size;      // font size in points
-  double baseline;  // from the top of the page
+  double size;            // font size in points
+  double left, baseline;  // where it starts, from the page's left edge and top
 };
 
 struct Point {
@@ -26,7 +26,7 @@ struct Point {
 
 // A list read down its columns, each column as wide as its widest entry.
 struct SheetList {
-  SheetLine heading{};               // at the list's left edge: "FIND:", or the key's heading
+  SheetLine heading{};               // "FIND:", or the key's heading, at the list's left edge
   std::vector<std::string> entries;  // UTF-8
   double size = 0, top = 0, lineHeight = 0;
   int lines = 0;
@@ -39,13 +39,13 @@ struct SheetLayout {
   double width = 0, height = 0;  // the paper
   bool keyPage = false;
   bool lowercase = false;
-  std::vector<SheetLine> above;  // the heading
+  std::vector<SheetLine> above;  // the heading, centred
   double gridLeft = 0, gridTop = 0, cell = 0;
   // The key numbers the columns above the grid and the rows at its left,
   // in type of this size (0: no numbers).
   double labelSize = 0;
   SheetList list;                // the words to find, or where each word starts
-  std::vector<SheetLine> below;  // which ways words run and the hint (puzzle page only)
+  std::vector<SheetLine> below;  // which ways words run and the hint (puzzle page only), centred
   bool legible = true;           // cells and type at least the sizes a solver reads with ease
 
   Point centreOf(int col, int row) const {

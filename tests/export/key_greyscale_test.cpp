@@ -62,10 +62,8 @@ Grey greyPage(const std::string& pdf, int page) {
   return g;
 }
 
-TEST(KeyOnACopier, EveryStrokesOutlineDiffersFromThePaperByAThirdOfTheRange) {
-  test::TestState t;
-  test::makeDemonstration(t, 4242);
-  const FinishedPuzzle p = finishedPuzzleOf(test::savedRecordOf(t.s));
+// Every stroke's outline on the key of `p`, measured.
+void expectOutlinesShowInGrey(const FinishedPuzzle& p) {
   const Grey key = greyPage(renderPdf(p, Paper::A4, true, 0), 2);
   ASSERT_GT(key.width, 0);
   const SheetLayout l = sheetLayout(p, Paper::A4, true);
@@ -94,6 +92,14 @@ TEST(KeyOnACopier, EveryStrokesOutlineDiffersFromThePaperByAThirdOfTheRange) {
       EXPECT_GE(paper - grey, 255 / 3) << w.word << " at " << at.x << ", " << at.y << ": grey " << grey;
     }
   }
+}
+
+TEST(KeyOnACopier, EveryStrokesOutlineDiffersFromThePaperByAThirdOfTheRange) {
+  test::TestState t;
+  test::makeDemonstration(t, 4242);
+  expectOutlinesShowInGrey(finishedPuzzleOf(test::savedRecordOf(t.s)));
+  // The thinnest outlines, round the strokes of the smallest cells.
+  expectOutlinesShowInGrey(test::packedPuzzle("Puzzle Book", 40, 40, 150));
 }
 
 }  // namespace
