@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command line as whole processes: one puzzle of the demonstration's 32
-# words with its PDF and answer key (median over many runs, by hyperfine),
-# and 1,000 such puzzles with different seeds, one process each, eight at
-# a time. Run after a build: bench/cli_bench.sh [build directory]
+# words with its PDF and answer key (its instructions under callgrind, which
+# a busy machine does not change, and its median time over many runs, by
+# hyperfine), and 1,000 such puzzles with different seeds, one process each,
+# eight at a time. Run after a build: bench/cli_bench.sh [build directory]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 qx_grid="$build/qx_grid"
@@ -15,6 +16,10 @@ TurnKey Application Monitor Pascal Floppy Variable Drive Language Execute
 Program interface Hardware Software serial printer screen mouse cobol fortran
 compiler linker
 WORDS
+
+valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+  "$qx_grid" make -w demo.txt -t 'Computer Terms' -s 7 --pdf demo.pdf --key -q 2>&1 |
+  sed -n 's/.*I *refs: */instructions of one whole process: /p'
 
 hyperfine -N --warmup 20 --runs 300 --export-json one.json \
   "'$qx_grid' make -w demo.txt -t 'Computer Terms' -s 7 --pdf demo.pdf --key -q" \

@@ -34,7 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qx::fuzz::require(std::none_of(text.begin(), text.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\n'; }),
                     "the text holds no control byte but line ends");
-  qx::fuzz::require(qx::utf8ToCp437(text, '\0').find('\0') == std::string::npos, "the text is UTF-8");
+  bool utf8 = true;
+  for (size_t at = 0; utf8 && at < text.size();) {
+    const int length = qx::utf8SequenceLength(static_cast<uint8_t>(text[at]));
+    utf8 = length > 0 && at + length <= text.size() &&
+           qx::decodeUtf8Sequence(std::string_view(text).substr(at, length)) >= 0;
+    at += static_cast<size_t>(length);
+  }
+  qx::fuzz::require(utf8, "the text is UTF-8");
   const nlohmann::json doc = nlohmann::json::parse(qx::renderJson(p));
   qx::fuzz::require(doc["words"].size() == p.words.size() && doc["grid"] == p.grid,
                     "the JSON holds the puzzle");

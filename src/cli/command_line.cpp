@@ -12,6 +12,7 @@
 #include "cli/progress_line.h"
 #include "cli/word_list_file.h"
 #include "export/finished_puzzle.h"
+#include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
@@ -36,10 +37,11 @@ constexpr char kStopped[] = "stopped; nothing written";
 // The options as typed; values are checked after parsing, with messages of
 // our own.
 struct Options {
-  std::string words, title, fill = "80", tries = "1", paper = "a4", puzzleFile;
+  std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1";
+  std::vector<std::string> puzzleFiles;
   std::optional<std::string> seed;  // none: from the clock
-  OutputRequest out;                // paper and date are set once checked
-  bool keepContained = false, allowCopies = false, quiet = false;
+  OutputRequest out;                // paper, sheets per page and date are set once checked
+  bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
 };
 
 // A message and the exit status it ends the run with.
@@ -81,9 +83,10 @@ class Run {
   }
 
  private:
-  OutputRequest outputs(const Options& o);
+  OutputRequest outputs(const Options& o, int count);
   MakeRequest makeRequest(const Options& o);
-  int write(const PuzzleFileRecord& record, const OutputRequest& request);
+  int write(const std::vector<PuzzleToWrite>& puzzles, const std::vector<std::string>& names,
+            const OutputRequest& request);
   SearchTick progress(const Options& o, ProgressLine& line);
 
   CliServices& h_;
@@ -95,9 +98,14 @@ T checked(std::optional<T> value, const std::string& message) {
   return *value;
 }
 
-OutputRequest Run::outputs(const Options& o) {
+OutputRequest Run::outputs(const Options& o, int count) {
   OutputRequest r = o.out;
-  r.paper = checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
+  r.sheet.paper =
+      checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
+  r.sheet.hint = !o.noHint;
+  r.perPage = static_cast<int>(checked(wholeNumber(o.perPage, 1, kMostSheetsPerPage),
+                                       "--per-page " + printableText(o.perPage) + ": a page holds 1 or " +
+                                           std::to_string(kMostSheetsPerPage) + " sheets"));
   // Checked before the search: a name that cannot be written, two outputs
   // into one file (the later would replace the earlier), or an output onto
   // the file being read.
@@ -106,21 +114,22 @@ OutputRequest Run::outputs(const Options& o) {
     std::transform(name.begin(), name.end(), name.begin(), dosUpper);  // names match in any letter case
     return name;
   };
-  const std::string input = o.words.empty() ? o.puzzleFile : o.words == "-" ? std::string() : o.words;
-  std::string inputKey;
-  try {
-    if (!input.empty()) inputKey = sameFileKey(input);
-  } catch (const PlatformError&) {  // named when it is read
+  std::set<std::string> inputKeys;
+  for (const std::string& input : o.words.empty() ? o.puzzleFiles : std::vector<std::string>{o.words}) {
+    try {
+      if (input != "-") inputKeys.insert(sameFileKey(input));
+    } catch (const PlatformError&) {  // named when it is read
+    }
   }
   std::set<std::string> names;
-  for (const std::string& path : OutputPaths(r)) {
+  for (const std::string& path : OutputPaths(r, count)) {
     std::string name;
     try {
       name = sameFileKey(path);
     } catch (const PlatformError& e) {
       throw Refusal{exit_status::fileFailed, fileFailureText("write", path, e.code)};
     }
-    if (name == inputKey)
+    if (inputKeys.count(name) > 0)
       throw Refusal{exit_status::badUse,
                     printableText(path) + " names the file being read; an output would replace it"};
     if (!names.insert(name).second)
@@ -179,11 +188,22 @@ MakeRequest Run::makeRequest(const Options& o) {
   return r;
 }
 
-int Run::write(const PuzzleFileRecord& record, const OutputRequest& request) {
+// `names` says which puzzle is which in a message: the files they come from.
+int Run::write(const std::vector<PuzzleToWrite>& puzzles, const std::vector<std::string>& names,
+               const OutputRequest& request) {
   try {
-    WriteOutputs(record, request, h_.files, h_.io);
+    WriteOutputs(puzzles, request, h_.files, h_.io);
+  } catch (const SheetDoesNotFit& f) {
+    const std::string which = names.empty() ? "the puzzle" : "puzzle " + std::to_string(f.number) + " (" +
+                                                                printableText(names[f.number - 1]) + ")";
+    throw Refusal{exit_status::badUse, "--per-page " + std::to_string(request.perPage) + ": " + which +
+                                           " does not fit its share of a page at a legible size; " +
+                                           "--per-page 1 gives each sheet a page"};
   } catch (const FileFailure& f) {
     throw Refusal{exit_status::fileFailed, fileFailureText("write", f.path, f.code)};
+  } catch (const SheetFontFailure& f) {
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", f.path, f.code) +
+                                               "; the sheets need the DejaVu fonts (fonts-dejavu-core)"};
   } catch (const PlatformError& e) {  // a record the renderers refuse
     throw Refusal{exit_status::badUse, "cannot render the puzzle (error " + std::to_string(e.code) + ")"};
   }
@@ -199,7 +219,7 @@ SearchTick Run::progress(const Options& o, ProgressLine& line) {
 }
 
 int Run::make(const Options& o) {
-  const OutputRequest out = outputs(o);
+  const OutputRequest out = outputs(o, 1);
   const MakeRequest request = makeRequest(o);
   ProgressLine line(steadyMilliseconds());
   MakeResult result = MakeHeadless(request, progress(o, line), engine::StopRequest(h_.interrupt));
@@ -222,29 +242,34 @@ int Run::make(const Options& o) {
                 std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
                 trimBlanks(std::string(statusName(c.place.direction))));
   if (out.puz) result.record.fileName = upperCased(programFileName(*out.puz));
-  const int status = write(result.record, out);
+  // No seed for the key: the key of a puzzle file exported later names none,
+  // and the two give the same pages.
+  const int status = write({{result.record, std::nullopt}}, {}, out);
   note(o, "seed " + std::to_string(result.seed));
   return status;
 }
 
 int Run::exportPuzzle(const Options& o) {
-  const OutputRequest out = outputs(o);
-  std::string bytes;
-  try {
-    bytes = h_.files.readAll(programFileName(o.puzzleFile), kMostPuzzleFileBytes);
-  } catch (const PlatformError& e) {
-    throw Refusal{exit_status::fileFailed, fileFailureText("read", o.puzzleFile, e.code)};
+  const OutputRequest out = outputs(o, static_cast<int>(o.puzzleFiles.size()));
+  std::vector<PuzzleToWrite> puzzles;
+  for (const std::string& path : o.puzzleFiles) {
+    std::string bytes;
+    try {
+      bytes = h_.files.readAll(programFileName(path), kMostPuzzleFileBytes);
+    } catch (const PlatformError& e) {
+      throw Refusal{exit_status::fileFailed, fileFailureText("read", path, e.code)};
+    }
+    PuzzleFileRecord record;
+    try {
+      record = readPuzzleFile(bytes);
+      finishedPuzzleOf(record);  // a damaged file is refused before anything is written
+    } catch (const PlatformError& e) {
+      throw Refusal{exit_status::badUse, printableText(path) + " is damaged: it holds no finished puzzle (error " +
+                                             std::to_string(e.code) + ")"};
+    }
+    puzzles.push_back({std::move(record), std::nullopt});
   }
-  PuzzleFileRecord record;
-  try {
-    record = readPuzzleFile(bytes);
-    finishedPuzzleOf(record);  // a damaged file is refused before anything is written
-  } catch (const PlatformError& e) {
-    throw Refusal{exit_status::badUse, printableText(o.puzzleFile) +
-                                           " is damaged: it holds no finished puzzle (error " +
-                                           std::to_string(e.code) + ")"};
-  }
-  return write(record, out);
+  return write(puzzles, o.puzzleFiles, out);
 }
 
 void addOutputOptions(CLI::App& command, Options& o) {
@@ -256,6 +281,11 @@ void addOutputOptions(CLI::App& command, Options& o) {
   command.add_flag("--key", o.out.key, "Add the answer key");
   command.add_option("--paper", o.paper, "Paper of PDF and SVG: a4 or letter (default a4)")
       ->type_name("PAPER");
+  command.add_flag("--lowercase", o.out.sheet.lowercase, "Set the grid, the word list and the key in lowercase");
+  command.add_flag("--name-line", o.out.sheet.nameLine, "Add a line for the solver's name and the date");
+  command.add_flag("--no-hint", o.noHint, "Leave out the lines under the word list");
+  command.add_option("--per-page", o.perPage, "Sheets on each page of the PDF: 1, or 2 small ones (default 1)")
+      ->type_name("N");
   command.add_flag("-q,--quiet", o.quiet, "Only errors on standard error");
 }
 
@@ -283,7 +313,9 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("N");
 
   CLI::App* exporter = app.add_subcommand("export", "Render a stored puzzle file");
-  exporter->add_option("puzzle-file", o.puzzleFile, "The puzzle file")->required()->type_name("FILE.PUZ");
+  exporter->add_option("puzzle-file", o.puzzleFiles, "The puzzle files; several share one PDF")
+      ->required()
+      ->type_name("FILE.PUZ ...");
   addOutputOptions(*exporter, o);
 
   Run run(services);

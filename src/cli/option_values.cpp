@@ -45,4 +45,11 @@ std::string keySvgName(const std::string& svgPath) {
   return (hasSuffix ? svgPath.substr(0, svgPath.size() - suffix.size()) : svgPath) + "-key.svg";
 }
 
+std::string numberedName(const std::string& path, int number) {
+  const size_t name = path.find_last_of("/\\") + 1;  // 0 without a directory
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot <= name) dot = path.size();  // ".hidden" has no extension
+  return path.substr(0, dot) + "-" + std::to_string(number) + path.substr(dot);
+}
+
 }  // namespace qx

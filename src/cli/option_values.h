@@ -30,4 +30,8 @@ std::string programFileName(std::string_view path);
 // then "-key.svg".
 std::string keySvgName(const std::string& svgPath);
 
+// The file of puzzle `number` of a set: "-number" before the name's
+// extension ("pets.svg" gives "pets-2.svg"), or after a name without one.
+std::string numberedName(const std::string& path, int number);
+
 }  // namespace qx

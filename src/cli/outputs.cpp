@@ -9,37 +9,63 @@
 
 namespace qx {
 
-std::vector<std::string> OutputPaths(const OutputRequest& o) {
+namespace {
+
+// Each puzzle's own file: the path as given for one puzzle, else numbered.
+std::string pathOf(const std::string& path, int number, int count) {
+  return count == 1 ? path : numberedName(path, number);
+}
+
+}  // namespace
+
+std::vector<std::string> OutputPaths(const OutputRequest& o, int count) {
   std::vector<std::string> paths;
-  for (const auto* path : {&o.puz, &o.pdf, &o.svg, &o.text, &o.json})
+  for (const auto* path : {&o.pdf, &o.json})
     if (*path) paths.push_back(**path);
-  if (o.svg && o.key) paths.push_back(keySvgName(*o.svg));
+  for (int n = 1; n <= count; ++n) {
+    for (const auto* path : {&o.puz, &o.svg, &o.text})
+      if (*path) paths.push_back(pathOf(**path, n, count));
+    if (o.svg && o.key) paths.push_back(keySvgName(pathOf(*o.svg, n, count)));
+  }
   return paths;
 }
 
-void WriteOutputs(const PuzzleFileRecord& record, const OutputRequest& o, Files& files, ProcessIo& io) {
+void WriteOutputs(const std::vector<PuzzleToWrite>& puzzles, const OutputRequest& o, Files& files,
+                  ProcessIo& io) {
   // Everything is rendered before anything is written, so a record that
   // cannot be rendered leaves no file behind; the files are then written
   // together, so a failure at any of them leaves every old file as it was.
+  const int count = static_cast<int>(puzzles.size());
   std::vector<std::string> paths;  // as given, for the messages
   std::vector<WholeFile> writes;
   const auto add = [&](const std::string& path, std::string bytes) {
     paths.push_back(path);
     writes.push_back({programFileName(path), std::move(bytes)});
   };
-  if (o.puz) add(*o.puz, writePuzzleFile(record));
+  if (o.puz)
+    for (int n = 1; n <= count; ++n) add(pathOf(*o.puz, n, count), writePuzzleFile(puzzles[n - 1].record));
   if (o.sheets() || !o.puz) {
-    const FinishedPuzzle p = finishedPuzzleOf(record);
-    if (o.pdf) add(*o.pdf, renderPdf(p, o.paper, o.key, o.creationDate));
-    if (o.svg) {
-      add(*o.svg, renderSvg(p, o.paper, false));
-      if (o.key) add(keySvgName(*o.svg), renderSvg(p, o.paper, true));
+    std::vector<FinishedPuzzle> finished;
+    for (const PuzzleToWrite& w : puzzles) {
+      finished.push_back(finishedPuzzleOf(w.record));
+      finished.back().seed = w.seed;
     }
-    if (o.text) add(*o.text, renderText(p, o.key));
-    if (o.json) add(*o.json, renderJson(p));
+    if (o.pdf) add(*o.pdf, renderPdfSet(finished, o.sheet, o.key, o.perPage, o.creationDate));
+    if (o.json) add(*o.json, count == 1 ? renderJson(finished.front()) : renderJson(finished));
+    std::string shown;  // the text sheets, for standard output
+    for (int n = 1; n <= count; ++n) {
+      const FinishedPuzzle& p = finished[n - 1];
+      if (o.svg) {
+        const std::string svg = pathOf(*o.svg, n, count);
+        add(svg, renderSvg(p, o.sheet, false));
+        if (o.key) add(keySvgName(svg), renderSvg(p, o.sheet, true));
+      }
+      if (o.text) add(pathOf(*o.text, n, count), renderText(p, o.key, o.sheet));
+      if (!o.sheets() && !o.puz) shown += (n > 1 ? "\n" : "") + renderText(p, o.key, o.sheet);
+    }
     if (!o.sheets() && !o.puz) {
       try {
-        io.writeStandardOutput(renderText(p, o.key));
+        io.writeStandardOutput(shown);
       } catch (const PlatformError& e) {
         throw FileFailure{"standard output", e.code};
       }

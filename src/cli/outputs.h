@@ -3,6 +3,7 @@
 // them replaces none.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,17 @@ namespace qx {
 struct OutputRequest {
   std::optional<std::string> puz, pdf, svg, text, json;  // paths as given
   bool key = false;
-  Paper paper = Paper::A4;
+  SheetOptions sheet;          // the paper, and how the sheets are set
+  int perPage = 1;             // sheets on a page of the PDF
   long long creationDate = 0;  // stamped into a PDF
 
   bool sheets() const { return pdf || svg || text || json; }
+};
+
+// A puzzle to write, with the seed that made it where its key should name it.
+struct PuzzleToWrite {
+  PuzzleFileRecord record;
+  std::optional<uint32_t> seed;
 };
 
 // A file that could not be written (or read), with its error number.
@@ -29,12 +37,16 @@ struct FileFailure {
   int code;
 };
 
-// The paths a request writes, the key's SVG included.
-std::vector<std::string> OutputPaths(const OutputRequest& request);
+// The paths a request writes for `count` puzzles, the keys' SVGs included.
+// Several puzzles share one PDF and one JSON (an array); each has its own
+// puzzle file, SVG and text, numbered from 1 before the name's extension
+// ("pets-2.svg").
+std::vector<std::string> OutputPaths(const OutputRequest& request, int count = 1);
 
-// Writes every output asked for; with none, the text sheet goes to standard
-// output. Throws FileFailure; PlatformError when the record cannot be
-// rendered.
-void WriteOutputs(const PuzzleFileRecord& record, const OutputRequest& request, Files& files, ProcessIo& io);
+// Writes every output asked for; with none, the text sheets go to standard
+// output. Throws FileFailure; SheetDoesNotFit; PlatformError when a record
+// cannot be rendered.
+void WriteOutputs(const std::vector<PuzzleToWrite>& puzzles, const OutputRequest& request, Files& files,
+                  ProcessIo& io);
 
 }  // namespace qx

@@ -17,15 +17,15 @@ struct CairoDeleter {
 using CairoContext = std::unique_ptr<cairo_t, CairoDeleter>;
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 
-// The sheet's one face, DejaVu Sans, with unhinted metrics so that text
-// measures the same on every surface.
+// The sheet's one typeface, DejaVu Sans, with unhinted metrics so that text
+// measures the same on every surface. Throws SheetFontFailure.
 void setSheetFont(cairo_t* cr, bool bold, double size);
 
 // The advance of a UTF-8 text in the current font.
 double textWidth(cairo_t* cr, const std::string& text);
 
-// Draws the puzzle page, or the answer key page, as laid out.
-void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout, bool keyPage);
+// Draws the puzzle's sheet, or its answer key, as laid out.
+void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout);
 
 // A cairo write function that appends to the std::string at `closure`.
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length);

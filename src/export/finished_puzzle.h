@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +18,18 @@ struct PlacedWord {
   std::vector<std::array<int, 2>> cells;  // (col, row) from 1, first letter to last
 };
 
+// The directions as the placers number them, 1 to 8: every way a word may run.
+inline const std::vector<int> kAllDirections = {1, 2, 3, 4, 5, 6, 7, 8};
+
 struct FinishedPuzzle {
   std::string title;               // CP437 bytes
-  int cols = 0, rows = 0;          // grid size, 1 to 19 each
+  int cols = 0, rows = 0;          // grid size, 1 to 40 each (a puzzle file holds up to 19)
   std::vector<std::string> grid;   // top row first, `cols` letters each
   std::vector<std::string> words;  // the word list in alphabetical order
   std::vector<PlacedWord> placed;  // every hidden word, in the order of `words`
   std::string hintWord;  // the word the hint gives away: across the bottom, ending at the right edge
+  std::vector<int> directions = kAllDirections;  // the ways words were allowed to run
+  std::optional<uint32_t> seed;                   // the seed that made it, where known
 };
 
 // From the program's own puzzle record. Each placement row is matched to the

@@ -3,17 +3,11 @@
 
 #include "export/renderers.h"
 #include "export/sheet_text.h"
-#include "engine/directions.h"
 
 namespace qx {
 namespace {
 
-// "up-left", "right", ...: a finished puzzle's directions are 1 to 8.
-std::string directionName(int d) { return std::string(engine::info(*engine::directionNumbered(d)).jsonName); }
-
-}  // namespace
-
-std::string renderJson(const FinishedPuzzle& p) {
+nlohmann::ordered_json jsonOf(const FinishedPuzzle& p) {
   nlohmann::ordered_json words = nlohmann::ordered_json::array();
   for (const PlacedWord& w : p.placed) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
@@ -23,9 +17,20 @@ std::string renderJson(const FinishedPuzzle& p) {
                      {"direction", directionName(w.direction)},
                      {"cells", cells}});
   }
-  const nlohmann::ordered_json doc = {
-      {"title", sheetText(p.title)}, {"cols", p.cols}, {"rows", p.rows}, {"grid", p.grid}, {"words", words}};
-  return doc.dump(2) + "\n";
+  nlohmann::ordered_json directions = nlohmann::ordered_json::array();
+  for (int d : p.directions) directions.push_back(directionName(d));
+  return {{"title", sheetText(p.title)}, {"cols", p.cols},       {"rows", p.rows},
+          {"grid", p.grid},              {"directions", directions}, {"words", words}};
+}
+
+}  // namespace
+
+std::string renderJson(const FinishedPuzzle& p) { return jsonOf(p).dump(2) + "\n"; }
+
+std::string renderJson(const std::vector<FinishedPuzzle>& puzzles) {
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const FinishedPuzzle& p : puzzles) all.push_back(jsonOf(p));
+  return all.dump(2) + "\n";
 }
 
 }  // namespace qx

@@ -1,4 +1,4 @@
-// The puzzle as a PDF: the sheet on page 1, the answer key on page 2.
+// Puzzles as a PDF: the sheets, then their answer keys, one or two to a page.
 #include <cairo-pdf.h>
 
 #include <chrono>
@@ -6,9 +6,13 @@
 
 #include "export/cairo_sheet.h"
 #include "export/renderers.h"
+#include "platform/failure.h"
 
 namespace qx {
 namespace {
+
+constexpr double kCutLineGrey = 0.6;
+constexpr double kCutLineDash = 4;
 
 // Seconds since the epoch as an ISO 8601 date in UTC, the form the PDF's
 // dates are given in.
@@ -26,23 +30,63 @@ std::string isoDate(long long seconds) {
   return text;
 }
 
+// A dashed line across the middle of a page of two sheets, to cut along.
+void drawCutLine(cairo_t* cr, const SheetLayout& l) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, kCutLineGrey, kCutLineGrey, kCutLineGrey);
+  cairo_set_line_width(cr, 0.5);
+  cairo_set_dash(cr, &kCutLineDash, 1, 0);
+  cairo_move_to(cr, kSheetMargin / 2, l.height / 2);
+  cairo_line_to(cr, l.width - kSheetMargin / 2, l.height / 2);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+struct PlacedSheet {
+  const FinishedPuzzle* puzzle;
+  SheetLayout layout;
+  int slot;
+};
+
 }  // namespace
 
-std::string renderPdf(const FinishedPuzzle& p, Paper paper, bool withKey, long long creationDate) {
-  const SheetLayout sheet = sheetLayout(p, paper, false);
+std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
+                      long long creationDate) {
+  return renderPdfSet({p}, options, withKey, 1, creationDate);
+}
+
+std::string renderPdfSet(const std::vector<FinishedPuzzle>& puzzles, const SheetOptions& options, bool withKey,
+                         int perPage, long long creationDate) {
+  if (puzzles.empty() || perPage < 1 || perPage > kMostSheetsPerPage) throw PlatformError{err::IllegalFunctionCall};
+  // Every sheet is laid out before any is drawn, so a set that does not
+  // fit is refused whole.
+  std::vector<PlacedSheet> sheets;
+  const bool numbered = puzzles.size() > 1;
+  for (const bool keyPage : {false, true}) {
+    if (keyPage && !withKey) break;
+    for (size_t i = 0; i < puzzles.size(); ++i) {
+      const SheetPlace place{numbered ? static_cast<int>(i) + 1 : 0, static_cast<int>(i) % perPage, perPage};
+      SheetLayout layout = sheetLayout(puzzles[i], options, keyPage, place);
+      if (perPage > 1 && !layout.legible) throw SheetDoesNotFit{static_cast<int>(i) + 1};
+      sheets.push_back({&puzzles[i], std::move(layout), place.slot});
+    }
+  }
+
   std::string bytes;
   {
-    const CairoSurface surface(
-        cairo_pdf_surface_create_for_stream(appendToString, &bytes, sheet.width, sheet.height));
+    const Point paper = paperSize(options.paper);
+    const CairoSurface surface(cairo_pdf_surface_create_for_stream(appendToString, &bytes, paper.x, paper.y));
     const std::string date = isoDate(creationDate);
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, sheetText(p.title).c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                   sheetText(puzzles.front().title).c_str());
     const CairoContext cr(cairo_create(surface.get()));
-    drawSheetPage(cr.get(), p, sheet, false);
-    if (withKey) {
-      cairo_show_page(cr.get());
-      drawSheetPage(cr.get(), p, sheetLayout(p, paper, true), true);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+      const PlacedSheet& sheet = sheets[i];
+      if (i > 0 && sheet.slot == 0) cairo_show_page(cr.get());
+      if (sheet.slot == 1) drawCutLine(cr.get(), sheet.layout);
+      drawSheetPage(cr.get(), *sheet.puzzle, sheet.layout);
     }
     finishSurface(surface.get());
   }

@@ -1,6 +1,7 @@
 // Where everything stands on a printed page of a puzzle: the heading, the
-// grid's cells, the word columns and the hint, in points from the page's
-// top left corner.
+// grid's cells, the word list and the lines under it, in points from the
+// page's top left corner. A page holds one sheet, or one of two sheets, one
+// above the other.
 #pragma once
 
 #include <string>
@@ -11,37 +12,60 @@
 
 namespace qx {
 
-// One line of text; centred on the page unless said otherwise.
+// One line of text.
 struct SheetLine {
   std::string text;  // UTF-8
   bool bold;
-  double size;      // font size in points
-  double baseline;  // from the top of the page
+  double size;            // font size in points
+  double left, baseline;  // where it starts, from the page's left edge and top
 };
 
 struct Point {
   double x, y;
 };
 
+// A list read down its columns, each column as wide as its widest entry.
+struct SheetList {
+  SheetLine heading{};               // "FIND:", or the key's heading, at the list's left edge
+  std::vector<std::string> entries;  // UTF-8
+  double size = 0, top = 0, lineHeight = 0;
+  int lines = 0;
+  std::vector<double> columnLeft;  // the left edge of each column
+
+  Point originOf(int i) const;  // where entry i starts, on its baseline
+};
+
 struct SheetLayout {
   double width = 0, height = 0;  // the paper
-  std::vector<SheetLine> above;  // title (or "Answer key" and the title)
+  bool keyPage = false;
+  bool lowercase = false;
+  std::vector<SheetLine> above;  // the heading, centred
   double gridLeft = 0, gridTop = 0, cell = 0;
-  // The word list (puzzle page only): "FIND:" at the list's left edge,
-  // then the words down columns, word i from the left edge of its column.
-  SheetLine find{};
-  double wordSize = 0, wordLeft = 0, wordTop = 0, columnWidth = 0, lineHeight = 0;
-  WordColumns columns{0, 1};
-  std::vector<SheetLine> below;  // the hint (puzzle page only)
+  // The key numbers the columns above the grid and the rows at its left,
+  // in type of this size (0: no numbers).
+  double labelSize = 0;
+  SheetList list;                // the words to find, or where each word starts
+  std::vector<SheetLine> below;  // which ways words run and the hint (puzzle page only), centred
+  bool legible = true;           // cells and type at least the sizes a solver reads with ease
 
   Point centreOf(int col, int row) const {
     return {gridLeft + (col - 0.5) * cell, gridTop + (row - 0.5) * cell};
   }
 };
 
-// The page of the puzzle, or of its answer key. Both pages draw the grid
-// with the same cells; everything fits inside the paper's margins.
-SheetLayout sheetLayout(const FinishedPuzzle& p, Paper paper, bool keyPage);
+// Which sheet of a page, and of a set, a layout is for.
+struct SheetPlace {
+  int number = 0;  // the puzzle's number in a set, from 1; 0 for a puzzle alone
+  int slot = 0;    // from the top of the page, 0 to perPage - 1
+  int perPage = 1;
+};
+
+// The sheet of the puzzle, or of its answer key, in its place on the page.
+// Everything fits inside the paper's margins and the place's share of the
+// page; where the sizes a solver reads with ease do not fit, everything is
+// smaller and the layout says it is not legible.
+SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
+                        const SheetPlace& place = {});
 
 // Width and height of the paper in points.
 Point paperSize(Paper paper);
@@ -52,5 +76,19 @@ inline constexpr double kSheetMargin = 42;
 // The height of DejaVu Sans capitals in font sizes: a line's baseline stands
 // this far below its top, and a letter this far below its cell's centre.
 inline constexpr double kCapHeight = 0.73;
+
+// The size of a grid's letters in cell sizes.
+inline constexpr double kLetterShare = 0.6;
+
+// The least sizes a solver reads with ease: a cell (larger where two
+// sheets share a page, which is for small puzzles; smaller on the key,
+// whose strokes show the words), and the word list's type, larger for the
+// short lists of young solvers.
+inline constexpr double kLegibleCell = 10;
+inline constexpr double kLegibleSharedCell = 14;
+inline constexpr double kLegibleKeyCell = 8;
+inline constexpr double kLegibleWordSize = 6.5;
+inline constexpr double kShortListWordSize = 14;
+inline constexpr int kShortList = 20;  // entries
 
 }  // namespace qx

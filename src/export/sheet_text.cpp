@@ -1,10 +1,75 @@
 #include "export/sheet_text.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/directions.h"
 #include "platform/cp437.h"
 
 namespace qx {
+namespace {
+
+// Direction d as a finished puzzle numbers it (1 to 8).
+const engine::DirectionInfo& stepOf(int d) { return engine::info(*engine::directionNumbered(d)); }
+
+// The lowercase of an uppercase letter of code page 437 shown in UTF-8:
+// A to Z, and the accented capitals, all between U+00C0 and U+00DE.
+char32_t lowercaseOf(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // U+00D7 is the multiplication sign
+  return c;
+}
+
+std::string lowercased(const std::string& utf8) {
+  std::string out;
+  for (size_t at = 0; at < utf8.size();) {
+    const int length = std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at])));
+    const long c = decodeUtf8Sequence(std::string_view(utf8).substr(at, length));
+    if (c < 0)
+      out.append(utf8, at, length);
+    else
+      appendUtf8(out, lowercaseOf(static_cast<char32_t>(c)));
+    at += length;
+  }
+  return out;
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items, const std::string& lastJoin) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? lastJoin : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+// The diagonals among the directions, in words: "diagonally down to the
+// right", "diagonally up or down to the right", ...
+std::string diagonalsPhrase(const std::vector<int>& diagonals) {
+  const auto steps = [&](auto part) {
+    std::vector<int> values;
+    for (int d : diagonals) values.push_back(part(stepOf(d)));
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+  };
+  const std::vector<int> across = steps([](const engine::DirectionInfo& r) { return r.dc; });
+  const std::vector<int> upDown = steps([](const engine::DirectionInfo& r) { return r.dr; });
+  const auto side = [](int dc) { return std::string(dc > 0 ? "right" : "left"); };
+  const auto way = [](int dr) { return std::string(dr > 0 ? "down" : "up"); };
+  if (diagonals.size() == 4) return "diagonally every way";
+  if (across.size() == 1 && upDown.size() == 2) return "diagonally up or down to the " + side(across[0]);
+  if (upDown.size() == 1 && across.size() == 2) return "diagonally " + way(upDown[0]) + " to the left or right";
+  std::vector<std::string> each;
+  for (int d : diagonals) {
+    const engine::DirectionInfo& r = stepOf(d);
+    each.push_back(way(r.dr) + " to the " + side(r.dc));
+  }
+  return "diagonally " + listed(each, " or ");
+}
+
+}  // namespace
 
 std::string sheetText(const std::string& cp437) {
   std::string shown = cp437;
@@ -12,9 +77,62 @@ std::string sheetText(const std::string& cp437) {
   return cp437ToUtf8(shown);
 }
 
-std::array<std::string, 2> hintLines(const FinishedPuzzle& p) {
-  return {"To start you off, " + p.hintWord + " is across the bottom,",
+std::string shownWord(const std::string& cp437, bool lowercase) {
+  const std::string text = sheetText(cp437);
+  return lowercase ? lowercased(text) : text;
+}
+
+std::string directionName(int d) { return std::string(stepOf(d).jsonName); }
+
+std::string directionsSentence(const std::vector<int>& directions) {
+  std::vector<int> ways = directions;
+  std::sort(ways.begin(), ways.end());
+  ways.erase(std::unique(ways.begin(), ways.end()), ways.end());
+  if (static_cast<int>(ways.size()) == engine::kDirectionCount) return "Words run across, down and diagonally, forwards and backwards.";
+  bool right = false, left = false, up = false, down = false;
+  std::vector<int> diagonals;
+  for (int d : ways) {
+    const engine::DirectionInfo& rule = stepOf(d);
+    if (rule.dr == 0)
+      (rule.dc > 0 ? right : left) = true;
+    else if (rule.dc == 0)
+      (rule.dr > 0 ? down : up) = true;
+    else
+      diagonals.push_back(d);
+  }
+  // To the right before to the left, down before up.
+  std::sort(diagonals.begin(), diagonals.end(), [](int a, int b) {
+    const engine::DirectionInfo &x = stepOf(a), &y = stepOf(b);
+    return std::pair(-x.dc, -x.dr) < std::pair(-y.dc, -y.dr);
+  });
+  // Across, up and down first, as a reader names them; the diagonals after.
+  std::vector<std::string> parts;
+  if (right || left) parts.push_back(!left ? "across" : !right ? "backwards across" : "across both ways");
+  if (up) parts.push_back("up");
+  if (down) parts.push_back("down");
+  if (!diagonals.empty()) parts.push_back(diagonalsPhrase(diagonals));
+  return "Words run " + listed(parts, " and ") + ".";
+}
+
+std::vector<std::string> linesUnderWords(const FinishedPuzzle& p, const SheetOptions& options) {
+  if (!options.hint) return {};
+  return {directionsSentence(p.directions),
+          "To start you off, " + shownWord(p.hintWord, options.lowercase) + " is across the bottom,",
           "from left to right, ending at the right edge."};
+}
+
+std::string directionArrow(int d) {
+  // Indexed [row step + 1][column step + 1].
+  static constexpr const char* kArrows[3][3] = {{"\u2196", "\u2191", "\u2197"},  // ↖ ↑ ↗
+                                                {"\u2190", "", "\u2192"},        // ←   →
+                                                {"\u2199", "\u2193", "\u2198"}};  // ↙ ↓ ↘
+  const engine::DirectionInfo& rule = stepOf(d);
+  return kArrows[rule.dr + 1][rule.dc + 1];
+}
+
+std::string keyEntry(const PlacedWord& w, bool lowercase) {
+  return shownWord(w.word, lowercase) + " (" + std::to_string(w.col) + ", " + std::to_string(w.row) + ") " +
+         directionArrow(w.direction);
 }
 
 WordColumns::WordColumns(int words, int columnsWanted) {

@@ -1,10 +1,10 @@
 // The texts every rendering of a puzzle sheet shares.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
-#include "export/finished_puzzle.h"
+#include "export/renderers.h"
 
 namespace qx {
 
@@ -12,9 +12,35 @@ namespace qx {
 // (no glyph) as a blank, so no control character reaches the output.
 std::string sheetText(const std::string& cp437);
 
-// "To start you off, WORD is across the bottom," and "from left to right,
-// ending at the right edge.": the hint of the printed sheet, in its two lines.
-std::array<std::string, 2> hintLines(const FinishedPuzzle& p);
+// A word or a grid letter (CP437) as the sheet shows it: as UTF-8, and in
+// lowercase where asked.
+std::string shownWord(const std::string& cp437, bool lowercase);
+
+// The name of direction d (1 to 8, as the placers number them), as the data
+// and the answer key give it: "right", "down", "down-right", "up-left",
+// "left", "up", "down-left", "up-right".
+std::string directionName(int d);
+
+// Which ways the words run, in one sentence for the solver: "Words run
+// across and down." Directions as the placers number them, in any order.
+std::string directionsSentence(const std::vector<int>& directions);
+
+// The lines under the word list: which ways the words run, then "To start
+// you off, WORD is across the bottom," and "from left to right, ending at
+// the right edge."; none when the options leave the hint out.
+std::vector<std::string> linesUnderWords(const FinishedPuzzle& p, const SheetOptions& options);
+
+// The line under the title for the solver's name and the date.
+inline constexpr char kNameLine[] = "Name ______________________   Date ____________";
+
+// The arrow that points the way direction d runs: "→", "↘", ...
+std::string directionArrow(int d);
+
+// The heading of the answer key's list, and one entry of it: the word, the
+// column and row of its first letter, and the way it runs, as
+// "CPU (3, 12) ↘".
+inline constexpr char kKeyListHeading[] = "FIRST LETTER (column, row) AND DIRECTION:";
+std::string keyEntry(const PlacedWord& w, bool lowercase);
 
 // The word list laid out in `columns` columns, read down each column: the
 // number of lines it takes, and the line and column of word i (from 0).

@@ -36,15 +36,15 @@ std::string numberSurfacesFromOne(const std::string& svg) {
 
 }  // namespace
 
-std::string renderSvg(const FinishedPuzzle& p, Paper paper, bool keyPage) {
-  const SheetLayout sheet = sheetLayout(p, paper, keyPage);
+std::string renderSvg(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage) {
+  const SheetLayout sheet = sheetLayout(p, options, keyPage);
   std::string bytes;
   {
     const CairoSurface surface(
         cairo_svg_surface_create_for_stream(appendToString, &bytes, sheet.width, sheet.height));
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
     const CairoContext cr(cairo_create(surface.get()));
-    drawSheetPage(cr.get(), p, sheet, keyPage);
+    drawSheetPage(cr.get(), p, sheet);
     finishSurface(surface.get());
   }
   return numberSurfacesFromOne(bytes);

@@ -1,5 +1,5 @@
 // The puzzle as plain text: the title, the grid with a blank between the
-// letters, the words in columns, the hint; the key after it.
+// letters, the words in columns, the lines under them; the key after it.
 #include <algorithm>
 
 #include "export/renderers.h"
@@ -11,25 +11,34 @@ namespace {
 constexpr int kLineWidth = 76;  // a word column line fits an 80-column screen
 constexpr int kColumnGap = 3;
 
-std::string spaced(const std::string& letters) {
+std::string spaced(const std::string& letters, bool lowercase) {
   std::string line;
   for (char c : letters) {
     if (!line.empty()) line += ' ';
-    line += c;
+    line += shownWord(std::string(1, c), lowercase);
   }
   return line + "\n";
 }
 
+// The characters a UTF-8 text takes on a line.
+int shownLength(const std::string& utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// UTF-8 entries in columns read down each, as wide as the longest entry.
 std::string wordLines(const std::vector<std::string>& words) {
-  size_t longest = 0;
-  for (const std::string& w : words) longest = std::max(longest, w.size());
-  const int width = static_cast<int>(longest) + kColumnGap;
+  int longest = 0;
+  for (const std::string& w : words) longest = std::max(longest, shownLength(w));
+  const int width = longest + kColumnGap;
   const WordColumns layout(static_cast<int>(words.size()), (kLineWidth + kColumnGap) / width);
   std::vector<std::string> lines(layout.lines);
+  std::vector<int> lengths(layout.lines);
   for (int i = 0; i < static_cast<int>(words.size()); ++i) {
-    std::string& line = lines[layout.lineOf(i)];
-    line.resize(static_cast<size_t>(layout.columnOf(i) * width), ' ');
-    line += words[i];
+    const int line = layout.lineOf(i);
+    const int start = layout.columnOf(i) * width;
+    lines[line].append(static_cast<size_t>(start - lengths[line]), ' ');
+    lines[line] += words[i];
+    lengths[line] = start + shownLength(words[i]);
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -38,12 +47,18 @@ std::string wordLines(const std::vector<std::string>& words) {
 
 }  // namespace
 
-std::string renderText(const FinishedPuzzle& p, bool withKey) {
+std::string renderText(const FinishedPuzzle& p, bool withKey, const SheetOptions& options) {
   std::string text;
-  if (!p.title.empty()) text += sheetText(p.title) + "\n\n";
-  for (const std::string& row : p.grid) text += spaced(row);
-  text += "\nFIND:\n" + wordLines(p.words) + "\n";
-  for (const std::string& line : hintLines(p)) text += line + "\n";
+  if (!p.title.empty()) text += sheetText(p.title) + "\n";
+  if (options.nameLine) text += std::string(kNameLine) + "\n";
+  if (!text.empty()) text += "\n";
+  for (const std::string& row : p.grid) text += spaced(row, options.lowercase);
+  std::vector<std::string> words;
+  for (const std::string& w : p.words) words.push_back(shownWord(w, options.lowercase));
+  text += "\nFIND:\n" + wordLines(words);
+  const std::vector<std::string> under = linesUnderWords(p, options);
+  if (!under.empty()) text += "\n";
+  for (const std::string& line : under) text += line + "\n";
   if (withKey) {
     text += "\nAnswer key\n\n";
     const std::vector<std::vector<bool>> fill = fillCells(p);
@@ -51,8 +66,11 @@ std::string renderText(const FinishedPuzzle& p, bool withKey) {
       std::string row = p.grid[r];
       for (int c = 0; c < p.cols; ++c)
         if (fill[r][c]) row[c] = '.';
-      text += spaced(row);
+      text += spaced(row, options.lowercase);
     }
+    std::vector<std::string> entries;
+    for (const PlacedWord& w : p.placed) entries.push_back(keyEntry(w, options.lowercase));
+    text += "\n" + std::string(kKeyListHeading) + "\n" + wordLines(entries);
   }
   return text;
 }

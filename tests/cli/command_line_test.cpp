@@ -14,6 +14,7 @@
 #include "cli/word_list_file.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
+#include "support/poppler_tools.h"
 #include "support/puzzles.h"
 
 namespace qx {
@@ -245,6 +246,25 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        2,
        line("bad.puz is damaged: it holds no finished puzzle (error 5)")},
       {"export with no file", {"export"}, none, 2, line("puzzle-file is required" + usage)},
+      {"three sheets to a page",
+       {"make", "-w", "words.txt", "--per-page", "3"},
+       words("cat"),
+       2,
+       line("--per-page 3: a page holds 1 or 2 sheets")},
+      {"an export onto the second puzzle file",
+       {"export", "a.puz", "bad.puz", "--pdf", "BAD.PUZ"},
+       [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
+       2,
+       line("BAD.PUZ names the file being read; an output would replace it")},
+      {"a damaged second puzzle file",
+       {"export", "demo.puz", "bad.puz", "--pdf", "set.pdf"},
+       [](CliRun& r) {
+         r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n";
+         r.files.content["words.txt"] = test::kDemonstrationWordFile;
+         ASSERT_EQ(r.run({"make", "-w", "words.txt", "-o", "demo.puz"}), 0);
+       },
+       2,
+       line("bad.puz is damaged: it holds no finished puzzle (error 5)")},
   };
   for (const BadInput& c : cases) {
     SCOPED_TRACE(c.what);
@@ -258,7 +278,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
     EXPECT_EQ(r.io.out, "");
     // Nothing is written when the run fails.
     for (const auto& [name, bytes] : r.files.content)
-      EXPECT_TRUE(name == "words.txt" || name == "bad.puz") << name;
+      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz") << name;
   }
 }
 
@@ -420,6 +440,73 @@ TEST(CommandLine, TheProgressLineShowsOnATerminalOnlyAndIsErased) {
   EXPECT_GT(erase.size() - blanks - 2, 50u);
 
   EXPECT_EQ(interruptedSearch(false, milliseconds(800)), stopped);
+}
+
+TEST(CommandLine, SheetOptionsSetTheTextSheetAndEveryOtherSheet) {
+  CliRun r;
+  r.files.content["words.txt"] = "cat dog bird";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Pets", "-s", "9", "--lowercase", "--name-line", "--no-hint",
+                   "--key"}),
+            0);
+  const std::string young = r.io.out;
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Pets", "-s", "9", "--key"}), 0);
+  const std::string usual = r.io.out;
+  EXPECT_TRUE(young.starts_with("Pets\nName ___")) << young;
+  EXPECT_EQ(young.find("To start you off"), std::string::npos);
+  EXPECT_EQ(young.find("Words run"), std::string::npos);
+  EXPECT_NE(usual.find("To start you off"), std::string::npos);
+  EXPECT_NE(usual.find("Words run across, down and diagonally"), std::string::npos);
+  // The grid and the words in lowercase, the title as typed.
+  const auto gridAndWords = [](const std::string& sheet) {
+    const size_t grid = sheet.find("\n\n") + 2;
+    return sheet.substr(grid, sheet.find("\n\n", sheet.find("FIND:")) - grid);
+  };
+  std::string lower = gridAndWords(usual);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(gridAndWords(young), lower.replace(lower.find("find:"), 5, "FIND:"));
+
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "9", "--lowercase", "--pdf", "young.pdf", "--svg", "young.svg"}),
+            0);
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "9", "--pdf", "usual.pdf", "--svg", "usual.svg"}), 0);
+  EXPECT_NE(r.files.content.at("young.pdf"), r.files.content.at("usual.pdf"));
+  EXPECT_NE(r.files.content.at("young.svg"), r.files.content.at("usual.svg"));
+}
+
+TEST(CommandLine, ExportOfSeveralPuzzleFilesSharesOnePdfAndNumbersTheOtherFiles) {
+  CliRun r;
+  r.files.content["words.txt"] = test::kDemonstrationWordFile;
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Computer Terms", "-s", "1", "-o", "a.puz"}), 0);
+  r.files.content["small.txt"] = "cat dog bird fish";
+  ASSERT_EQ(r.run({"make", "-w", "small.txt", "-t", "Pets", "-s", "2", "-o", "b.puz"}), 0);
+  ASSERT_EQ(r.run({"export", "a.puz", "b.puz", "--pdf", "set.pdf", "--key", "--svg", "set.svg", "--text", "set.txt",
+                   "--json", "set.json"}),
+            0);
+  EXPECT_EQ(r.io.err, "");
+  const std::vector<std::string> pages =
+      test::pagesOf(test::popplerOutput("pdftotext", r.files.content.at("set.pdf")));
+  ASSERT_EQ(pages.size(), 4u);
+  const std::vector<std::string> headings = {"Puzzle 1", "Puzzle 2", "Answer key, puzzle 1",
+                                             "Answer key, puzzle 2"};
+  for (size_t i = 0; i < pages.size(); ++i) EXPECT_NE(pages[i].find(headings[i]), std::string::npos) << pages[i];
+  EXPECT_NE(pages[0].find("Computer Terms"), std::string::npos);
+  EXPECT_NE(pages[3].find("Pets"), std::string::npos);
+
+  for (const std::string n : {"1", "2"}) {
+    ASSERT_EQ(r.run({"export", n == "1" ? "a.puz" : "b.puz", "--svg", "one.svg", "--key", "--text", "one.txt"}), 0);
+    EXPECT_EQ(r.files.content.at("set-" + n + ".svg"), r.files.content.at("one.svg"));
+    EXPECT_EQ(r.files.content.at("set-" + n + "-key.svg"), r.files.content.at("one-key.svg"));
+    EXPECT_EQ(r.files.content.at("set-" + n + ".txt"), r.files.content.at("one.txt"));
+  }
+  EXPECT_EQ(r.files.content.count("set.svg"), 0u);
+  EXPECT_TRUE(r.files.content.at("set.json").starts_with("[")) << "one array of both";
+
+  // Two to a page: the small one fits half a page, the demonstration does not.
+  ASSERT_EQ(r.run({"export", "b.puz", "b.puz", "--pdf", "two.pdf", "--per-page", "2"}), 0);
+  EXPECT_EQ(test::pagesOf(test::popplerOutput("pdftotext", r.files.content.at("two.pdf"))).size(), 1u);
+  EXPECT_EQ(r.run({"export", "b.puz", "a.puz", "--pdf", "three.pdf", "--per-page", "2"}), 2);
+  EXPECT_EQ(r.io.err, line("--per-page 2: puzzle 2 (a.puz) does not fit its share of a page at a legible size; "
+                           "--per-page 1 gives each sheet a page"));
+  EXPECT_EQ(r.files.content.count("three.pdf"), 0u);
 }
 
 }  // namespace

@@ -59,5 +59,19 @@ TEST(OptionValues, PathsBecomeProgramNamesAndKeySvgNames) {
   EXPECT_EQ(keySvgName("cats"), "cats-key.svg");
 }
 
+TEST(OptionValues, EachPuzzleOfASetHasANumberedName) {
+  struct Case {
+    const char* path;
+    int number;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"pets.svg", 2, "pets-2.svg"},     {"out/pets.sheet.txt", 10, "out/pets.sheet-10.txt"},
+      {"pets", 1, "pets-1"},             {"out.d/pets", 3, "out.d/pets-3"},
+      {"out\\.hidden", 1, "out\\.hidden-1"}, {"PETS.PUZ", 30, "PETS-30.PUZ"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(numberedName(c.path, c.number), c.named) << c.path;
+}
+
 }  // namespace
 }  // namespace qx

@@ -1,5 +1,8 @@
 #include "export_samples.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "files/puzzle_samples.h"
 #include "engine/grid.h"
 #include "puzzle/grid_sizing.h"
@@ -68,6 +71,51 @@ PuzzleFileRecord largestRecord() {
   places.insert(places.end(), {{1, 1, 3}, {19, 19, 4}, {19, 1, 7}, {1, 19, 8}});
   for (int i = 1; i <= 15; ++i) places.push_back({1, i, 1});
   return recordOfPlaces("The Largest Sheet", rows, places);
+}
+
+FinishedPuzzle packedPuzzle(const std::string& title, int cols, int rows, int count) {
+  FinishedPuzzle p;
+  p.title = title;
+  p.cols = cols;
+  p.rows = rows;
+  p.grid.assign(rows, std::string(cols, ' '));
+  unsigned draw = 12345;
+  for (std::string& row : p.grid)
+    for (char& c : row) {
+      draw = draw * 1103515245 + 12345;
+      c = static_cast<char>('A' + (draw >> 16) % 26);
+    }
+  const auto place = [&](int col, int row, int direction, int length) {
+    PlacedWord w{"", col, row, direction, {}};
+    for (int i = 0; i < length; ++i) {
+      const int c = direction == 1 ? col + i : col, r = direction == 1 ? row : row + i;
+      w.cells.push_back({c, r});
+      w.word += p.grid[r - 1][c - 1];
+    }
+    p.placed.push_back(w);
+  };
+  const auto lengthOf = [&](int k, int room) { return std::min(room, 4 + (k * 5) % 9); };
+  place(cols - lengthOf(0, cols) + 1, rows, 1, lengthOf(0, cols));
+  // Then across the rows from the top, then down the columns from the left:
+  // words read from the grid, so they may share cells.
+  for (int line = 0, k = 1; k < count; ++line) {
+    if (line == rows - 1 + cols) throw std::invalid_argument("the words do not fit the grid");
+    const bool across = line < rows - 1;
+    const int room = across ? cols : rows;
+    for (int at = 1; k < count && at + lengthOf(k, room) - 1 <= room; ++k) {
+      const int length = lengthOf(k, room);
+      if (across)
+        place(at, line + 1, 1, length);
+      else
+        place(line - (rows - 1) + 1, at, 2, length);
+      at += length;
+    }
+  }
+  p.hintWord = p.placed.front().word;
+  std::sort(p.placed.begin(), p.placed.end(),
+            [](const PlacedWord& a, const PlacedWord& b) { return a.word < b.word; });
+  for (const PlacedWord& w : p.placed) p.words.push_back(w.word);
+  return p;
 }
 
 }  // namespace qx::test

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "export/finished_puzzle.h"
 #include "files/puzzle_file_format.h"
 #include "support/test_state.h"
 
@@ -28,5 +29,11 @@ PuzzleFileRecord recordOfPlaces(const std::string& title, const std::vector<std:
 // A 19 x 19 grid holding 95 words of 19 letters: every row and column both
 // ways, both diagonals both ways, and 15 rows again.
 PuzzleFileRecord largestRecord();
+
+// A puzzle built directly, as the search makes those larger than a puzzle
+// file holds: `count` different words of 4 to 12 letters (at most `cols`)
+// laid left to right along the rows from the bottom, the first ending at
+// the bottom right corner; fill letters elsewhere.
+FinishedPuzzle packedPuzzle(const std::string& title, int cols, int rows, int count);
 
 }  // namespace qx::test

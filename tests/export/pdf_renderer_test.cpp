@@ -1,65 +1,21 @@
 // The PDF read back by poppler's tools, as a reader of the file sees it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "export/renderers.h"
+#include "export/sheet_layout.h"
 #include "export_samples.h"
+#include "support/poppler_tools.h"
 
 namespace qx {
 namespace {
 
-// What `command` prints for a file holding `bytes`; pdftotext writes to
-// standard output when its output file is "-".
-std::string outputFor(const std::string& command, const std::string& bytes) {
-  const std::string toStandardOutput = command.starts_with("pdftotext") ? " -" : "";
-  // The process number keeps test runs of other builds apart in the shared temporary directory.
-  const std::string path = testing::TempDir() + "qx_export_" + std::to_string(getpid()) + "_" +
-                           testing::UnitTest::GetInstance()->current_test_info()->name() + ".pdf";
-  std::ofstream(path, std::ios::binary) << bytes;
-  std::string out;
-  FILE* pipe = popen((command + " '" + path + "'" + toStandardOutput + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return out;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-  pclose(pipe);
-  std::remove(path.c_str());
-  return out;
-}
-
-std::vector<std::string> pagesOf(const std::string& text) {
-  std::vector<std::string> pages;
-  std::istringstream in(text);
-  for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
-  return pages;
-}
-
-// The page's lines with their blanks taken out: a grid row reads as its letters.
-std::vector<std::string> squeezedLines(const std::string& page) {
-  std::vector<std::string> lines;
-  std::istringstream in(page);
-  for (std::string line; std::getline(in, line);) {
-    std::erase(line, ' ');
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& wanted) {
-  return std::find(lines.begin(), lines.end(), wanted) != lines.end();
-}
-
-// The words of a page of `pdftotext -layout`, blank-separated.
-std::vector<std::string> wordsOf(const std::string& page) {
-  std::vector<std::string> words;
-  std::istringstream in(page);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
+using test::hasLine;
+using test::pagesOf;
+using test::squeezedLines;
+using test::wordsOf;
 
 void expectSheet(const std::string& page, const FinishedPuzzle& p) {
   const std::vector<std::string> lines = squeezedLines(page);
@@ -76,22 +32,26 @@ TEST(RenderPdf, ReadsBackAsTheSheetAndItsKey) {
   const FinishedPuzzle p = finishedPuzzleOf(test::savedRecordOf(t.s));
 
   const std::vector<std::string> sheetOnly =
-      pagesOf(outputFor("pdftotext -layout", renderPdf(p, Paper::A4, false, 0)));
+      pagesOf(test::popplerOutput("pdftotext -layout", renderPdf(p, Paper::A4, false, 0)));
   ASSERT_EQ(sheetOnly.size(), 1u);
   EXPECT_TRUE(hasLine(squeezedLines(sheetOnly[0]), "ComputerTerms"));
   expectSheet(sheetOnly[0], p);
 
   const std::string withKey = renderPdf(p, Paper::Letter, true, 0);
-  const std::vector<std::string> pages = pagesOf(outputFor("pdftotext -layout", withKey));
+  const std::vector<std::string> pages = pagesOf(test::popplerOutput("pdftotext -layout", withKey));
   ASSERT_EQ(pages.size(), 2u);
   expectSheet(pages[0], p);
   const std::vector<std::string> keyLines = squeezedLines(pages[1]);
   EXPECT_TRUE(hasLine(keyLines, "Answerkey"));
-  for (const std::string& row : p.grid) EXPECT_TRUE(hasLine(keyLines, row)) << "key row " << row;
+  std::string columnNumbers;
+  for (int c = 1; c <= p.cols; ++c) columnNumbers += std::to_string(c);
+  EXPECT_TRUE(hasLine(keyLines, columnNumbers)) << pages[1];
+  for (int r = 1; r <= p.rows; ++r)  // after its row's number
+    EXPECT_TRUE(hasLine(keyLines, std::to_string(r) + p.grid[r - 1])) << "key row " << r;
 
   // pdffonts: two heading lines, then one line per font, named first
   // after the six letters of its subset.
-  std::istringstream fonts(outputFor("pdffonts", withKey));
+  std::istringstream fonts(test::popplerOutput("pdffonts", withKey));
   std::set<std::string> names;
   for (std::string line; std::getline(fonts, line);)
     if (line.size() > 7 && line[6] == '+') names.insert(line.substr(7, line.find(' ') - 7));
@@ -101,7 +61,7 @@ TEST(RenderPdf, ReadsBackAsTheSheetAndItsKey) {
 // Every word box that poppler finds on each page lies on the paper, inside
 // half the margin.
 void expectInsidePages(const std::string& pdf, size_t pageCount, double width, double height) {
-  const std::string boxes = outputFor("pdftotext -bbox", pdf);
+  const std::string boxes = test::popplerOutput("pdftotext -bbox", pdf);
   size_t pages = 0;
   for (size_t at = boxes.find("<page "); at != std::string::npos; at = boxes.find("<page ", at + 1)) ++pages;
   EXPECT_EQ(pages, pageCount);
@@ -134,11 +94,11 @@ TEST(RenderPdf, OneSheetOfEitherPaperFromOneCellToNineteenSquareWithNinetyFiveWo
     for (const FinishedPuzzle* p : {&largest, &single}) {
       SCOPED_TRACE(std::to_string(p->cols) + " columns on " + (size.paper == Paper::A4 ? "A4" : "Letter"));
       const std::string pdf = renderPdf(*p, size.paper, true, 0);
-      const std::vector<std::string> pages = pagesOf(outputFor("pdftotext -layout", pdf));
+      const std::vector<std::string> pages = pagesOf(test::popplerOutput("pdftotext -layout", pdf));
       ASSERT_EQ(pages.size(), 2u);
       expectSheet(pages[0], *p);
       expectInsidePages(pdf, 2, size.width, size.height);
-      const std::string info = outputFor("pdfinfo", pdf);
+      const std::string info = test::popplerOutput("pdfinfo", pdf);
       EXPECT_NE(info.find(std::to_string(static_cast<int>(size.width))), std::string::npos) << info;
     }
   }
@@ -151,10 +111,72 @@ TEST(RenderPdf, SameBytesEveryTimeWithTheDateGiven) {
   const std::string first = renderPdf(p, Paper::A4, true, 1766534400);
   (void)renderSvg(p, Paper::A4, true);  // other cairo surfaces in between change nothing
   EXPECT_EQ(renderPdf(p, Paper::A4, true, 1766534400), first);
-  const std::string info = outputFor("pdfinfo -isodates", first);
+  const std::string info = test::popplerOutput("pdfinfo -isodates", first);
   EXPECT_NE(info.find("CreationDate:    2025-12-24T00:00:00Z"), std::string::npos) << info;
   EXPECT_NE(info.find("ModDate:         2025-12-24T00:00:00Z"), std::string::npos) << info;
   EXPECT_NE(renderPdf(p, Paper::A4, true, 0), first);
+}
+
+// Whether the page holds every row of the grid, as its lines or after
+// its row numbers (the key's).
+bool hasGrid(const std::string& page, const FinishedPuzzle& p) {
+  const std::vector<std::string> lines = squeezedLines(page);
+  for (int r = 1; r <= p.rows; ++r)
+    if (!hasLine(lines, p.grid[r - 1]) && !hasLine(lines, std::to_string(r) + p.grid[r - 1])) return false;
+  return true;
+}
+
+TEST(RenderPdfSet, TheSheetsThenTheKeysEachNumberedAndTitledWithItsSeed) {
+  std::vector<FinishedPuzzle> set;
+  for (uint32_t seed : {4242u, 4243u, 4244u}) {
+    test::TestState t;
+    test::makeDemonstration(t, seed);
+    set.push_back(finishedPuzzleOf(test::savedRecordOf(t.s)));
+    set.back().seed = seed;
+  }
+  ASSERT_NE(set[0].grid, set[1].grid);
+  const std::vector<std::string> pages =
+      pagesOf(test::popplerOutput("pdftotext -layout", renderPdfSet(set, Paper::A4, true, 1, 0)));
+  ASSERT_EQ(pages.size(), 6u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("puzzle " + std::to_string(i + 1));
+    const std::vector<std::string> sheet = squeezedLines(pages[i]), key = squeezedLines(pages[3 + i]);
+    EXPECT_TRUE(hasLine(sheet, "ComputerTerms")) << pages[i];
+    EXPECT_TRUE(hasLine(sheet, "Puzzle" + std::to_string(i + 1))) << pages[i];
+    EXPECT_TRUE(hasGrid(pages[i], set[i]));
+    expectSheet(pages[i], set[i]);
+    EXPECT_TRUE(hasLine(key, "Answerkey,puzzle" + std::to_string(i + 1))) << pages[3 + i];
+    EXPECT_TRUE(hasLine(key, "ComputerTerms(seed" + std::to_string(*set[i].seed) + ")")) << pages[3 + i];
+    EXPECT_TRUE(hasGrid(pages[3 + i], set[i]));
+  }
+}
+
+TEST(RenderPdfSet, TwoSmallPuzzlesShareAPageAndALargeOneIsRefused) {
+  std::vector<FinishedPuzzle> set;
+  for (const char* title : {"Pets", "Farm", "Zoo"}) set.push_back(test::packedPuzzle(title, 9, 8, 8));
+  for (const Paper paper : {Paper::A4, Paper::Letter}) {
+    const std::string pdf = renderPdfSet(set, paper, true, 2, 0);
+    const std::vector<std::string> pages = pagesOf(test::popplerOutput("pdftotext -layout", pdf));
+    ASSERT_EQ(pages.size(), 4u) << "two pages of sheets, two of keys";
+    const std::vector<std::vector<int>> onPage = {{0, 1}, {2}, {0, 1}, {2}};
+    for (size_t page = 0; page < pages.size(); ++page)
+      for (int i : onPage[page]) {
+        SCOPED_TRACE("page " + std::to_string(page + 1) + ", puzzle " + std::to_string(i + 1));
+        const std::string heading = page < 2 ? "Puzzle" : "Answerkey,puzzle";
+        EXPECT_TRUE(hasLine(squeezedLines(pages[page]), heading + std::to_string(i + 1))) << pages[page];
+        EXPECT_TRUE(hasGrid(pages[page], set[i])) << pages[page];
+      }
+    expectInsidePages(pdf, 4, paperSize(paper).x, paperSize(paper).y);
+  }
+
+  set.insert(set.begin() + 1, finishedPuzzleOf(test::largestRecord()));
+  try {
+    (void)renderPdfSet(set, Paper::A4, false, 2, 0);
+    ADD_FAILURE() << "19 x 19 with 95 words on half a page";
+  } catch (const SheetDoesNotFit& f) {
+    EXPECT_EQ(f.number, 2);
+  }
+  EXPECT_EQ(pagesOf(test::popplerOutput("pdftotext", renderPdfSet(set, Paper::A4, false, 1, 0))).size(), 4u);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct Glyph {
 struct Stroke {
   std::vector<double> d;  // the path's coordinates, without its commands
   std::string style;
+  bool curved;  // the path holds curves (arcs)
 };
 
 // What the page draws: its stroked paths and its glyphs.
@@ -57,11 +58,12 @@ void collect(xmlNode* node, bool inDefs, const std::string& fill, Page& page) {
     if (!inDefs && name == "path" && styleValue(style, "fill") == "none") {
       std::vector<double> numbers;
       std::string path = attribute(n, "d");
+      const bool curved = path.find('C') != std::string::npos;
       std::replace_if(
           path.begin(), path.end(), [](char c) { return c == 'M' || c == 'L' || c == 'Z'; }, ' ');
       std::istringstream d(path);
       for (double v; d >> v;) numbers.push_back(v);
-      page.paths.push_back({numbers, style});
+      page.paths.push_back({numbers, style, curved});
     }
     if (!inDefs && name == "use")
       page.glyphs.push_back({std::stod(attribute(n, "x")), std::stod(attribute(n, "y")), fill});
@@ -105,9 +107,21 @@ Cells cellsOf(const Page& page, int cols, int rows) {
   return {left, top, (right - left) / cols};
 }
 
-using Segment = std::array<long, 4>;  // hundredths of a point
-Segment hundredths(double x1, double y1, double x2, double y2) {
-  return {std::lround(x1 * 100), std::lround(y1 * 100), std::lround(x2 * 100), std::lround(y2 * 100)};
+using Segment = std::array<double, 4>;  // from x, y to x, y
+
+// Whether the segments are the same up to the SVG's rounding, in any order.
+bool sameSegments(std::vector<Segment> found, const std::vector<Segment>& expected) {
+  if (found.size() != expected.size()) return false;
+  for (const Segment& e : expected) {
+    const auto match = std::find_if(found.begin(), found.end(), [&](const Segment& f) {
+      for (int i = 0; i < 4; ++i)
+        if (std::abs(f[i] - e[i]) > 0.02) return false;
+      return true;
+    });
+    if (match == found.end()) return false;
+    found.erase(match);
+  }
+  return true;
 }
 
 TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfterPrinting) {
@@ -118,7 +132,7 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
   const Page page = parse(renderSvg(finishedPuzzleOf(test::savedRecordOf(t.s)), Paper::A4, true));
   const Cells cells = cellsOf(page, made.gridCols, made.gridRows);
 
-  std::multiset<Segment> expected, found;
+  std::vector<Segment> expected, found;
   std::vector<std::vector<bool>> covered(made.gridRows + 1, std::vector<bool>(made.gridCols + 1, false));
   for (int level = 1; level <= made.wordCount; ++level) {
     const int length =
@@ -129,19 +143,20 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
     const int row = made.PlacementStack.at(level, stack::startRow);
     for (int i = 0; i < length; ++i) covered[row + i * rule.dr][col + i * rule.dc] = true;
     const int lastCol = col + (length - 1) * rule.dc, lastRow = row + (length - 1) * rule.dr;
-    expected.insert(
-        hundredths(cells.centreX(col), cells.centreY(row), cells.centreX(lastCol), cells.centreY(lastRow)));
+    expected.push_back({cells.centreX(col), cells.centreY(row), cells.centreX(lastCol), cells.centreY(lastRow)});
   }
-  std::set<std::string> colours;
+  std::set<std::string> colours, outlineColours;
   for (const Stroke& s : page.paths) {
+    if (s.curved) outlineColours.insert(styleValue(s.style, "stroke"));
     if (styleValue(s.style, "stroke-linecap") != "round") continue;
     ASSERT_EQ(s.d.size(), 4u) << "one straight line";
-    found.insert(hundredths(s.d[0], s.d[1], s.d[2], s.d[3]));
+    found.push_back({s.d[0], s.d[1], s.d[2], s.d[3]});
     colours.insert(styleValue(s.style, "stroke"));
     EXPECT_LT(std::stod(styleValue(s.style, "stroke-opacity")), 1.0);
   }
-  EXPECT_EQ(found, expected);
+  EXPECT_TRUE(sameSegments(found, expected));
   EXPECT_EQ(colours.size(), static_cast<size_t>(made.wordCount));
+  EXPECT_EQ(outlineColours.size(), static_cast<size_t>(made.wordCount)) << "each stroke outlined in its own hue";
 
   int letters = 0;
   for (const Glyph& g : page.glyphs) {

@@ -22,30 +22,97 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-TEST(RenderText, SheetAndKeyOfASmallPuzzle) {
+SheetOptions optionsOf(bool lowercase, bool nameLine, bool hint) {
+  SheetOptions o;
+  o.lowercase = lowercase;
+  o.nameLine = nameLine;
+  o.hint = hint;
+  return o;
+}
+
+TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
   const PuzzleFileRecord r = readPuzzleFile(
       test::crlfLines({"CATS CAT ", "Cats", "CATS.PUZ", " 2 ", "",    " 0 ", " 0 ",  " 0 ",  " 0 ",
                        " 0 ",       "CATS", "-1 ",      " 1 ", " 1 ", " 1 ", " 2 ",  "CAT",  "-1 ",
                        " 2 ",       " 1 ",  " 1 ",      " 1 ", " 4 ", " 2 ", "CATO", "CATS", "CATS"}));
-  const FinishedPuzzle p = finishedPuzzleOf(r);
-  const std::string sheet =
-      "Cats\n"
-      "\n"
-      "C A T O\n"
-      "C A T S\n"
-      "\n"
-      "FIND:\n"
-      "CAT    CATS\n"
-      "\n"
-      "To start you off, CATS is across the bottom,\n"
-      "from left to right, ending at the right edge.\n";
-  EXPECT_EQ(renderText(p, false), sheet);
-  EXPECT_EQ(renderText(p, true), sheet +
-                                     "\n"
-                                     "Answer key\n"
-                                     "\n"
-                                     "C A T .\n"
-                                     "C A T S\n");
+  struct Case {
+    const char* what;
+    SheetOptions options;
+    std::vector<int> directions;
+    std::string sheet, key;
+  };
+  const Case cases[] = {
+      {"as the program prints it",
+       {},
+       kAllDirections,
+       "Cats\n"
+       "\n"
+       "C A T O\n"
+       "C A T S\n"
+       "\n"
+       "FIND:\n"
+       "CAT    CATS\n"
+       "\n"
+       "Words run across, down and diagonally, forwards and backwards.\n"
+       "To start you off, CATS is across the bottom,\n"
+       "from left to right, ending at the right edge.\n",
+       "\n"
+       "Answer key\n"
+       "\n"
+       "C A T .\n"
+       "C A T S\n"
+       "\n"
+       "FIRST LETTER (column, row) AND DIRECTION:\n"
+       "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
+      {"for young readers, across and down",
+       optionsOf(true, true, true),
+       {2, 1},
+       "Cats\n"
+       "Name ______________________   Date ____________\n"
+       "\n"
+       "c a t o\n"
+       "c a t s\n"
+       "\n"
+       "FIND:\n"
+       "cat    cats\n"
+       "\n"
+       "Words run across and down.\n"
+       "To start you off, cats is across the bottom,\n"
+       "from left to right, ending at the right edge.\n",
+       "\n"
+       "Answer key\n"
+       "\n"
+       "c a t .\n"
+       "c a t s\n"
+       "\n"
+       "FIRST LETTER (column, row) AND DIRECTION:\n"
+       "cat (1, 1) \u2192    cats (1, 2) \u2192\n"},
+      {"without the hint",
+       optionsOf(false, false, false),
+       kAllDirections,
+       "Cats\n"
+       "\n"
+       "C A T O\n"
+       "C A T S\n"
+       "\n"
+       "FIND:\n"
+       "CAT    CATS\n",
+       "\n"
+       "Answer key\n"
+       "\n"
+       "C A T .\n"
+       "C A T S\n"
+       "\n"
+       "FIRST LETTER (column, row) AND DIRECTION:\n"
+       "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FinishedPuzzle p = finishedPuzzleOf(r);
+    p.directions = c.directions;
+    EXPECT_EQ(renderText(p, false, c.options), c.sheet);
+    EXPECT_EQ(renderText(p, true, c.options), c.sheet + c.key);
+  }
 }
 
 TEST(RenderText, WordsReadDownTheColumnsWithinTheLineWidth) {
@@ -101,6 +168,9 @@ TEST(RenderJson, ReadsBackAsTheRecordsGridAndPlacements) {
     EXPECT_EQ(doc["title"], r.puzzleTitle);
     EXPECT_EQ(doc["cols"], r.gridCols);
     EXPECT_EQ(doc["rows"], r.gridRows);
+    std::vector<std::string> names;
+    for (const Direction& d : kDirections) names.push_back(d.name);
+    EXPECT_EQ(doc["directions"], names) << "a stored puzzle's words may run every way";
     ASSERT_EQ(doc["grid"].size(), static_cast<size_t>(r.gridRows));
     for (int row = 1; row <= r.gridRows; ++row) {
       std::string letters;
@@ -139,6 +209,20 @@ TEST(RenderJson, ReadsBackAsTheRecordsGridAndPlacements) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(words, listed);
   }
+}
+
+TEST(RenderJson, GivesTheDirectionsAllowedAndSeveralPuzzlesAsAnArray) {
+  FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
+  p.directions = {1, 2, 8};
+  FinishedPuzzle q = p;
+  q.title = "Another";
+  const nlohmann::json one = nlohmann::json::parse(renderJson(p));
+  EXPECT_EQ(one["directions"], (std::vector<std::string>{"right", "down", "up-right"}));
+  const nlohmann::json both = nlohmann::json::parse(renderJson(std::vector<FinishedPuzzle>{p, q}));
+  ASSERT_TRUE(both.is_array());
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0], one);
+  EXPECT_EQ(both[1]["title"], "Another");
 }
 
 }  // namespace
