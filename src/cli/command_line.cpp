@@ -6,11 +6,11 @@
 #include <optional>
 #include <set>
 
-#include "cli/headless_make.h"
-#include "cli/option_values.h"
+#include "export/headless_make.h"
+#include "export/option_values.h"
 #include "cli/outputs.h"
 #include "cli/progress_line.h"
-#include "cli/word_list_file.h"
+#include "words/word_list_file.h"
 #include "export/finished_puzzle.h"
 #include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"

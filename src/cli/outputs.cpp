@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/option_values.h"
+#include "export/option_values.h"
 #include "export/finished_puzzle.h"
 #include "platform/failure.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "cli/word_list_file.h"
+#include "words/word_list_file.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
 #include "support/poppler_tools.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "cli/headless_make.h"
+#include "export/headless_make.h"
 #include "export/finished_puzzle.h"
 #include "files/puzzle_file.h"
 #include "engine/grid.h"
