@@ -4,12 +4,14 @@
 #   install-deps.sh test   that, and the tools the tests and benchmarks need
 set -euo pipefail
 run_packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libcli11-dev
-              nlohmann-json3-dev fonts-dejavu-core)
+              nlohmann-json3-dev fonts-dejavu-core libcpp-httplib-dev)
 test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-               poppler-utils libxml2-dev hyperfine)
+               poppler-utils libxml2-dev hyperfine chromium wrk nodejs)
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}")
+        # Some Node.js builds carry npm inside; Debian's comes as a package of its own.
+        command -v npm > /dev/null || packages+=(npm) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 missing=()

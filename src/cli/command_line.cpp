@@ -6,12 +6,11 @@
 #include <optional>
 #include <set>
 
-#include "cli/headless_make.h"
-#include "cli/option_values.h"
 #include "cli/outputs.h"
 #include "cli/progress_line.h"
-#include "cli/word_list_file.h"
 #include "export/finished_puzzle.h"
+#include "export/headless_make.h"
+#include "export/option_values.h"
 #include "files/puzzle_file_format.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
@@ -19,6 +18,7 @@
 #include "puzzle/directional_placer.h"
 #include "state/program_state.h"
 #include "state/text.h"
+#include "words/word_list_file.h"
 
 #ifndef QX_VERSION
 #error "QX_VERSION comes from the project's version"

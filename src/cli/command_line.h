@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/headless_make.h"
+#include "export/headless_make.h"
 #include "platform/process_io.h"
 
 namespace qx {

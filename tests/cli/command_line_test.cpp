@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "cli/word_list_file.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
 #include "support/puzzles.h"
+#include "words/word_list_file.h"
 
 namespace qx {
 namespace {

@@ -1,5 +1,6 @@
-// The values of the command line's options, checked: pure functions of the
-// text typed, each giving nothing when the text is not acceptable.
+// The values of a make's settings, checked, for the command line's options
+// and the web page's settings alike: pure functions of the text typed, each
+// giving nothing when the text is not acceptable.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli/word_list_file.h"
+#include "words/word_list_file.h"
 
 #include <cstdio>
 

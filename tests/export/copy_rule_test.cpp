@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "cli/headless_make.h"
 #include "export/finished_puzzle.h"
+#include "export/headless_make.h"
 #include "files/puzzle_file.h"
 #include "puzzle/directional_placer.h"
 #include "puzzle/grid_reading.h"

@@ -1,4 +1,4 @@
-#include "cli/headless_make.h"
+#include "export/headless_make.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,7 @@
 // Making a puzzle without a screen: the Make Puzzle routines (ordering,
 // sizing, search, fill) run on the screen model of a headless console, with
-// the seeds, retries and the copy-free fill of the command line around them.
+// the seeds, retries and the copy-free fill of the command line and the web
+// page around them.
 #pragma once
 
 #include <cstdint>
