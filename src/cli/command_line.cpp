@@ -28,8 +28,6 @@ namespace qx {
 
 namespace {
 
-// The date stamped into a PDF when SOURCE_DATE_EPOCH does not give one.
-constexpr long long kFixedCreationDate = 670982400;  // 1991-04-07 00:00 UTC
 constexpr char kStandardInputName[] = "standard input";
 constexpr char kStopped[] = "stopped; nothing written";
 
@@ -152,14 +150,9 @@ MakeRequest Run::makeRequest(const Options& o) {
                                      "--tries " + printableText(o.tries) +
                                          ": the number of searches is a whole number from 1 to " +
                                          std::to_string(kMostTries)));
-  if (o.title.find_first_of("\r\n") != std::string::npos)
-    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title is one line"};
-  r.title = checked(utf8ToCp437Exactly(o.title),  // else shown with "?" in its place
-                    "--title " + printableText(o.title) +
-                        ": a title holds only characters of code page 437, the program's character set");
-  if (r.title.size() > static_cast<size_t>(kMostTitleLength))
-    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title has at most " +
-                                           std::to_string(kMostTitleLength) + " characters"};
+  TitleValue title = titleValue(o.title);
+  if (!title.cp437) throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": " + title.problem};
+  r.title = std::move(*title.cp437);
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
 
@@ -208,15 +201,8 @@ int Run::make(const Options& o) {
   for (const std::string& w : result.leftOut)
     note(o, "left out " + cp437ToUtf8(w) + ": it lies inside another word, forwards or backwards (" +
                 "--keep-contained keeps it)");
-  const std::string seeds = result.seed == result.firstSeed ? "seed " + std::to_string(result.seed)
-                                                            : "seeds " + std::to_string(result.firstSeed) +
-                                                                  " to " + std::to_string(result.seed);
   if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
-  if (result.end == MakeResult::notPossible)
-    throw Refusal{exit_status::notMade, "Not Possible: the words do not fit in the grid of " +
-                                            std::to_string(result.gridCols) + " x " +
-                                            std::to_string(result.gridRows) + " (columns x rows) with " +
-                                            seeds + "; a lower fill gives a larger grid"};
+  if (result.end == MakeResult::notPossible) throw Refusal{exit_status::notMade, notPossibleMessage(result)};
   for (const WordCopy& c : result.copies)
     note(o, cp437ToUtf8(result.record.WordList[c.word]) + " reads twice: also from column " +
                 std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +

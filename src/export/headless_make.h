@@ -54,4 +54,8 @@ using SearchTick = std::function<void(uint64_t candidates, uint64_t backtracks)>
 
 MakeResult MakeHeadless(const MakeRequest& request, HeadlessServices& services, const SearchTick& tick);
 
+// Why a make that ended Not Possible made nothing, naming the grid and the
+// seeds searched.
+std::string notPossibleMessage(const MakeResult& result);
+
 }  // namespace qx

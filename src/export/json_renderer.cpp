@@ -6,17 +6,13 @@
 #include "puzzle/directional_placer.h"
 
 namespace qx {
-namespace {
 
-// "up-left", "right", ...: named from the placers' own steps.
 std::string directionName(int d) {
   const DirectionRule& rule = directionRule(d);
   std::string name = rule.dr < 0 ? "up" : rule.dr > 0 ? "down" : "";
   if (rule.dc != 0) name += std::string(name.empty() ? "" : "-") + (rule.dc < 0 ? "left" : "right");
   return name;
 }
-
-}  // namespace
 
 std::string renderJson(const FinishedPuzzle& p) {
   nlohmann::ordered_json words = nlohmann::ordered_json::array();

@@ -15,6 +15,10 @@ enum class Paper { A4, Letter };
 // grid with the fill cells shown as '.'.
 std::string renderText(const FinishedPuzzle& p, bool withKey);
 
+// The name of direction d (1 to 8) in the JSON: "right", "up-left", ...,
+// named from the placers' own steps.
+std::string directionName(int d);
+
 // {"title", "cols", "rows", "grid", "words": [{"word", "start", "direction", "cells"}]}.
 std::string renderJson(const FinishedPuzzle& p);
 

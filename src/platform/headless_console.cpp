@@ -45,18 +45,19 @@ HeadlessConsole::HeadlessConsole() {
 }
 
 HeadlessConsole::~HeadlessConsole() {
+  if (!catchesSignals_) return;
   for (size_t i = 0; i < std::size(kEndingSignals); ++i)
     if (caught[i]) sigaction(kEndingSignals[i], &previous[i], nullptr);
 }
 
 std::string HeadlessConsole::readKey() {
-  if (interruptArrived) return key::Esc;
+  if (interrupted()) return key::Esc;
   if (tick_ && ++polls_ % kPollsPerTick == 0) tick_();
   return {};
 }
 
 std::string HeadlessConsole::waitKey() { return key::Esc; }
 
-bool HeadlessConsole::interrupted() const { return interruptArrived != 0; }
+bool HeadlessConsole::interrupted() const { return stopped_ || (catchesSignals_ && interruptArrived != 0); }
 
 }  // namespace qx

@@ -1,7 +1,7 @@
 // The console without a terminal: the screen model stays in memory, no key
 // is ever typed, and nothing of the terminal is touched. An interrupt
-// (SIGINT, Ctrl+C where there is a terminal) arrives as Esc, so a search
-// stops by its own Esc path.
+// (SIGINT, Ctrl+C where there is a terminal, or a stop asked for) arrives
+// as Esc, so a search stops by its own Esc path.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,10 @@ class HeadlessConsole : public Console {
   // program was started to ignore stay ignored); the previous handling
   // comes back with the destructor.
   HeadlessConsole();
+  // One of many at once (a server's requests, each on a thread of its
+  // own): it catches no signal, and only stop() ends its search.
+  struct WithoutSignals {};
+  explicit HeadlessConsole(WithoutSignals) : catchesSignals_(false) {}
   ~HeadlessConsole() override;
   HeadlessConsole(const HeadlessConsole&) = delete;
   HeadlessConsole& operator=(const HeadlessConsole&) = delete;
@@ -30,11 +34,15 @@ class HeadlessConsole : public Console {
   std::string waitKey() override;
 
   bool interrupted() const;
+  // From now on the search sees an interrupt (its time budget is spent).
+  void stop() { stopped_ = true; }
   void onTick(std::function<void()> tick) { tick_ = std::move(tick); }
 
   static constexpr uint32_t kPollsPerTick = 256;
 
  private:
+  bool catchesSignals_ = true;
+  bool stopped_ = false;
   std::function<void()> tick_;
   uint32_t polls_ = 0;
 };
