@@ -18,6 +18,8 @@
 #include "puzzle/directional_placer.h"
 #include "state/program_state.h"
 #include "state/text.h"
+#include "web/limits.h"
+#include "web/server.h"
 #include "words/word_list_file.h"
 
 #ifndef QX_VERSION
@@ -38,6 +40,7 @@ struct Options {
   std::optional<std::string> seed;  // none: from the clock
   OutputRequest out;                // paper and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false;
+  std::optional<std::string> listen, workers;  // serve's; none: its defaults
 };
 
 // A message and the exit status it ends the run with.
@@ -73,6 +76,7 @@ class Run {
 
   int make(const Options& o);
   int exportPuzzle(const Options& o);
+  int serve(const Options& o);
   void say(const std::string& message) { h_.io.writeStandardError("qx_grid: " + message + "\n"); }
   void note(const Options& o, const std::string& message) {
     if (!o.quiet) say(message);
@@ -151,7 +155,8 @@ MakeRequest Run::makeRequest(const Options& o) {
                                          ": the number of searches is a whole number from 1 to " +
                                          std::to_string(kMostTries)));
   TitleValue title = titleValue(o.title);
-  if (!title.cp437) throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": " + title.problem};
+  if (!title.cp437)
+    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": " + title.problem};
   r.title = std::move(*title.cp437);
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
@@ -233,6 +238,27 @@ int Run::exportPuzzle(const Options& o) {
   return write(record, out);
 }
 
+int Run::serve(const Options& o) {
+  web::ServeOptions serve;
+  serve.quiet = o.quiet;
+  if (o.listen)
+    serve.listen = checked(web::listenAddressNamed(*o.listen),
+                           "--listen " + printableText(*o.listen) +
+                               ": the address is HOST:PORT, as 127.0.0.1:8080 or [::1]:8080, with a port "
+                               "from 0 (any free port) to 65535");
+  if (o.workers)
+    serve.workers = static_cast<int>(checked(wholeNumber(*o.workers, 1, web::kMostWorkers),
+                                             "--workers " + printableText(*o.workers) +
+                                                 ": the number of workers is a whole number from 1 to " +
+                                                 std::to_string(web::kMostWorkers)));
+  try {
+    web::Serve(serve, h_.io);
+  } catch (const web::ServeFailure& f) {
+    throw Refusal{exit_status::fileFailed, f.message};
+  }
+  return exit_status::made;
+}
+
 void addOutputOptions(CLI::App& command, Options& o) {
   command.add_option("--pdf", o.out.pdf, "Write the puzzle sheet as PDF")->type_name("FILE");
   command.add_option("--svg", o.out.svg, "Write the puzzle sheet as SVG (with --key also FILE-key.svg)")
@@ -272,15 +298,25 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
   exporter->add_option("puzzle-file", o.puzzleFile, "The puzzle file")->required()->type_name("FILE.PUZ");
   addOutputOptions(*exporter, o);
 
+  CLI::App* server = app.add_subcommand("serve", "Serve the web page that makes puzzles");
+  server
+      ->add_option("--listen", o.listen,
+                   "Address to listen on (default 127.0.0.1:8080; port 0: any free port)")
+      ->type_name("HOST:PORT");
+  server->add_option("--workers", o.workers, "Puzzles made at once (default one for each processor)")
+      ->type_name("N");
+  server->add_flag("-q,--quiet", o.quiet, "No access lines on standard error");
+
   Run run(services);
   if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !make->check_name(args[0]) &&
-      !exporter->check_name(args[0])) {
-    run.say(printableText(args[0]) + ": no such command; the commands are make and export");
+      !exporter->check_name(args[0]) && !server->check_name(args[0])) {
+    run.say(printableText(args[0]) + ": no such command; the commands are make, export and serve");
     return exit_status::badUse;
   }
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     app.parse(reversed);
+    if (server->parsed()) return run.serve(o);
     return make->parsed() ? run.make(o) : run.exportPuzzle(o);
   } catch (const CLI::CallForHelp&) {
     services.io.writeStandardOutput(app.help());

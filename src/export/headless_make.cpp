@@ -134,7 +134,8 @@ std::string notPossibleMessage(const MakeResult& r) {
                                 ? "seed " + std::to_string(r.seed)
                                 : "seeds " + std::to_string(r.firstSeed) + " to " + std::to_string(r.seed);
   return "Not Possible: the words do not fit in the grid of " + std::to_string(r.gridCols) + " x " +
-         std::to_string(r.gridRows) + " (columns x rows) with " + seeds + "; a lower fill gives a larger grid";
+         std::to_string(r.gridRows) + " (columns x rows) with " + seeds +
+         "; a lower fill gives a larger grid";
 }
 
 }  // namespace qx

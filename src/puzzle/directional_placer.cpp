@@ -9,7 +9,7 @@ namespace qx {
 
 namespace {
 
-constexpr std::array<DirectionRule, 8> kRules = {{
+constexpr std::array<DirectionRule, kDirectionCount> kRules = {{
     {+1, 0, false, true, true, "Right"},
     {0, +1, true, true, true, "Down  "},
     {+1, +1, false, true, true, "Down Right"},
@@ -56,7 +56,7 @@ bool fits(const SearchBoard& board, int cell, int step, const std::string& word,
 }  // namespace
 
 const DirectionRule& directionRule(int d) {
-  if (d < 1 || d > 8) throw PlatformError{err::SubscriptOutOfRange};
+  if (d < 1 || d > kDirectionCount) throw PlatformError{err::SubscriptOutOfRange};
   return kRules[d - 1];
 }
 

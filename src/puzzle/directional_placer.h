@@ -9,8 +9,9 @@
 
 namespace qx {
 
-// Direction numbers 1 to 8: Right, Down, Down Right, Up Left, Left, Up,
-// Down Left, Up Right.
+// Direction numbers 1 to kDirectionCount: Right, Down, Down Right, Up Left,
+// Left, Up, Down Left, Up Right.
+inline constexpr int kDirectionCount = 8;
 struct DirectionRule {
   int dc;                 // column step between letters
   int dr;                 // row step between letters

@@ -148,7 +148,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        {"draw"},
        none,
        2,
-       line("draw: no such command; the commands are make and export")},
+       line("draw: no such command; the commands are make, export and serve")},
       {"options but no command", {"--title", "Pets"}, none, 2, {}, "qx_grid: "},
       {"a bad SOURCE_DATE_EPOCH",
        {"make", "-w", "words.txt"},
