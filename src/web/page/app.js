@@ -20,7 +20,7 @@ const statusLine = $('status');
 const sheet = $('sheet');
 const showKey = $('showKey');
 
-let latest = null;       // the last puzzle shown: its JSON and the object URLs of its two pages
+let latest = null;       // the last puzzle shown: its JSON and the addresses of its two pages
 let asked = 0;           // requests sent; an answer to an older one is dropped
 let pause = null;
 
@@ -106,7 +106,7 @@ async function post(path, body) {
 }
 
 function pageUrl(svg) {
-  return URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
 }
 
 function showSheet() {
@@ -142,7 +142,6 @@ async function preview() {
     return;
   }
   clearProblems();
-  if (latest) { URL.revokeObjectURL(latest.sheetUrl); URL.revokeObjectURL(latest.keyUrl); }
   latest = { puzzle: answer, sheetUrl: pageUrl(answer.svg), keyUrl: pageUrl(answer.keySvg) };
   showSheet();
   let text = answer.cols + ' x ' + answer.rows + ' grid, ' + answer.words.length + ' words, seed ' + answer.seed + '.';
@@ -200,7 +199,6 @@ function downloadJson() {
   say(downloadMessage, 'Saved ' + fileName('.json') + '.', false);
 }
 
-$('settings').addEventListener('submit', (e) => e.preventDefault());
 for (const [name, input] of Object.entries(controls)) {
   if (name === 'key' || name === 'count') input.addEventListener('change', remember);
   else input.addEventListener(input.tagName === 'SELECT' || input.type === 'checkbox' ? 'change' : 'input', previewSoon);
