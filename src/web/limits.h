@@ -20,9 +20,10 @@ inline constexpr int kMostWaitingRequests = 128;
 // Seconds a client that got 503 is asked to wait.
 inline constexpr int kRetryAfterSeconds = 1;
 
-// Connections read and written at once, and accepted ones waiting for such
-// a reader; past them a connection gets 503 at once. A silent or slow
-// client holds one of these, never a worker.
+// Connections read and written at once, and connections waiting for such
+// a reader (accepted, or in the system's queue); past them the system
+// refuses a connection. A silent or slow client holds one of these, never
+// a worker.
 inline constexpr int kConnectionThreads = 256;
 inline constexpr int kMostWaitingConnections = 256;
 
@@ -32,6 +33,10 @@ inline constexpr int kIdleSeconds = 2;
 inline constexpr int kReadTimeoutSeconds = 5;
 inline constexpr int kWriteTimeoutSeconds = 5;
 inline constexpr int kMostRequestsPerConnection = 100;
+
+// Heaps of the allocator shared by all threads: fewer bound the memory,
+// more cut the waits for a heap.
+inline constexpr int kMemoryArenas = 8;
 
 // On SIGINT or SIGTERM, requests in flight get this long to finish.
 inline constexpr int kDrainSeconds = 5;

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/listen_backlog.h"
+#include "platform/memory_arenas.h"
 #include "platform/stop_signals.h"
 #include "web/api.h"
 #include "web/work_gate.h"
@@ -75,6 +77,12 @@ class ConnectionPool : public httplib::TaskQueue {
   std::vector<std::thread> threads_;
 };
 
+// The library's server, with its listening socket in reach.
+class HttpServer : public httplib::Server {
+ public:
+  int listeningSocket() const { return svr_sock_; }
+};
+
 int workerCount(int asked) {
   if (asked > 0) return asked;
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostWorkers);
@@ -127,7 +135,7 @@ class Site {
           [this](const httplib::Request& req, const httplib::Response& res) { log(req, res); });
   }
 
-  httplib::Server& server() { return server_; }
+  HttpServer& server() { return server_; }
 
  private:
   Answer answer(const httplib::Request& req) {
@@ -159,15 +167,16 @@ class Site {
   const bool quiet_;
   WorkGate gate_;
   std::mutex logMutex_;
-  httplib::Server server_;
+  HttpServer server_;
 };
 
 }  // namespace
 
 void Serve(const ServeOptions& options, ProcessIo& io) {
+  limitMemoryArenas(kMemoryArenas);
   StopSignals signals;
   Site site(options, io);
-  httplib::Server& server = site.server();
+  HttpServer& server = site.server();
   const ListenAddress& at = options.listen;
   const int port = at.port == 0                            ? server.bind_to_any_port(at.host)
                    : server.bind_to_port(at.host, at.port) ? at.port
@@ -175,6 +184,7 @@ void Serve(const ServeOptions& options, ProcessIo& io) {
   if (port <= 0)
     throw ServeFailure{"cannot listen on " + printableText(pageAddress(at.host, at.port)) +
                        ": the address is in use or not of this machine"};
+  widenListenBacklog(server.listeningSocket(), kMostWaitingConnections);
   io.writeStandardOutput("Open " + pageAddress(at.host, port) + " in a browser; Ctrl+C stops the server.\n");
 
   std::promise<void> ended;
