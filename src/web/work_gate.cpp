@@ -22,4 +22,9 @@ void WorkGate::leave() {
   freed_.notify_one();
 }
 
+int WorkGate::waiting() {
+  std::lock_guard lock(mutex_);
+  return waiting_;
+}
+
 }  // namespace qx::web

@@ -17,6 +17,8 @@ class WorkGate {
   bool enter();
   // Gives the worker back.
   void leave();
+  // Requests waiting for a worker now.
+  int waiting();
 
  private:
   std::mutex mutex_;

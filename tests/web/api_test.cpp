@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "export/renderers.h"
 #include "files/puzzle_file_format.h"
@@ -241,6 +243,33 @@ TEST(WebApi, ThePdfAndThePuzzleFileAreOfThePuzzleShown) {
   const Json stored = Json::parse(renderJson(finishedPuzzleOf(record)));
   EXPECT_EQ(stored["grid"], shown["grid"]);
   EXPECT_EQ(stored["words"], shown["words"]);
+}
+
+// Each request makes its puzzle on a console and a state of its own, so
+// many at once, as the server's workers make them, give exactly what each
+// gives alone.
+TEST(WebApi, PuzzlesMadeAtOnceAreThoseMadeOneAtATime) {
+  constexpr int kThreads = 8, kEach = 6;
+  const auto request = [](int n) {
+    return Request{
+        "POST", n % 2 ? "/api/puzzle" : "/api/pdf",
+        Json{{"words", test::dictionaryLikeWords(12 + n % 7, n)}, {"seed", n}, {"key", true}}.dump(), 0,
+        kSearchBudgetMs};
+  };
+  std::vector<std::string> alone;
+  for (int n = 0; n < kThreads * kEach; ++n) {
+    const Answer a = answerRequest(request(n));
+    EXPECT_EQ(a.status, 200) << a.body;
+    alone.push_back(a.body);
+  }
+  std::vector<std::string> together(alone.size());
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) together[t * kEach + i] = answerRequest(request(t * kEach + i)).body;
+    });
+  for (std::thread& t : threads) t.join();
+  for (size_t n = 0; n < alone.size(); ++n) EXPECT_EQ(together[n], alone[n]) << n;
 }
 
 }  // namespace
