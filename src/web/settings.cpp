@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 
 #include "export/option_values.h"
 #include "puzzle/directional_placer.h"
@@ -50,6 +51,22 @@ std::string listed(const std::vector<std::string>& names) {
   return text;
 }
 
+// Keeps a value already of the setting's kind and within its limits, in
+// the field it goes to as it stands.
+template <class T>
+struct FieldValue {
+  using type = T;
+};
+template <class T>
+struct FieldValue<std::optional<T>> {
+  using type = T;
+};
+template <auto field>
+Problem keep(const Json& v, PuzzleSettings& s) {
+  s.*field = v.get<typename FieldValue<std::remove_reference_t<decltype(s.*field)>>::type>();
+  return {};
+}
+
 // "15x12": columns, then rows.
 std::optional<GridSize> gridSizeNamed(std::string_view text) {
   const size_t x = text.find_first_of("xX");
@@ -77,11 +94,7 @@ const Setting kSettings[] = {
        s.title = std::move(*title.cp437);
        return {};
      }},
-    {"fill", Kind::wholeNumber, kLeastFill, kMostFill,
-     [](const Json& v, PuzzleSettings& s) -> Problem {
-       s.fill = v.get<int>();
-       return {};
-     }},
+    {"fill", Kind::wholeNumber, kLeastFill, kMostFill, keep<&PuzzleSettings::fill>},
     {"size", Kind::text, 0, 0,
      [](const Json& v, PuzzleSettings& s) -> Problem {
        s.size = gridSizeNamed(v.get_ref<const std::string&>());
@@ -90,11 +103,7 @@ const Setting kSettings[] = {
                                     std::to_string(kMostSide));
        return {};
      }},
-    {"level", Kind::wholeNumber, 1, kMostLevel,
-     [](const Json& v, PuzzleSettings& s) -> Problem {
-       s.level = v.get<int>();
-       return {};
-     }},
+    {"level", Kind::wholeNumber, 1, kMostLevel, keep<&PuzzleSettings::level>},
     {"directions", Kind::names, 0, 0,
      [](const Json& v, PuzzleSettings& s) -> Problem {
        const std::vector<std::string> known = allDirectionNames();
@@ -112,16 +121,8 @@ const Setting kSettings[] = {
        s.directions = std::move(names);
        return {};
      }},
-    {"lowercase", Kind::flag, 0, 0,
-     [](const Json& v, PuzzleSettings& s) -> Problem {
-       s.lowercase = v.get<bool>();
-       return {};
-     }},
-    {"nameLine", Kind::flag, 0, 0,
-     [](const Json& v, PuzzleSettings& s) -> Problem {
-       s.nameLine = v.get<bool>();
-       return {};
-     }},
+    {"lowercase", Kind::flag, 0, 0, keep<&PuzzleSettings::lowercase>},
+    {"nameLine", Kind::flag, 0, 0, keep<&PuzzleSettings::nameLine>},
     {"paper", Kind::text, 0, 0,
      [](const Json& v, PuzzleSettings& s) -> Problem {
        const std::optional<Paper> paper = paperNamed(v.get_ref<const std::string&>());
@@ -129,21 +130,9 @@ const Setting kSettings[] = {
        s.paper = *paper;
        return {};
      }},
-    {"count", Kind::wholeNumber, 1, kMostCount,
-     [](const Json& v, PuzzleSettings& s) -> Problem {
-       s.count = v.get<int>();
-       return {};
-     }},
-    {"key", Kind::flag, 0, 0,
-     [](const Json& v, PuzzleSettings& s) -> Problem {
-       s.key = v.get<bool>();
-       return {};
-     }},
-    {"seed", Kind::wholeNumber, 0, kMostSeed,
-     [](const Json& v, PuzzleSettings& s) -> Problem {
-       s.seed = v.get<uint32_t>();
-       return {};
-     }},
+    {"count", Kind::wholeNumber, 1, kMostCount, keep<&PuzzleSettings::count>},
+    {"key", Kind::flag, 0, 0, keep<&PuzzleSettings::key>},
+    {"seed", Kind::wholeNumber, 0, kMostSeed, keep<&PuzzleSettings::seed>},
 };
 
 // What a value must be to be of the setting's kind, or nothing when it is.
