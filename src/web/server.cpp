@@ -120,11 +120,15 @@ class Site {
     });
     // Answers the library gives itself (a body past the limit, a request
     // it cannot read) carry a message too.
-    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    server_.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
       if (!res.body.empty()) return;
-      const std::string reason =
-          res.status == 413 ? "the request is larger than " + std::to_string(kMostBodyBytes / 1024) + " KiB"
-                            : "the request cannot be read";
+      std::string reason = "the request cannot be read";
+      if (res.status == 413)  // the library holds a form's body to a limit of its own
+        reason = req.get_header_value("Content-Type") == "application/x-www-form-urlencoded"
+                     ? "a form's body holds at most " +
+                           std::to_string(CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH) +
+                           " bytes; send the settings as application/json"
+                     : "the request is larger than " + std::to_string(kMostBodyBytes / 1024) + " KiB";
       fill(res, errorAnswer(res.status, reason));
     });
     server_.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
