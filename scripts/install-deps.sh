@@ -4,20 +4,32 @@
 #   install-deps.sh test   that, and the tools the tests and benchmarks need
 set -euo pipefail
 run_packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libcli11-dev
-              nlohmann-json3-dev fonts-dejavu-core)
+              nlohmann-json3-dev fonts-dejavu-core libcpp-httplib-dev)
 test_packages=(clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
-               poppler-utils libxml2-dev hyperfine valgrind)
+               poppler-utils libxml2-dev hyperfine valgrind chromium wrk nodejs)
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}")
+        # Some Node.js builds carry npm inside; Debian's comes as a package of its own.
+        command -v npm > /dev/null || packages+=(npm) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
+# The browser journey's driver, from npm into the repository (git-ignored).
+install_journey_driver() {
+  local web
+  web="$(dirname "$0")/../tests/web"
+  [ -f "$web/node_modules/playwright-core/package.json" ] && return 0
+  (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
+}
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+[ "${1:-test}" = test ] && install_journey_driver
+exit 0

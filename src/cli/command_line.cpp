@@ -6,12 +6,11 @@
 #include <optional>
 #include <set>
 
-#include "export/headless_make.h"
-#include "export/option_values.h"
 #include "cli/outputs.h"
 #include "cli/progress_line.h"
-#include "words/word_list_file.h"
 #include "export/finished_puzzle.h"
+#include "export/headless_make.h"
+#include "export/option_values.h"
 #include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"
 #include "platform/cp437.h"
@@ -20,6 +19,9 @@
 #include "puzzle/search_screen.h"
 #include "state/program_state.h"
 #include "state/text.h"
+#include "web/limits.h"
+#include "web/server.h"
+#include "words/word_list_file.h"
 
 #ifndef QX_VERSION
 #error "QX_VERSION comes from the project's version"
@@ -29,8 +31,6 @@ namespace qx {
 
 namespace {
 
-// The date stamped into a PDF when SOURCE_DATE_EPOCH does not give one.
-constexpr long long kFixedCreationDate = 670982400;  // 1991-04-07 00:00 UTC
 constexpr char kStandardInputName[] = "standard input";
 constexpr char kStopped[] = "stopped; nothing written";
 
@@ -42,6 +42,7 @@ struct Options {
   std::optional<std::string> seed;  // none: from the clock
   OutputRequest out;                // paper, sheets per page and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
+  std::optional<std::string> listen, workers;  // serve's; none: its defaults
 };
 
 // A message and the exit status it ends the run with.
@@ -77,6 +78,7 @@ class Run {
 
   int make(const Options& o);
   int exportPuzzle(const Options& o);
+  int serve(const Options& o);
   void say(const std::string& message) { h_.io.writeStandardError("qx_grid: " + message + "\n"); }
   void note(const Options& o, const std::string& message) {
     if (!o.quiet) say(message);
@@ -161,14 +163,10 @@ MakeRequest Run::makeRequest(const Options& o) {
                                      "--tries " + printableText(o.tries) +
                                          ": the number of searches is a whole number from 1 to " +
                                          std::to_string(kMostTries)));
-  if (o.title.find_first_of("\r\n") != std::string::npos)
-    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title is one line"};
-  r.title = checked(utf8ToCp437Exactly(o.title),  // else shown with "?" in its place
-                    "--title " + printableText(o.title) +
-                        ": a title holds only characters of code page 437, the program's character set");
-  if (r.title.size() > static_cast<size_t>(kMostTitleLength))
-    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": a title has at most " +
-                                           std::to_string(kMostTitleLength) + " characters"};
+  TitleValue title = titleValue(o.title);
+  if (!title.cp437)
+    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": " + title.problem};
+  r.title = std::move(*title.cp437);
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
 
@@ -228,15 +226,8 @@ int Run::make(const Options& o) {
   for (const std::string& w : result.leftOut)
     note(o, "left out " + cp437ToUtf8(w) + ": it lies inside another word, forwards or backwards (" +
                 "--keep-contained keeps it)");
-  const std::string seeds = result.seed == result.firstSeed ? "seed " + std::to_string(result.seed)
-                                                            : "seeds " + std::to_string(result.firstSeed) +
-                                                                  " to " + std::to_string(result.seed);
   if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
-  if (result.end == MakeResult::notPossible)
-    throw Refusal{exit_status::notMade, "Not Possible: the words do not fit in the grid of " +
-                                            std::to_string(result.gridCols) + " x " +
-                                            std::to_string(result.gridRows) + " (columns x rows) with " +
-                                            seeds + "; a lower fill gives a larger grid"};
+  if (result.end == MakeResult::notPossible) throw Refusal{exit_status::notMade, notPossibleMessage(result)};
   for (const engine::WordCopy& c : result.copies)
     note(o, cp437ToUtf8(result.record.WordList[c.word + 1]) + " reads twice: also from column " +
                 std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
@@ -270,6 +261,27 @@ int Run::exportPuzzle(const Options& o) {
     puzzles.push_back({std::move(record), std::nullopt});
   }
   return write(puzzles, o.puzzleFiles, out);
+}
+
+int Run::serve(const Options& o) {
+  web::ServeOptions serve;
+  serve.quiet = o.quiet;
+  if (o.listen)
+    serve.listen = checked(web::listenAddressNamed(*o.listen),
+                           "--listen " + printableText(*o.listen) +
+                               ": the address is HOST:PORT, as 127.0.0.1:8080 or [::1]:8080, with a port "
+                               "from 0 (any free port) to 65535");
+  if (o.workers)
+    serve.workers = static_cast<int>(checked(wholeNumber(*o.workers, 1, web::kMostWorkers),
+                                             "--workers " + printableText(*o.workers) +
+                                                 ": the number of workers is a whole number from 1 to " +
+                                                 std::to_string(web::kMostWorkers)));
+  try {
+    web::Serve(serve, h_.io);
+  } catch (const web::ServeFailure& f) {
+    throw Refusal{exit_status::fileFailed, f.message};
+  }
+  return exit_status::made;
 }
 
 void addOutputOptions(CLI::App& command, Options& o) {
@@ -318,15 +330,25 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("FILE.PUZ ...");
   addOutputOptions(*exporter, o);
 
+  CLI::App* server = app.add_subcommand("serve", "Serve the web page that makes puzzles");
+  server
+      ->add_option("--listen", o.listen,
+                   "Address to listen on (default 127.0.0.1:8080; port 0: any free port)")
+      ->type_name("HOST:PORT");
+  server->add_option("--workers", o.workers, "Puzzles made at once (default one for each processor)")
+      ->type_name("N");
+  server->add_flag("-q,--quiet", o.quiet, "No access lines on standard error");
+
   Run run(services);
   if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !make->check_name(args[0]) &&
-      !exporter->check_name(args[0])) {
-    run.say(printableText(args[0]) + ": no such command; the commands are make and export");
+      !exporter->check_name(args[0]) && !server->check_name(args[0])) {
+    run.say(printableText(args[0]) + ": no such command; the commands are make, export and serve");
     return exit_status::badUse;
   }
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     app.parse(reversed);
+    if (server->parsed()) return run.serve(o);
     return make->parsed() ? run.make(o) : run.exportPuzzle(o);
   } catch (const CLI::CallForHelp&) {
     services.io.writeStandardOutput(app.help());

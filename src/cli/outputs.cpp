@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "export/option_values.h"
 #include "export/finished_puzzle.h"
+#include "export/option_values.h"
 #include "platform/failure.h"
 
 namespace qx {

@@ -124,4 +124,13 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
   return result;
 }
 
+std::string notPossibleMessage(const MakeResult& r) {
+  const std::string seeds = r.seed == r.firstSeed
+                                ? "seed " + std::to_string(r.seed)
+                                : "seeds " + std::to_string(r.firstSeed) + " to " + std::to_string(r.seed);
+  return "Not Possible: the words do not fit in the grid of " + std::to_string(r.gridCols) + " x " +
+         std::to_string(r.gridRows) + " (columns x rows) with " + seeds +
+         "; a lower fill gives a larger grid";
+}
+
 }  // namespace qx

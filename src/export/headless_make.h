@@ -1,6 +1,6 @@
 // Making a puzzle without a screen: the engine's ordering, sizing, search
 // and fill, with the seeds, retries and the copy-free fill of the command
-// line around them.
+// line and the web page around them.
 #pragma once
 
 #include <cstdint>
@@ -45,5 +45,9 @@ using SearchTick = std::function<void(uint64_t candidates, uint64_t backtracks)>
 inline constexpr uint32_t kCheckpointsPerTick = 256;
 
 MakeResult MakeHeadless(const MakeRequest& request, const SearchTick& tick, engine::StopRequest stop = {});
+
+// Why a make that ended Not Possible made nothing, naming the grid and the
+// seeds searched.
+std::string notPossibleMessage(const MakeResult& result);
 
 }  // namespace qx

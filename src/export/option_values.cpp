@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "state/program_state.h"
 #include "state/text.h"
 
 namespace qx {
@@ -20,6 +21,16 @@ std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint6
   }
   if (value < least) return std::nullopt;
   return value;
+}
+
+TitleValue titleValue(std::string_view typed) {
+  if (typed.find_first_of("\r\n") != std::string_view::npos) return {std::nullopt, "a title is one line"};
+  std::optional<std::string> title = utf8ToCp437Exactly(typed);  // else shown with "?" in its place
+  if (!title)
+    return {std::nullopt, "a title holds only characters of code page 437, the program's character set"};
+  if (title->size() > static_cast<size_t>(kMostTitleLength))
+    return {std::nullopt, "a title has at most " + std::to_string(kMostTitleLength) + " characters"};
+  return {std::move(title), {}};
 }
 
 std::optional<Paper> paperNamed(std::string_view text) {

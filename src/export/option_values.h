@@ -1,5 +1,6 @@
-// The values of the command line's options, checked: pure functions of the
-// text typed, each giving nothing when the text is not acceptable.
+// The values of a make's settings, checked, for the command line's options
+// and the web page's settings alike: pure functions of the text typed, each
+// giving nothing when the text is not acceptable.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,19 @@ inline constexpr int kLeastFill = 1, kMostFill = 999;
 inline constexpr uint32_t kMostSeed = UINT32_MAX;
 inline constexpr int kMostTries = 10000;
 
+// The date stamped into a PDF when nothing gives one: 1991-04-07 00:00 UTC.
+inline constexpr long long kFixedCreationDate = 670982400;
+
 // Decimal digits only (no sign, no blanks), from `least` to `most`.
 std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint64_t most);
+
+// A title as typed (UTF-8) in code page 437, the program's character set;
+// or, with no title, what is wrong with the text.
+struct TitleValue {
+  std::optional<std::string> cp437;
+  std::string problem;
+};
+TitleValue titleValue(std::string_view typed);
 
 // "a4" or "letter", in any letter case.
 std::optional<Paper> paperNamed(std::string_view text);

@@ -12,6 +12,15 @@ int64_t steadyMilliseconds() {
   return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
+std::string utcTimeText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
 std::string SystemClock::dateText() {
   std::time_t now = std::time(nullptr);
   std::tm local{};

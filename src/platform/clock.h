@@ -20,6 +20,9 @@ class Clock {
 // A steady clock in milliseconds, for measuring intervals.
 int64_t steadyMilliseconds();
 
+// Now in UTC, as 2026-04-07T09:30:00Z: the time of a log line.
+std::string utcTimeText();
+
 class SystemClock : public Clock {
  public:
   std::string dateText() override;

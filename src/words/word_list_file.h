@@ -1,6 +1,7 @@
-// A word-list file for the command line: words of the letters A to Z in any
-// case, separated by blanks, tabs, commas or line ends; lines whose first
-// non-blank character is "#" are notes. A pure function of the file's bytes.
+// A word list as a file or the web page's text box holds it: words of the
+// letters A to Z in any case, separated by blanks, tabs, commas or line
+// ends; lines whose first non-blank character is "#" are notes. A pure
+// function of the bytes.
 #pragma once
 
 #include <cstdint>

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "words/word_list_file.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
 #include "support/poppler_tools.h"
 #include "support/puzzles.h"
+#include "words/word_list_file.h"
 
 namespace qx {
 namespace {
@@ -154,8 +154,20 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        {"draw"},
        none,
        2,
-       line("draw: no such command; the commands are make and export")},
+       line("draw: no such command; the commands are make, export and serve")},
       {"options but no command", {"--title", "Pets"}, none, 2, {}, "qx_grid: "},
+      {"serve on an address without a port",
+       {"serve", "--listen", "localhost"},
+       none,
+       2,
+       line("--listen localhost: the address is HOST:PORT, as 127.0.0.1:8080 or [::1]:8080, with a port from "
+            "0 (any "
+            "free port) to 65535")},
+      {"serve with no worker",
+       {"serve", "--workers", "0"},
+       none,
+       2,
+       line("--workers 0: the number of workers is a whole number from 1 to 64")},
       {"a bad SOURCE_DATE_EPOCH",
        {"make", "-w", "words.txt"},
        [](CliRun& r) {

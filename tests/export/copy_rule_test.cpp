@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "export/headless_make.h"
 #include "export/finished_puzzle.h"
+#include "export/headless_make.h"
 #include "files/puzzle_file.h"
 #include "engine/grid.h"
 #include "puzzle/puzzle_values.h"

@@ -1,0 +1,218 @@
+// The page of qx_grid serve: the settings go to the API as JSON after a
+// short pause in the typing; the sheet's SVG comes back and is shown. The
+// page's address always carries the settings and the seed, so a copied
+// link makes the same puzzle again.
+'use strict';
+
+const PAUSE_MS = 400;
+const MOST_SEED = 4294967295;
+
+const $ = (id) => document.getElementById(id);
+const controls = {
+  title: $('title'), words: $('words'), level: $('level'), fill: $('fill'), size: $('size'),
+  paper: $('paper'), lowercase: $('lowercase'), nameLine: $('nameLine'), seed: $('seed'),
+  key: $('key'), count: $('count'),
+};
+const checkboxes = ['lowercase', 'nameLine', 'key'];
+const wordsMessage = $('words-message');
+const downloadMessage = $('download-message');
+const statusLine = $('status');
+const sheet = $('sheet');
+const showKey = $('showKey');
+
+let latest = null;       // the last puzzle shown: its JSON and the addresses of its two pages
+let asked = 0;           // requests sent; an answer to an older one is dropped
+let pause = null;
+
+function randomSeed() {
+  const draw = new Uint32Array(1);
+  crypto.getRandomValues(draw);
+  return draw[0];
+}
+
+// The settings as the API takes them; `count` only for a class set.
+function settings(extra = {}) {
+  const s = {
+    words: controls.words.value,
+    title: controls.title.value,
+    level: Number(controls.level.value),
+    paper: controls.paper.value,
+    lowercase: controls.lowercase.checked,
+    nameLine: controls.nameLine.checked,
+    seed: Number(controls.seed.value),
+  };
+  const size = controls.size.value.trim();
+  if (size) s.size = size; else s.fill = Number(controls.fill.value);
+  return Object.assign(s, extra);
+}
+
+function addressOf() {
+  const q = new URLSearchParams();
+  for (const [name, input] of Object.entries(controls)) {
+    if (checkboxes.includes(name)) q.set(name, input.checked ? '1' : '0');
+    else if (input.value !== '') q.set(name, input.value);
+  }
+  return location.pathname + '?' + q.toString();
+}
+
+function fromAddress() {
+  const q = new URLSearchParams(location.search);
+  for (const [name, input] of Object.entries(controls)) {
+    if (!q.has(name)) continue;
+    if (checkboxes.includes(name)) input.checked = q.get(name) === '1';
+    else input.value = q.get(name);
+  }
+  const seed = Number(controls.seed.value);
+  if (controls.seed.value === '' || !Number.isInteger(seed) || seed < 0 || seed > MOST_SEED)
+    controls.seed.value = String(randomSeed());
+}
+
+function remember() {
+  const address = addressOf();
+  history.replaceState(null, '', address);
+  $('same').href = address;
+}
+
+function say(element, text, fault) {
+  element.textContent = text;
+  element.classList.toggle('fault', Boolean(fault));
+}
+
+// A refusal of the API: a fault in the word list goes next to the words
+// with its line and entry, anything else on the status line.
+function showProblem(problem, where) {
+  if (problem.line > 0) {
+    const reason = problem.error.replace(/^words:\d+: /, '');
+    say(wordsMessage, 'Line ' + problem.line + ': ' + reason, true);
+    controls.words.setAttribute('aria-invalid', 'true');
+    say(statusLine, 'The word list has a fault; the sheet shows the last puzzle made.', true);
+    return;
+  }
+  say(where, problem.error, true);
+}
+
+function clearProblems() {
+  say(wordsMessage, '', false);
+  controls.words.removeAttribute('aria-invalid');
+}
+
+async function post(path, body) {
+  const response = await fetch(path, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify(body),
+  });
+  return response;
+}
+
+function pageUrl(svg) {
+  return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+}
+
+function showSheet() {
+  if (!latest) return;
+  sheet.src = showKey.checked ? latest.keyUrl : latest.sheetUrl;
+  sheet.alt = (showKey.checked ? 'Answer key' : 'Puzzle sheet') + ' "' + (latest.puzzle.title || 'untitled') +
+      '": a grid of ' + latest.puzzle.cols + ' by ' + latest.puzzle.rows + ' letters hiding ' +
+      latest.puzzle.words.length + ' words: ' + latest.puzzle.words.map((w) => w.word).join(', ') + '.';
+  sheet.hidden = false;
+}
+
+async function preview() {
+  remember();
+  if (controls.words.value.trim() === '') {
+    say(statusLine, 'Type some words to see the sheet.', false);
+    clearProblems();
+    return;
+  }
+  const mine = ++asked;
+  say(statusLine, 'Making the puzzle…', false);
+  let response, answer;
+  try {
+    response = await post('/api/puzzle', settings());
+    answer = await response.json();
+  } catch (e) {
+    if (mine === asked) say(statusLine, 'The server does not answer.', true);
+    return;
+  }
+  if (mine !== asked) return;
+  if (!response.ok) {
+    if (answer.line > 0) showProblem(answer, statusLine);
+    else { clearProblems(); showProblem(answer, statusLine); }
+    return;
+  }
+  clearProblems();
+  latest = { puzzle: answer, sheetUrl: pageUrl(answer.svg), keyUrl: pageUrl(answer.keySvg) };
+  showSheet();
+  let text = answer.cols + ' x ' + answer.rows + ' grid, ' + answer.words.length + ' words, seed ' + answer.seed + '.';
+  if (answer.leftOut.length > 0)
+    text += ' Left out, as each lies inside another word: ' + answer.leftOut.join(', ') + '.';
+  say(statusLine, text, false);
+}
+
+function previewSoon() {
+  clearTimeout(pause);
+  pause = setTimeout(preview, PAUSE_MS);
+}
+
+function fileName(ending) {
+  const title = controls.title.value.trim().replace(/[^A-Za-z0-9]+/g, '-').replace(/^-|-$/g, '');
+  return (title || 'puzzle') + ending;
+}
+
+function save(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+async function download(path, extra, ending) {
+  say(downloadMessage, 'Preparing the file…', false);
+  let response;
+  try {
+    response = await post(path, settings(extra));
+  } catch (e) {
+    say(downloadMessage, 'The server does not answer.', true);
+    return;
+  }
+  if (!response.ok) {
+    showProblem(await response.json(), downloadMessage);
+    return;
+  }
+  save(await response.blob(), fileName(ending));
+  say(downloadMessage, 'Saved ' + fileName(ending) + '.', false);
+}
+
+function downloadJson() {
+  if (!latest) {
+    say(downloadMessage, 'Make a puzzle first.', true);
+    return;
+  }
+  const data = Object.assign({}, latest.puzzle);
+  delete data.svg;
+  delete data.keySvg;
+  save(new Blob([JSON.stringify(data, null, 2) + '\n'], { type: 'application/json' }), fileName('.json'));
+  say(downloadMessage, 'Saved ' + fileName('.json') + '.', false);
+}
+
+for (const [name, input] of Object.entries(controls)) {
+  if (name === 'key' || name === 'count') input.addEventListener('change', remember);
+  else input.addEventListener(input.tagName === 'SELECT' || input.type === 'checkbox' ? 'change' : 'input', previewSoon);
+}
+$('next').addEventListener('click', () => {
+  const base = latest ? latest.puzzle.seed : Number(controls.seed.value);
+  controls.seed.value = String(base >= MOST_SEED ? 0 : base + 1);
+  preview();
+});
+showKey.addEventListener('change', showSheet);
+$('get-pdf').addEventListener('click', () => download('/api/pdf', { key: controls.key.checked }, '.pdf'));
+$('get-set').addEventListener('click', () => download('/api/pdf', { key: controls.key.checked, count: Number(controls.count.value) }, '-class-set.pdf'));
+$('get-puz').addEventListener('click', () => download('/api/puz', {}, '.PUZ'));
+$('get-json').addEventListener('click', downloadJson);
+
+fromAddress();
+preview();

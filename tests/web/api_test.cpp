@@ -1,0 +1,276 @@
+// The web front door's handlers: one table of requests and the answers they
+// get, then what a made puzzle's answers hold.
+#include "web/api.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "export/renderers.h"
+#include "files/puzzle_file_format.h"
+#include "support/puzzles.h"
+
+namespace qx::web {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kAnimals[] = "lion\ntiger\nbear\nwolf\nfox\ndeer\nowl\nhawk\neagle\nmoose\n";
+
+Answer post(const std::string& path, const Json& body, int64_t budgetMs = kSearchBudgetMs) {
+  return answerRequest(Request{"POST", path, body.dump(), 77, budgetMs});
+}
+
+std::string wordsOf(int count) {
+  std::string words;
+  for (int i = 0; i < count; ++i)
+    words += std::string(1, static_cast<char>('A' + i % 26)) + "XQ" +
+             std::string(1, static_cast<char>('A' + i / 26)) + "\n";
+  return words;
+}
+
+struct Case {
+  Case(const char* name, std::string method, std::string path, std::string body, int status,
+       std::string error, int line = 0, std::string entry = {})
+      : name(name),
+        method(method),
+        path(path),
+        body(body),
+        status(status),
+        error(error),
+        line(line),
+        entry(entry) {}
+  const char* name;
+  std::string method, path, body;
+  int status;
+  std::string error;  // a part of the message; empty: the answer is no refusal
+  int line;           // of a fault in the word list, with its entry
+  std::string entry;
+};
+
+TEST(WebApi, EveryRequestGetsItsAnswer) {
+  const auto settings = [](Json extra) {
+    Json s = {{"words", kAnimals}, {"seed", 1}};
+    s.update(extra);
+    return s.dump();
+  };
+  const Case cases[] = {
+      {"page", "GET", "/", "", 200, ""},
+      {"script", "GET", "/app.js", "", 200, ""},
+      {"style", "GET", "/app.css", "", 200, ""},
+      {"page by POST", "POST", "/", "", 405, "GET"},
+      {"API by GET", "GET", "/api/puzzle", "", 405, "POST"},
+      {"no such page", "GET", "/etc/passwd", "", 404, "no such page"},
+      {"no file of the server", "GET", "/../CMakeLists.txt", "", 404, "no such page"},
+      {"not JSON", "POST", "/api/puzzle", "{words:", 400, "not a JSON object"},
+      {"not an object", "POST", "/api/pdf", "[\"lion\"]", 400, "not a JSON object"},
+      {"no words", "POST", "/api/puzzle", R"({"title":"Cats"})", 400, "words: the word list is missing"},
+      {"empty list", "POST", "/api/puzzle", R"({"words":"# only a note\n"})", 400, "no words to place"},
+      {"words not a text", "POST", "/api/puzzle", R"({"words":["lion"]})", 400, "words: a text"},
+      {"entry with a digit", "POST", "/api/puzzle", settings({{"words", "lion\n\n# big cats\nti5ger\n"}}),
+       400, "holds a character other than the letters A to Z", 4, "ti5ger"},
+      {"entry too long", "POST", "/api/puz", settings({{"words", "lion, abcdefghijklmnopqrst"}}), 400,
+       "has 20 letters; a word has at most 19", 1, "abcdefghijklmnopqrst"},
+      {"too many entries", "POST", "/api/puzzle", settings({{"words", wordsOf(96)}}), 400,
+       "one word too many", 96, "RXQD"},
+      {"unknown setting", "POST", "/api/puzzle", settings({{"colour", "red"}}), 400,
+       "colour: no such setting"},
+      {"fill of 0", "POST", "/api/puzzle", settings({{"fill", 0}}), 400,
+       "fill: a whole number from 1 to 999"},
+      {"fill of 1000", "POST", "/api/puzzle", settings({{"fill", 1000}}), 400,
+       "fill: a whole number from 1 to 999"},
+      {"fill as a text", "POST", "/api/puzzle", settings({{"fill", "80"}}), 400, "fill: a whole number"},
+      {"fill not whole", "POST", "/api/puzzle", settings({{"fill", 80.5}}), 400, "fill: a whole number"},
+      {"negative seed", "POST", "/api/puzzle", settings({{"seed", -1}}), 400,
+       "seed: a whole number from 0 to"},
+      {"seed past 32 bits", "POST", "/api/puzzle", settings({{"seed", 4294967296}}), 400,
+       "seed: a whole number"},
+      {"title too long", "POST", "/api/puzzle", settings({{"title", std::string(40, 'T')}}), 400,
+       "title: a title has at most 39 characters"},
+      {"title of two lines", "POST", "/api/puzzle", settings({{"title", "Big\nCats"}}), 400,
+       "a title is one line"},
+      {"title outside the code page", "POST", "/api/puzzle", settings({{"title", "猫"}}), 400,
+       "code page 437"},
+      {"paper", "POST", "/api/pdf", settings({{"paper", "a3"}}), 400, "paper: a4 or letter"},
+      {"key not true or false", "POST", "/api/pdf", settings({{"key", "yes"}}), 400, "key: true or false"},
+      {"size malformed", "POST", "/api/puzzle", settings({{"size", "15 by 12"}}), 400,
+       "size: columns x rows"},
+      {"size too large", "POST", "/api/puzzle", settings({{"size", "41x10"}}), 400, "each from 2 to 40"},
+      {"size not yet", "POST", "/api/puzzle", settings({{"size", "15x12"}}), 400,
+       "size: a grid of a size of its own is not available yet"},
+      {"fill and size", "POST", "/api/puzzle", settings({{"size", "15x12"}, {"fill", 80}}), 400,
+       "fill and size: give one of them"},
+      {"level 4", "POST", "/api/puzzle", settings({{"level", 4}}), 400, "level: a whole number from 1 to 3"},
+      {"level 1 not yet", "POST", "/api/puzzle", settings({{"level", 1}}), 400,
+       "level: words in only some directions are not available yet"},
+      {"level 3", "POST", "/api/puzzle", settings({{"level", 3}}), 200, ""},
+      {"unknown direction", "POST", "/api/puzzle", settings({{"directions", {"right", "north"}}}), 400,
+       "\"north\" is not a direction; the directions are right, down, down-right, up-left, left, up, "
+       "down-left, up-right"},
+      {"direction twice", "POST", "/api/puzzle", settings({{"directions", {"right", "right"}}}), 400,
+       "\"right\" is named twice"},
+      {"no direction", "POST", "/api/puzzle", settings({{"directions", Json::array()}}), 400,
+       "directions: at least one direction"},
+      {"some directions not yet", "POST", "/api/puzzle", settings({{"directions", {"right", "down"}}}), 400,
+       "directions: words in only some directions are not available yet"},
+      {"all directions", "POST", "/api/puzzle",
+       settings({{"directions",
+                  {"up-right", "down-left", "up", "left", "up-left", "down-right", "down", "right"}}}),
+       200, ""},
+      {"level and directions", "POST", "/api/puzzle", settings({{"level", 3}, {"directions", {"right"}}}),
+       400, "level and directions: give one of them"},
+      {"lowercase not yet", "POST", "/api/puzzle", settings({{"lowercase", true}}), 400,
+       "lowercase: lowercase letters are not available yet"},
+      {"name line not yet", "POST", "/api/pdf", settings({{"nameLine", true}}), 400,
+       "nameLine: a name line is not available yet"},
+      {"class set not yet", "POST", "/api/pdf", settings({{"count", 30}}), 400,
+       "count: class sets are not available yet"},
+      {"count of 101", "POST", "/api/pdf", settings({{"count", 101}}), 400,
+       "count: a whole number from 1 to 100"},
+      {"null is as if not given", "POST", "/api/puzzle", settings({{"title", nullptr}, {"size", nullptr}}),
+       200, ""},
+      {"Not Possible", "POST", "/api/puzzle", settings({{"words", test::kCrowdedWords}, {"fill", 999}}), 422,
+       "Not Possible: the words do not fit in the grid of 11 x 9 (columns x rows) with seed 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer a = answerRequest(Request{c.method, c.path, c.body, 1, kSearchBudgetMs});
+    EXPECT_EQ(a.status, c.status);
+    if (c.error.empty()) continue;
+    ASSERT_EQ(a.contentType, "application/json");
+    const Json body = Json::parse(a.body);
+    EXPECT_EQ(body.size(), 3u) << a.body;  // {"error", "line", "entry"} and nothing else
+    EXPECT_NE(body["error"].get<std::string>().find(c.error), std::string::npos) << a.body;
+    EXPECT_EQ(body["line"], c.line);
+    EXPECT_EQ(body["entry"], c.entry);
+  }
+}
+
+TEST(WebApi, ASearchPastItsBudgetAnswers422WithTheReason) {
+  const Answer a = post("/api/puzzle",
+                        {{"words", test::dictionaryLikeWords(test::kLongSearchWords, test::kLongSearchSeed)},
+                         {"fill", test::kLongSearchFill},
+                         {"seed", 5}},
+                        0);
+  EXPECT_EQ(a.status, 422);
+  EXPECT_NE(Json::parse(a.body)["error"].get<std::string>().find("time budget of 0 ms"), std::string::npos)
+      << a.body;
+}
+
+TEST(WebApi, ThePageRunsOnlyItsOwnScriptAndStyle) {
+  const std::string page = answerRequest(Request{"GET", "/", "", 0, 0}).body;
+  const std::regex script("<script([^>]*)>");
+  int scripts = 0;
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), script); m != std::sregex_iterator();
+       ++m, ++scripts)
+    EXPECT_EQ((*m)[1].str(), " src=\"/app.js\" defer");
+  EXPECT_EQ(scripts, 1);
+  EXPECT_EQ(page.find("style="), std::string::npos);
+  EXPECT_EQ(page.find("<style"), std::string::npos);
+  EXPECT_FALSE(std::regex_search(page, std::regex(R"( on[a-z]+=)")));  // no inline handlers
+  for (const char* file : {"/", "/app.js", "/app.css"}) {              // nothing from another host
+    const std::string bytes = answerRequest(Request{"GET", file, "", 0, 0}).body;
+    EXPECT_FALSE(std::regex_search(bytes, std::regex(R"(https?:|["'(]//)"))) << file;
+  }
+
+  std::string policy;
+  for (const auto& [name, value] : securityHeaders())
+    if (name == "Content-Security-Policy") policy = value;
+  EXPECT_NE(policy.find("script-src 'self';"), std::string::npos);
+  EXPECT_NE(policy.find("style-src 'self';"), std::string::npos);
+  EXPECT_EQ(policy.find("unsafe"), std::string::npos);
+  EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos);
+}
+
+// Every word of the answer reads along its cells in the grid.
+void expectWordsRead(const Json& puzzle) {
+  const auto& grid = puzzle["grid"];
+  ASSERT_EQ(grid.size(), puzzle["rows"].get<size_t>());
+  for (const Json& w : puzzle["words"]) {
+    std::string read;
+    for (const Json& cell : w["cells"])
+      read += grid[cell[1].get<size_t>() - 1].get<std::string>()[cell[0].get<size_t>() - 1];
+    EXPECT_EQ(read, w["word"].get<std::string>());
+  }
+}
+
+TEST(WebApi, APuzzleAnswerHoldsTheSheetTheKeyTheDirectionsAndTheSeed) {
+  const Answer a =
+      post("/api/puzzle",
+           {{"words", std::string(kAnimals) + "cat\ncaterpillar\n"}, {"title", "Animals"}, {"seed", 12}});
+  ASSERT_EQ(a.status, 200) << a.body;
+  EXPECT_EQ(a.contentType, "application/json");
+  const Json p = Json::parse(a.body);
+  EXPECT_EQ(p["title"], "Animals");
+  EXPECT_EQ(p["seed"], 12);
+  EXPECT_EQ(p["words"].size(), 11u);
+  EXPECT_EQ(p["leftOut"], Json::array({"CAT"}));
+  EXPECT_EQ(p["directions"],
+            Json::array({"right", "down", "down-right", "up-left", "left", "up", "down-left", "up-right"}));
+  expectWordsRead(p);
+  for (const char* page : {"svg", "keySvg"})
+    EXPECT_NE(p[page].get<std::string>().find("<svg"), std::string::npos);
+  EXPECT_NE(p["svg"], p["keySvg"]);
+
+  // The same settings and seed make the same puzzle; the clock's seed serves a request that names none.
+  EXPECT_EQ(
+      post("/api/puzzle",
+           {{"words", std::string(kAnimals) + "cat\ncaterpillar\n"}, {"title", "Animals"}, {"seed", 12}})
+          .body,
+      a.body);
+  EXPECT_EQ(Json::parse(post("/api/puzzle", {{"words", kAnimals}}).body)["seed"], 77);
+}
+
+TEST(WebApi, ThePdfAndThePuzzleFileAreOfThePuzzleShown) {
+  const Json settings = {{"words", kAnimals}, {"seed", 3}, {"key", true}, {"paper", "letter"}};
+  const Json shown = Json::parse(post("/api/puzzle", settings).body);
+
+  const Answer pdf = post("/api/pdf", settings);
+  ASSERT_EQ(pdf.status, 200);
+  EXPECT_EQ(pdf.contentType, "application/pdf");
+  EXPECT_EQ(pdf.body.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(post("/api/pdf", settings).body, pdf.body);  // byte for byte: the date is fixed
+  EXPECT_EQ(pdf.headers, (Headers{{"Content-Disposition", "attachment; filename=\"puzzle.pdf\""}}));
+
+  const Answer puz = post("/api/puz", settings);
+  ASSERT_EQ(puz.status, 200);
+  const PuzzleFileRecord record = readPuzzleFile(puz.body);
+  EXPECT_EQ(record.fileName, "PUZZLE.PUZ");
+  const Json stored = Json::parse(renderJson(finishedPuzzleOf(record)));
+  EXPECT_EQ(stored["grid"], shown["grid"]);
+  EXPECT_EQ(stored["words"], shown["words"]);
+}
+
+// Each request makes its puzzle on a console and a state of its own, so
+// many at once, as the server's workers make them, give exactly what each
+// gives alone.
+TEST(WebApi, PuzzlesMadeAtOnceAreThoseMadeOneAtATime) {
+  constexpr int kThreads = 8, kEach = 6;
+  const auto request = [](int n) {
+    return Request{
+        "POST", n % 2 ? "/api/puzzle" : "/api/pdf",
+        Json{{"words", test::dictionaryLikeWords(12 + n % 7, n)}, {"seed", n}, {"key", true}}.dump(), 0,
+        kSearchBudgetMs};
+  };
+  std::vector<std::string> alone;
+  for (int n = 0; n < kThreads * kEach; ++n) {
+    const Answer a = answerRequest(request(n));
+    EXPECT_EQ(a.status, 200) << a.body;
+    alone.push_back(a.body);
+  }
+  std::vector<std::string> together(alone.size());
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) together[t * kEach + i] = answerRequest(request(t * kEach + i)).body;
+    });
+  for (std::thread& t : threads) t.join();
+  for (size_t n = 0; n < alone.size(); ++n) EXPECT_EQ(together[n], alone[n]) << n;
+}
+
+}  // namespace
+}  // namespace qx::web

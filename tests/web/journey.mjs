@@ -1,0 +1,277 @@
+// The browser journey of `qx_grid serve`: the real server on a free
+// loopback port, Debian's chromium driven by playwright-core. Once with
+// the mouse and once with the keyboard alone: type ten words and check the
+// preview against the returned JSON, show the key, type a bad entry and
+// see its line, download the PDF and read it back with pdftotext, open the
+// page's address in a new tab and get the same grid.
+//
+//   node journey.mjs path/to/qx_grid [screenshot-folder]
+import { chromium } from 'playwright-core';
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import assert from 'node:assert/strict';
+
+const program = resolve(process.argv[2]);
+const screenshots = process.argv[3];
+const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'EAGLE', 'MOOSE'];
+const TAB_ORDER = ['title', 'words', 'showKey', 'level', 'fill', 'size', 'paper', 'lowercase', 'nameLine', 'seed',
+  'next', 'same', 'key', 'count', 'get-pdf', 'get-set', 'get-puz', 'get-json'];
+const work = mkdtempSync(join(tmpdir(), 'qx-journey-'));
+let passed = 0, failed = 0;
+
+async function step(name, run) {
+  try {
+    await run();
+    passed++;
+    console.log('ok      ' + name);
+  } catch (e) {
+    failed++;
+    console.log('FAILED  ' + name + '\n' + (e.stack || e));
+  }
+}
+
+function startServer() {
+  const server = spawn(program, ['serve', '--listen', '127.0.0.1:0'], { cwd: work, stdio: ['ignore', 'pipe', 'pipe'] });
+  server.log = '';
+  server.stderr.on('data', (d) => { server.log += d; });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    server.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (m) resolve({ server, url: m[0] });
+    });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error('the server ended at once with ' + code + ': ' + server.log)));
+  });
+}
+
+// Every typed word is in the answer and reads along its cells, one step
+// apart in its direction.
+function checkWordsRead(puzzle) {
+  const found = puzzle.words.map((w) => w.word).sort();
+  assert.deepEqual(found, [...WORDS].sort());
+  for (const w of puzzle.words) {
+    const read = w.cells.map(([col, row]) => puzzle.grid[row - 1][col - 1]).join('');
+    assert.equal(read, w.word, w.word + ' reads ' + read);
+    const [dc, dr] = [w.cells[1][0] - w.cells[0][0], w.cells[1][1] - w.cells[0][1]];
+    w.cells.forEach(([col, row], i) => assert.deepEqual([col, row], [w.start.col + i * dc, w.start.row + i * dr]));
+  }
+}
+
+const SVG_ADDRESS = 'data:image/svg+xml;charset=utf-8,';
+
+async function shownSvg(page) {
+  const src = await page.getAttribute('#sheet', 'src');
+  assert.ok(src.startsWith(SVG_ADDRESS), src.slice(0, 40));
+  return decodeURIComponent(src.slice(SVG_ADDRESS.length));
+}
+
+function puzzleAnswer(page, check = () => true) {
+  return page.waitForResponse((r) => r.url().endsWith('/api/puzzle') && check(r.request().postDataJSON()));
+}
+
+// Tab from where the focus is to the control `id`, at most once round the page.
+async function tabTo(page, id) {
+  for (let i = 0; i < 40; i++) {
+    if (await page.evaluate(() => document.activeElement && document.activeElement.id) === id) return;
+    await page.keyboard.press('Tab');
+  }
+  throw new Error('Tab never reaches #' + id);
+}
+
+async function journey(context, url, byKeyboard) {
+  const how = byKeyboard ? ' (keyboard alone)' : '';
+  const page = await context.newPage();
+  await page.goto(url);
+  const list = WORDS.map((w) => w.toLowerCase()).join('\n');
+  let puzzle;
+
+  await step('every control has a label, and Tab follows the page' + how, async () => {
+    const unlabelled = await page.evaluate(() =>
+      [...document.querySelectorAll('input, select, textarea')].filter((c) => c.labels.length === 0).map((c) => c.id));
+    assert.deepEqual(unlabelled, []);
+    if (!byKeyboard) return;
+    const order = [];
+    await page.keyboard.press('Tab');
+    for (let i = 0; i < TAB_ORDER.length; i++) {
+      const focus = await page.evaluate(() => {
+        const e = document.activeElement;
+        const style = getComputedStyle(e);
+        return { id: e.id, outline: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
+      });
+      assert.ok(focus.outline, '#' + focus.id + ' shows no focus');
+      order.push(focus.id);
+      await page.keyboard.press('Tab');
+    }
+    assert.deepEqual(order, TAB_ORDER);
+    await page.keyboard.press('Shift+Tab');
+    await tabTo(page, 'title');
+  });
+
+  await step('ten typed words: the preview shows the returned puzzle, every word reads in its grid' + how, async () => {
+    const answered = puzzleAnswer(page, (s) => s.words === list && s.title === 'Animals');
+    if (byKeyboard) {
+      await tabTo(page, 'title');
+      await page.keyboard.type('Animals');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type(list, { delay: 5 });
+    } else {
+      await page.fill('#title', 'Animals');
+      await page.click('#words');
+      await page.keyboard.type(list, { delay: 5 });
+    }
+    const response = await answered;
+    assert.equal(response.status(), 200);
+    puzzle = await response.json();
+    checkWordsRead(puzzle);
+    await page.waitForFunction(() => !document.getElementById('sheet').hidden);
+    assert.equal(await shownSvg(page), puzzle.svg);
+    assert.match(await page.textContent('#status'), new RegExp(`${puzzle.cols} x ${puzzle.rows} grid, 10 words, seed ${puzzle.seed}`));
+    if (screenshots && !byKeyboard) {
+      for (const [width, height] of [[1280, 800], [390, 844]]) {
+        await page.setViewportSize({ width, height });
+        await page.screenshot({ path: join(screenshots, `page-${width}x${height}.png`), fullPage: width < 800 });
+      }
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+
+  await step('the switch shows the key' + how, async () => {
+    if (byKeyboard) {
+      await tabTo(page, 'showKey');
+      await page.keyboard.press('Space');
+    } else {
+      await page.check('#showKey');
+    }
+    await page.waitForFunction(() => document.getElementById('sheet').alt.startsWith('Answer key'));
+    assert.equal(await shownSvg(page), puzzle.keySvg);
+    if (screenshots && !byKeyboard) await page.screenshot({ path: join(screenshots, 'key-1280x800.png') });
+  });
+
+  await step('a bad entry: the message next to the words names its line and entry' + how, async () => {
+    const refused = puzzleAnswer(page, (s) => s.words.includes('ti5ger'));
+    if (byKeyboard) {
+      await tabTo(page, 'words');
+      await page.keyboard.press('Control+End');
+      await page.keyboard.type('\nti5ger');
+    } else {
+      await page.click('#words');
+      await page.keyboard.press('Control+End');
+      await page.keyboard.type('\nti5ger');
+    }
+    assert.equal((await refused).status(), 400);
+    await page.waitForFunction(() => document.getElementById('words-message').textContent !== '');
+    assert.equal(await page.textContent('#words-message'),
+      'Line 11: "ti5ger" holds a character other than the letters A to Z');
+    assert.equal(await page.getAttribute('#words', 'aria-invalid'), 'true');
+    if (screenshots && !byKeyboard) {
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.locator('#words').scrollIntoViewIfNeeded();
+      await page.screenshot({ path: join(screenshots, 'fault-390x844.png') });
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+    const mended = puzzleAnswer(page, (s) => s.words === list);
+    for (let i = 0; i < 'ti5ger'.length + 1; i++) await page.keyboard.press('Backspace');
+    const again = await (await mended).json();
+    assert.deepEqual(again.grid, puzzle.grid);
+    await page.waitForFunction(() => document.getElementById('words-message').textContent === '');
+  });
+
+  await step('the PDF downloads with its key: every word on 2 pages' + how, async () => {
+    const downloading = page.waitForEvent('download');
+    if (byKeyboard) {
+      await tabTo(page, 'get-pdf');
+      await page.keyboard.press('Enter');
+    } else {
+      await page.click('#get-pdf');
+    }
+    const download = await downloading;
+    assert.equal(download.suggestedFilename(), 'Animals.pdf');
+    const file = join(work, (byKeyboard ? 'keyboard-' : '') + 'Animals.pdf');
+    await download.saveAs(file);
+    const text = execFileSync('pdftotext', [file, '-']).toString();
+    for (const w of WORDS) assert.ok(text.includes(w), w + ' is not in the PDF');
+    assert.match(execFileSync('pdfinfo', [file]).toString(), /^Pages:\s+2$/m);
+  });
+
+  await step('the page\'s address in a new tab makes the same grid' + how, async () => {
+    const address = page.url();
+    assert.match(address, /seed=\d+/);
+    const tab = await context.newPage();
+    const answered = puzzleAnswer(tab);
+    if (byKeyboard) {
+      await tab.goto('about:blank');
+      await tab.keyboard.press('Control+L');
+      await tab.keyboard.type(address);  // the address bar of a headless browser takes no keys: go there
+      await tab.goto(address);
+    } else {
+      await tab.goto(address);
+    }
+    const same = await (await answered).json();
+    assert.deepEqual(same.grid, puzzle.grid);
+    assert.equal(await tab.inputValue('#title'), 'Animals');
+    await tab.close();
+  });
+  await page.close();
+}
+
+let server, started;
+try {
+  started = await startServer();
+  server = started.server;
+  const browser = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+  const profile = mkdtempSync(join(tmpdir(), 'qx-chromium-'));
+  const root = process.getuid && process.getuid() === 0;
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browser,
+    headless: true,
+    chromiumSandbox: !root,  // the sandbox cannot start as root
+    acceptDownloads: true,
+    viewport: { width: 1280, height: 800 },
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+  const pageErrors = [];
+  context.on('page', (p) => p.on('pageerror', (e) => pageErrors.push(String(e))).on('console', (m) => {
+    if (m.type() === 'error' && !/status of 400/.test(m.text())) pageErrors.push(m.text());  // the bad entry's
+  }));
+  await journey(context, started.url, false);
+  await journey(context, started.url, true);
+  await step('no script error and no blocked resource on the page', async () => assert.deepEqual(pageErrors, []));
+  await context.close();
+  rmSync(profile, { recursive: true, force: true });
+
+  await step('SIGTERM lets a search in flight answer, then ends the server with status 0; one access line per request', async () => {
+    // 80 made-up words: a search that runs to its time budget.
+    let x = 7;
+    const draw = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const words = Array.from({ length: 80 }, () =>
+      Array.from({ length: 4 + Math.floor(draw() * 8) }, () => 'ETAOINSHRDLUCMFWYPGB'[Math.floor(draw() * 20)]).join(''));
+    const inFlight = fetch(started.url + 'api/puzzle', { method: 'POST', body: JSON.stringify({ words: words.join('\n'), seed: 1 }) });
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const ended = new Promise((resolve) => server.on('exit', (code, signal) => resolve({ code, signal })));
+    server.kill('SIGTERM');
+    const answer = await inFlight;
+    assert.equal(answer.status, 422);
+    assert.match((await answer.json()).error, /time budget/);
+    await assert.rejects(fetch(started.url), 'the server still takes connections');
+    const timer = new Promise((_, reject) => setTimeout(() => reject(new Error('still running after 6 s')), 6000));
+    assert.deepEqual(await Promise.race([ended, timer]), { code: 0, signal: null });
+    const lines = server.log.trim().split('\n');
+    assert.ok(lines.length >= 10, server.log);
+    for (const line of lines)
+      assert.match(line, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ (GET|POST) \/\S* \d{3} \d+ ms$/);
+    assert.ok(lines.some((l) => / POST \/api\/puzzle 400 /.test(l)));
+  });
+} catch (e) {
+  failed++;
+  console.log('FAILED  the journey could not run\n' + (e.stack || e));
+} finally {
+  if (server && server.exitCode === null) server.kill('SIGKILL');
+  rmSync(work, { recursive: true, force: true });
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
