@@ -1,7 +1,8 @@
 // The placement search on the scripted console (no terminal): the
 // demonstration's puzzle, a list that ends in "Not Possible" after many
 // backtracks, the demonstration over many seeds, and how the cost grows with
-// the number of words and with the fill. Each iteration of a fixed case
+// the number of words and with the fill; and the engine's search alone on
+// the demonstration's words and on that list. Each iteration of a fixed case
 // repeats the same search (same words, mark and draws).
 #include <benchmark/benchmark.h>
 
@@ -10,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/grid_sizing.h"
+#include "engine/search.h"
+#include "engine/word_order.h"
+#include "platform/random.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "seed_figures.h"
+#include "state/text.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
 #include "words/sort_words.h"
@@ -52,35 +58,38 @@ int placedWords(const ProgramState& s) {
 
 // One search from the same mark and draws, as Make Puzzle runs it after the
 // ordering; "Not Possible" is acknowledged with Enter.
-void searchOnce(test::TestState& t, int16_t mark, double seed) {
+engine::SearchResult searchOnce(test::TestState& t, int16_t mark, double seed) {
   t.s.backtrackMark = mark;
   t.random.seed(seed);
   if (t.console.scriptUsedUp()) t.console.keys({key::Enter});
   GridSizing(t.s);
-  PlacementSearch(t.s);
+  return PlacementSearch(t.s);
+}
+
+void setCandidateCounters(benchmark::State& state, uint64_t candidates) {
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["candidates_per_search"] = static_cast<double>(candidates) / iterations;
+  state.counters["candidates_per_second"] =
+      benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+  state.counters["time_per_candidate"] = benchmark::Counter(
+      static_cast<double>(candidates), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void runSearches(benchmark::State& state, test::TestState& t, bool notPossible) {
   const int16_t mark = t.s.backtrackMark;
   uint64_t candidates = 0;
   for (auto _ : state) {
-    const uint64_t before = t.s.candidatesScanned;
-    searchOnce(t, mark, kSeed);
-    candidates += t.s.candidatesScanned - before;
-    const bool ended = notPossible ? t.s.firstWordIndex > t.s.wordCount : t.s.searchLevel > t.s.wordCount;
-    if (!ended || notPossible != t.console.scriptUsedUp()) {
+    const engine::SearchResult result = searchOnce(t, mark, kSeed);
+    candidates += result.counts.candidates;
+    const engine::SearchEnd expected = notPossible ? engine::SearchEnd::notPossible : engine::SearchEnd::made;
+    if (result.end != expected || notPossible != t.console.scriptUsedUp()) {
       state.SkipWithError("the search did not end as expected");
       break;
     }
   }
-  const double iterations = static_cast<double>(state.iterations());
   state.counters["grid_cols"] = t.s.gridCols;
   state.counters["grid_rows"] = t.s.gridRows;
-  state.counters["candidates_per_search"] = static_cast<double>(candidates) / iterations;
-  state.counters["candidates_per_second"] =
-      benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
-  state.counters["time_per_candidate"] = benchmark::Counter(
-      static_cast<double>(candidates), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  setCandidateCounters(state, candidates);
 }
 
 void BM_DemonstrationSearch(benchmark::State& state) {
@@ -97,6 +106,43 @@ void BM_NotPossibleAfterBacktracking(benchmark::State& state) {
 }
 BENCHMARK(BM_NotPossibleAfterBacktracking)->Unit(benchmark::kMillisecond);
 
+// The engine alone, with an observer that hears nothing: the search of the
+// ordered words in the sized grid, from the same draws each iteration.
+void runEngineSearches(benchmark::State& state, const std::vector<std::string>& words, engine::GridSize size,
+                       engine::SearchEnd expected) {
+  SeededRandom random;
+  uint64_t candidates = 0;
+  for (auto _ : state) {
+    random.seed(kSeed);
+    const engine::SearchResult result = engine::search(words, size, {}, random, engine::silentObserver());
+    candidates += result.counts.candidates;
+    if (result.end != expected) {
+      state.SkipWithError("the search did not end as expected");
+      break;
+    }
+    benchmark::DoNotOptimize(result.grid);
+  }
+  state.counters["grid_cols"] = size.cols;
+  state.counters["grid_rows"] = size.rows;
+  setCandidateCounters(state, candidates);
+}
+
+engine::GridSize sizeOf(const std::vector<std::string>& words, int fillPercent) {
+  return engine::gridSizeFor(engine::measureWords(words), fillPercent, kLargestGridSide);
+}
+
+void BM_EngineSearch(benchmark::State& state) {
+  const std::vector<std::string>& words = test::kDemonstrationWords;
+  runEngineSearches(state, words, sizeOf(words, 80), engine::SearchEnd::made);
+}
+BENCHMARK(BM_EngineSearch)->Unit(benchmark::kMillisecond);
+
+void BM_EngineNotPossible(benchmark::State& state) {
+  const std::vector<std::string> words = engine::searchOrder(blankSeparatedWords(kCrowdedWords));
+  runEngineSearches(state, words, sizeOf(words, 120), engine::SearchEnd::notPossible);
+}
+BENCHMARK(BM_EngineNotPossible)->Unit(benchmark::kMillisecond);
+
 // The demonstration's search with seeds 0 to 199: each iteration runs every
 // seed once; a seed's time is its median over the iterations, and the
 // figure is the median over the seeds.
@@ -109,12 +155,11 @@ void BM_DemonstrationSeeds(benchmark::State& state) {
   uint64_t candidates = 0;
   for (auto _ : state) {
     for (int seed = 0; seed < kSeeds; ++seed) {
-      const uint64_t before = t.s.candidatesScanned;
       const auto start = std::chrono::steady_clock::now();
-      searchOnce(t, mark, seed);
+      const engine::SearchResult result = searchOnce(t, mark, seed);
       const auto end = std::chrono::steady_clock::now();
       times[seed].push_back(std::chrono::duration<double, std::milli>(end - start).count());
-      candidates += t.s.candidatesScanned - before;
+      candidates += result.counts.candidates;
       fewestPlaced = std::min(fewestPlaced, placedWords(t.s));
     }
   }

@@ -168,10 +168,11 @@ void useWords(ProgramState& s, Request request) {
   SortWords(s);
 }
 
-double timedSearch(ProgramState& s) {
+// The search's time, and how it ended with its count of candidates.
+double timedSearch(ProgramState& s, engine::SearchResult& result) {
   const auto start = SteadyClock::now();
   GridSizing(s);
-  PlacementSearch(s);
+  result = PlacementSearch(s);
   return msBetween(start, SteadyClock::now());
 }
 
@@ -183,10 +184,10 @@ Figures searchHeadless(int seed) {
   useWords(t.s, Request::headless);
   t.s.backtrackMark = t.s.wordCount;
   t.random.seed(seed);
-  const uint64_t candidatesBefore = t.s.candidatesScanned;
-  f.searchMs = timedSearch(t.s);
-  f.candidates = t.s.candidatesScanned - candidatesBefore;
-  f.ok = t.s.searchLevel > t.s.wordCount;
+  engine::SearchResult result;
+  f.searchMs = timedSearch(t.s, result);
+  f.candidates = result.counts.candidates;
+  f.ok = result.end == engine::SearchEnd::made;
   return f;
 }
 
@@ -200,7 +201,6 @@ Figures makePuzzle(ProgramState& s, WatchedTerminal& terminal, Order order) {
   s.random.seed(request == Request::demonstration ? order.seed
                 : request == Request::crowded     ? kSeed
                                                   : test::kLongSearchSeed);
-  const uint64_t candidatesBefore = s.candidatesScanned;
   const uint64_t paintsBefore = terminal.paints();
   terminal.keyChecks = 0;
   terminal.paintMs = 0;
@@ -219,18 +219,19 @@ Figures makePuzzle(ProgramState& s, WatchedTerminal& terminal, Order order) {
       }
     });
   }
-  f.searchMs = timedSearch(s);
+  engine::SearchResult result;
+  f.searchMs = timedSearch(s, result);
   const auto returnedAt = SteadyClock::now();
   if (typist.joinable()) typist.join();
 
-  f.candidates = s.candidatesScanned - candidatesBefore;
+  f.candidates = result.counts.candidates;
   f.paints = terminal.paints() - paintsBefore;
   f.keyChecks = terminal.keyChecks;
   f.paintMs = terminal.paintMs;
   if (terminal.firstKeyAt != SteadyClock::time_point{}) f.keySeenMs = msBetween(typedAt, terminal.firstKeyAt);
-  const bool finished = s.searchLevel > s.wordCount;
-  const bool notPossible = s.firstWordIndex > s.wordCount;
-  const bool escaped = !finished && !notPossible;
+  const bool finished = result.end == engine::SearchEnd::made;
+  const bool notPossible = result.end == engine::SearchEnd::notPossible;
+  const bool escaped = result.end == engine::SearchEnd::stopped;
   switch (request) {
     case Request::demonstration: f.ok = finished; break;
     case Request::crowded: f.ok = notPossible; break;

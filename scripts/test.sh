@@ -14,3 +14,8 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppre
 cmake -S . -B build-asan -DQX_SANITIZE=ON -DQX_TESTS=ON -DQX_BENCHMARKS=OFF > /dev/null
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The engines on eight threads at once under ThreadSanitizer: only what that
+# test needs is built; any report fails.
+cmake -S . -B build-tsan -DQX_THREAD_SANITIZE=ON -DQX_TESTS=ON -DQX_BENCHMARKS=OFF > /dev/null
+cmake --build build-tsan -j "$jobs" --target engine_threads_tests
+TSAN_OPTIONS=halt_on_error=1:exitcode=66 build-tsan/tests/engine_threads_tests

@@ -7,7 +7,7 @@
 #include "app/startup.h"
 #include "cli/command_line.h"
 #include "platform/clock.h"
-#include "platform/headless_console.h"
+#include "platform/interrupt_signals.h"
 #include "platform/printer_device.h"
 #include "platform/process_io.h"
 #include "platform/real_files.h"
@@ -17,12 +17,10 @@
 namespace {
 
 int commandLine(const std::vector<std::string>& args) {
-  qx::HeadlessConsole console;
+  qx::InterruptSignals signals;
   qx::RealFiles files;
-  qx::PrinterDevice printer(files);
-  qx::SystemClock clock;
   qx::SystemProcessIo io;
-  qx::CliServices services{console, files, printer, clock, io};
+  qx::CliServices services{files, io, signals.interruptFlag()};
   return qx::RunCommandLine(args, services);
 }
 

@@ -18,13 +18,16 @@ namespace qx {
 
 namespace {
 
+constexpr char kMainMenuTitle[] = "Main Menu";
+constexpr char kQuitChoice[] = "Q";
+
 // Puts the cursor at column 2 of the row and writes the key letter at the
 // menu column in the highlight colour; the label follows in 7 on 0.
 void commandRow(ProgramState& s, int row, char letter, const std::string& label) {
   Console& c = s.console;
   c.locate(row, 2);
   c.setColour(s.highlightColour, 0);
-  c.moveToColumn(s.menuColumn);
+  c.moveToColumn(kMenuColumn);
   c.write(std::string(1, letter));
   c.setNormalColour();
   c.write(label);
@@ -44,8 +47,8 @@ void drawMainMenu(ProgramState& s) {
   BoxFrame(s);
   c.locate(6, 2);
   c.setColour(s.highlightColour, 0);
-  c.moveToColumn(centreColumn(static_cast<int>(s.menuTitle.size())));
-  c.write(s.menuTitle);
+  c.moveToColumn(centreColumn(static_cast<int>(sizeof kMainMenuTitle - 1)));
+  c.write(kMainMenuTitle);
   c.setNormalColour();
 
   commandRow(s, 8, 'A', " - Area Desired Filled  (");
@@ -127,15 +130,13 @@ void Demonstration(ProgramState& s) {
   s.fileName = "DEMO.PUZ";
 }
 
-void DispatchCommand(ProgramState& s) {
-  const std::string& choice = s.menuChoice;
+void DispatchCommand(ProgramState& s, const std::string& choice) {
   if (choice.size() != 1) return;  // extended keys are no commands
   switch (choice[0]) {
     case 'A': FillPercentPrompt(s); break;
     case 'D': Demonstration(s); break;
     case 'E':
       s.workingWords = s.storedWords;
-      s.fieldChanged = true;
       WordListEditor(s);
       break;
     case 'F': FileMenu(s); break;
@@ -153,15 +154,14 @@ void DispatchCommand(ProgramState& s) {
 
 void MainMenu(ProgramState& s) {
   for (;;) {
-    if (s.menuChoice == "Q") {
+    drawMainMenu(s);
+    const std::string choice = ReadKeyUpperCased(s);
+    if (choice == kQuitChoice) {
       s.files.closeAll();
       s.console.clear();
       return;
     }
-    drawMainMenu(s);
-    s.menuChoice.clear();
-    s.menuChoice = ReadKeyUpperCased(s);
-    s.guard.command([&s] { DispatchCommand(s); });
+    s.guard.command([&s, &choice] { DispatchCommand(s, choice); });
   }
 }
 

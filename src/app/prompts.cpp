@@ -22,7 +22,7 @@ FieldDescription askQuestion(ProgramState& s, const std::string& question, int m
 
 void TitlePrompt(ProgramState& s) {
   const FieldDescription field = askQuestion(s, "What is puzzle the title ", kMostTitleLength);
-  s.puzzleTitle = EditField(s, field, s.puzzleTitle);
+  s.puzzleTitle = EditField(s, field, s.puzzleTitle).text;
 }
 
 void FillPercentPrompt(ProgramState& s) {
@@ -30,7 +30,7 @@ void FillPercentPrompt(ProgramState& s) {
       askQuestion(s, "What is the percentage of the area that you desire to be filled ", 3);
   field.digitsOnly = true;
   s.editMode.assign(1, 'O');  // overtype; assigning "O" trips a false -Wrestrict in GCC 12 under ASan
-  const std::string typed = EditField(s, field, std::to_string(s.fillPercent));
+  const std::string typed = EditField(s, field, std::to_string(s.fillPercent)).text;
   // At most three digits, so the value always fits.
   s.fillPercent = typed.empty() ? 0 : static_cast<int16_t>(std::stoi(typed));
 }

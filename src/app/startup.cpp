@@ -58,11 +58,10 @@ void MainMenuEntry(ProgramState& s) {
   for (;;) {
     try {
       s.files.closeAll();
-      s.menuTitle = "Main Menu";
       MainMenu(s);
       return;
     } catch (const AbortToMenu&) {
-      s.inFileMenu = false;
+      // The error handler's Abort outside the file menu: the menu again.
     }
   }
 }

@@ -6,18 +6,18 @@
 #include <optional>
 #include <set>
 
-#include "cli/headless_make.h"
-#include "cli/option_values.h"
+#include "export/headless_make.h"
+#include "export/option_values.h"
 #include "cli/outputs.h"
 #include "cli/progress_line.h"
-#include "cli/word_list_file.h"
+#include "words/word_list_file.h"
 #include "export/finished_puzzle.h"
 #include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/mask_match.h"
-#include "puzzle/directional_placer.h"
+#include "puzzle/search_screen.h"
 #include "state/program_state.h"
 #include "state/text.h"
 
@@ -176,12 +176,12 @@ MakeRequest Run::makeRequest(const Options& o) {
   const std::string source = fromInput ? kStandardInputName : o.words;
   std::string bytes;
   try {
-    bytes = fromInput ? h_.io.readStandardInput()
+    bytes = fromInput ? h_.io.readStandardInput(kMostWordListBytes)
                       : h_.files.readAll(programFileName(o.words), kMostWordListBytes);
   } catch (const PlatformError& e) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
   }
-  if (h_.console.interrupted()) throw Refusal{exit_status::notMade, kStopped};
+  if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
   WordListFile list = parseWordList(bytes);
   if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
   r.words = std::move(list.words);
@@ -222,7 +222,7 @@ int Run::make(const Options& o) {
   const OutputRequest out = outputs(o, 1);
   const MakeRequest request = makeRequest(o);
   ProgressLine line(steadyMilliseconds());
-  MakeResult result = MakeHeadless(request, h_, progress(o, line));
+  MakeResult result = MakeHeadless(request, progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
   for (const std::string& w : result.leftOut)
@@ -237,10 +237,10 @@ int Run::make(const Options& o) {
                                             std::to_string(result.gridCols) + " x " +
                                             std::to_string(result.gridRows) + " (columns x rows) with " +
                                             seeds + "; a lower fill gives a larger grid"};
-  for (const WordCopy& c : result.copies)
-    note(o, cp437ToUtf8(result.record.WordList[c.word]) + " reads twice: also from column " +
+  for (const engine::WordCopy& c : result.copies)
+    note(o, cp437ToUtf8(result.record.WordList[c.word + 1]) + " reads twice: also from column " +
                 std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
-                trimBlanks(std::string(directionRule(c.place.direction).name)));
+                trimBlanks(std::string(statusName(c.place.direction))));
   if (out.puz) result.record.fileName = upperCased(programFileName(*out.puz));
   // No seed for the key: the key of a puzzle file exported later names none,
   // and the two give the same pages.

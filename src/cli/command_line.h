@@ -2,10 +2,11 @@
 // one, as the program's puzzle file and as sheets (PDF, SVG, text, JSON).
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
-#include "cli/headless_make.h"
+#include "platform/files.h"
 #include "platform/process_io.h"
 
 namespace qx {
@@ -17,9 +18,12 @@ inline constexpr int badUse = 2;      // bad options or values, a bad word list,
 inline constexpr int fileFailed = 3;  // a file that cannot be read or written
 }  // namespace exit_status
 
-// What a headless make needs, and the process's standard streams.
-struct CliServices : HeadlessServices {
+// The files, the process's standard streams, and the flag an interrupt sets
+// to stop the run.
+struct CliServices {
+  Files& files;
   ProcessIo& io;
+  const std::atomic<bool>& interrupt;
 };
 
 // Runs one command line (the arguments after the program's name) and gives

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/option_values.h"
+#include "export/option_values.h"
 #include "export/finished_puzzle.h"
 #include "platform/failure.h"
 
@@ -33,28 +33,34 @@ std::vector<std::string> OutputPaths(const OutputRequest& o, int count) {
 void WriteOutputs(const std::vector<PuzzleToWrite>& puzzles, const OutputRequest& o, Files& files,
                   ProcessIo& io) {
   // Everything is rendered before anything is written, so a record that
-  // cannot be rendered leaves no file behind.
+  // cannot be rendered leaves no file behind; the files are then written
+  // together, so a failure at any of them leaves every old file as it was.
   const int count = static_cast<int>(puzzles.size());
-  std::vector<std::pair<std::string, std::string>> writes;  // path, bytes
+  std::vector<std::string> paths;  // as given, for the messages
+  std::vector<WholeFile> writes;
+  const auto add = [&](const std::string& path, std::string bytes) {
+    paths.push_back(path);
+    writes.push_back({programFileName(path), std::move(bytes)});
+  };
   if (o.puz)
-    for (int n = 1; n <= count; ++n) writes.emplace_back(pathOf(*o.puz, n, count), writePuzzleFile(puzzles[n - 1].record));
+    for (int n = 1; n <= count; ++n) add(pathOf(*o.puz, n, count), writePuzzleFile(puzzles[n - 1].record));
   if (o.sheets() || !o.puz) {
     std::vector<FinishedPuzzle> finished;
     for (const PuzzleToWrite& w : puzzles) {
       finished.push_back(finishedPuzzleOf(w.record));
       finished.back().seed = w.seed;
     }
-    if (o.pdf) writes.emplace_back(*o.pdf, renderPdfSet(finished, o.sheet, o.key, o.perPage, o.creationDate));
-    if (o.json) writes.emplace_back(*o.json, count == 1 ? renderJson(finished.front()) : renderJson(finished));
+    if (o.pdf) add(*o.pdf, renderPdfSet(finished, o.sheet, o.key, o.perPage, o.creationDate));
+    if (o.json) add(*o.json, count == 1 ? renderJson(finished.front()) : renderJson(finished));
     std::string shown;  // the text sheets, for standard output
     for (int n = 1; n <= count; ++n) {
       const FinishedPuzzle& p = finished[n - 1];
       if (o.svg) {
         const std::string svg = pathOf(*o.svg, n, count);
-        writes.emplace_back(svg, renderSvg(p, o.sheet, false));
-        if (o.key) writes.emplace_back(keySvgName(svg), renderSvg(p, o.sheet, true));
+        add(svg, renderSvg(p, o.sheet, false));
+        if (o.key) add(keySvgName(svg), renderSvg(p, o.sheet, true));
       }
-      if (o.text) writes.emplace_back(pathOf(*o.text, n, count), renderText(p, o.key, o.sheet));
+      if (o.text) add(pathOf(*o.text, n, count), renderText(p, o.key, o.sheet));
       if (!o.sheets() && !o.puz) shown += (n > 1 ? "\n" : "") + renderText(p, o.key, o.sheet);
     }
     if (!o.sheets() && !o.puz) {
@@ -65,12 +71,10 @@ void WriteOutputs(const std::vector<PuzzleToWrite>& puzzles, const OutputRequest
       }
     }
   }
-  for (const auto& [path, bytes] : writes) {
-    try {
-      files.writeAll(programFileName(path), bytes);
-    } catch (const PlatformError& e) {
-      throw FileFailure{path, e.code};
-    }
+  try {
+    files.writeAllTogether(writes);
+  } catch (const FileSetFailure& f) {
+    throw FileFailure{paths[f.file], f.code};
   }
 }
 

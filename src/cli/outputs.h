@@ -1,6 +1,6 @@
 // The files a command-line run writes: the program's own puzzle file and
-// the rendered sheets, each written whole and atomically, like the
-// program's saves.
+// the rendered sheets, written whole and all together: a failure at any of
+// them replaces none.
 #pragma once
 
 #include <cstdint>

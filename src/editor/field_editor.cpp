@@ -18,12 +18,16 @@ constexpr uint8_t kEndArrow = 27;  // left arrow: the cursor stands after the en
 constexpr char kAbortQuestion[] = "Confirm ABORT edit (Y/N) ";
 constexpr int kTabAsExtended = 9;  // navigation mode decodes Tab as an extended key
 
-// The working values of one edit; nothing of it survives the edit.
+// The working values of one edit; nothing of it survives the edit but what
+// it gives back.
 struct Edit {
-  std::string initialText;   // given back on a confirmed Esc
-  std::string savedRow25;    // what the mode indicator covers
-  bool insert = false;       // insert mode, else overtype
-  int cursorFg = kNormalFg;  // colours of the cursor cell
+  const FieldDescription& field;
+  std::string text{};         // the text being edited
+  std::string initialText{};  // given back on a confirmed Esc
+  std::string savedRow25{};   // what the mode indicator covers
+  std::string navKey{};       // the navigation key that ended the edit
+  bool insert = false;        // insert mode, else overtype
+  int cursorFg = kNormalFg;   // colours of the cursor cell
   int cursorBg = kNormalBg;
 };
 
@@ -32,7 +36,7 @@ bool isExtended(const std::string& k, int scan) {
   return isExtended(k) && static_cast<uint8_t>(k[1]) == scan;
 }
 
-int textLength(const ProgramState& s) { return static_cast<int>(s.fieldText.size()); }
+int textLength(const Edit& e) { return static_cast<int>(e.text.size()); }
 
 void enterMode(ProgramState& s, Edit& e, bool insert) {
   Console& c = s.console;
@@ -58,56 +62,56 @@ void enterMode(ProgramState& s, Edit& e, bool insert) {
 void drawField(ProgramState& s, const Edit& e) {
   Console& c = s.console;
   const int cursor = s.fieldCursor;
-  c.locate(s.fieldRow, s.fieldCol);
+  c.locate(e.field.row, e.field.col);
   c.setNormalColour();
-  if (cursor > textLength(s)) {
-    c.write(s.fieldText);
+  if (cursor > textLength(e)) {
+    c.write(e.text);
     c.setColour(e.cursorFg, e.cursorBg);
     c.writeChar(kEndArrow);
     c.setNormalColour();
     c.write(" ");
     return;
   }
-  c.write(s.fieldText + " ");
-  c.locate(s.fieldRow, s.fieldCol);
-  c.write(std::string_view(s.fieldText).substr(0, cursor - 1));
-  const char under = s.fieldText[cursor - 1];
+  c.write(e.text + " ");
+  c.locate(e.field.row, e.field.col);
+  c.write(std::string_view(e.text).substr(0, cursor - 1));
+  const char under = e.text[cursor - 1];
   c.setColour(e.cursorFg, e.cursorBg);
   c.writeChar(under == ' ' ? '_' : static_cast<uint8_t>(under));
   c.setNormalColour();
 }
 
+// Shows the plain text and gives back what the row 25 indicator covered.
 void finishEdit(ProgramState& s, const Edit& e) {
   Console& c = s.console;
-  c.locate(s.fieldRow, s.fieldCol);
+  c.locate(e.field.row, e.field.col);
   c.setNormalColour();
-  c.write(s.fieldText + " ");
-  s.fieldChanged = s.fieldText != e.initialText;
+  c.write(e.text + " ");
   c.locate(kIndicatorRow, kIndicatorCol);
   c.write(e.savedRow25);
 }
 
 // Asks whether to abandon the edit; true when the user confirms with Y.
-bool confirmAbort(ProgramState& s) {
+bool confirmAbort(ProgramState& s, const Edit& e) {
   Console& c = s.console;
-  c.locate(s.fieldRow, s.fieldCol);
+  c.locate(e.field.row, e.field.col);
   c.setColour(s.warningColour, 0);
   c.write(kAbortQuestion);
   c.setNormalColour();
   const std::string answer = ReadKeyUpperCased(s);
-  c.locate(s.fieldRow, s.fieldCol);
+  c.locate(e.field.row, e.field.col);
   c.writeBlanks(sizeof kAbortQuestion - 1);
   return answer == "Y";
 }
 
-// In navigation mode a navigation key becomes Enter, named in fieldNavKey;
+// In navigation mode a navigation key becomes Enter, named in navKey;
 // Left, Right, Tab and Shift+Tab only at the field's ends.
-std::string decodeNavigationKey(ProgramState& s, std::string k) {
-  s.fieldNavKey.clear();
+std::string decodeNavigationKey(const ProgramState& s, Edit& e, std::string k) {
+  e.navKey.clear();
   if (k == key::Tab) k = key::extended(kTabAsExtended);
   if (!isExtended(k)) return k;
   const bool atStart = s.fieldCursor == 1;
-  const bool atEnd = s.fieldCursor == textLength(s) + 1;
+  const bool atEnd = s.fieldCursor == textLength(e) + 1;
   std::string name;
   switch (static_cast<uint8_t>(k[1])) {
     case key::HomeScan: name = "HOME"; break;
@@ -126,25 +130,26 @@ std::string decodeNavigationKey(ProgramState& s, std::string k) {
     default: break;
   }
   if (name.empty()) return k;
-  s.fieldNavKey = name;
+  e.navKey = name;
   return key::Enter;
 }
 
 bool fieldFull(const ProgramState& s, const Edit& e) {
-  if (s.fieldMaxLen <= 0) return false;
+  const int maxLen = e.field.maxLen;
+  if (maxLen <= 0) return false;
   // A text given longer than the limit cannot grow further either.
-  return e.insert ? textLength(s) >= s.fieldMaxLen : s.fieldCursor > s.fieldMaxLen;
+  return e.insert ? textLength(e) >= maxLen : s.fieldCursor > maxLen;
 }
 
-void typeCharacter(ProgramState& s, const Edit& e, char typed) {
+void typeCharacter(ProgramState& s, Edit& e, char typed) {
   if (fieldFull(s, e)) return;
-  if (s.fieldUpperCase) typed = upperCased(typed);
-  if (s.fieldDigitsOnly && (typed < '0' || typed > '9')) return;
+  if (e.field.upperCase) typed = upperCased(typed);
+  if (e.field.digitsOnly && (typed < '0' || typed > '9')) return;
   const size_t at = static_cast<size_t>(s.fieldCursor - 1);
-  if (e.insert || at >= s.fieldText.size())
-    s.fieldText.insert(at, 1, typed);
+  if (e.insert || at >= e.text.size())
+    e.text.insert(at, 1, typed);
   else
-    s.fieldText[at] = typed;
+    e.text[at] = typed;
   ++s.fieldCursor;
 }
 
@@ -153,7 +158,7 @@ enum class Outcome { Editing, Finished, AbortAsked };
 // One key's effect; the tests are made in this order and the first that
 // applies decides. Keys whose condition is not met are ignored.
 Outcome handleKey(ProgramState& s, Edit& e, const std::string& k) {
-  const int len = textLength(s);
+  const int len = textLength(e);
   int16_t& cursor = s.fieldCursor;
   if (k == key::Enter) return Outcome::Finished;
   if (k == key::Esc) return Outcome::AbortAsked;
@@ -167,9 +172,9 @@ Outcome handleKey(ProgramState& s, Edit& e, const std::string& k) {
     cursor =
         static_cast<int16_t>(cursor >= s.fieldTabStop ? len + 1 : std::min<int>(s.fieldTabStop, len + 1));
   } else if (isExtended(k, key::DelScan) && cursor <= len) {
-    s.fieldText.erase(static_cast<size_t>(cursor - 1), 1);
+    e.text.erase(static_cast<size_t>(cursor - 1), 1);
   } else if (k == key::Backspace && cursor > 1) {
-    s.fieldText.erase(static_cast<size_t>(cursor - 2), 1);
+    e.text.erase(static_cast<size_t>(cursor - 2), 1);
     --cursor;
   } else if (isExtended(k, key::InsScan)) {
     s.editMode = e.insert ? "O" : "I";
@@ -182,27 +187,27 @@ Outcome handleKey(ProgramState& s, Edit& e, const std::string& k) {
 
 }  // namespace
 
-void FieldEditor(ProgramState& s) {
-  Edit e;
+FieldResult EditField(ProgramState& s, const FieldDescription& field, std::string text) {
+  Edit e{.field = field, .text = std::move(text)};
   if (s.fieldTabStop == 0)
-    s.fieldTabStop = static_cast<int16_t>(std::max<long>(1, roundHalfEven(textLength(s) / 2.0)));
+    s.fieldTabStop = static_cast<int16_t>(std::max<long>(1, roundHalfEven(textLength(e) / 2.0)));
   for (int col = kIndicatorCol; col < kIndicatorCol + kIndicatorWidth; ++col)
     e.savedRow25 += static_cast<char>(s.console.charAt(kIndicatorRow, col));
-  if (s.fieldCursor > textLength(s)) s.fieldCursor = static_cast<int16_t>(textLength(s) + 1);
+  if (s.fieldCursor > textLength(e)) s.fieldCursor = static_cast<int16_t>(textLength(e) + 1);
   if (s.fieldCursor < 1) s.fieldCursor = 1;
-  e.initialText = s.fieldText;
+  e.initialText = e.text;
   if (s.editMode.size() != 1) s.editMode = "O";
   enterMode(s, e, s.editMode == "I");
 
   for (;;) {
     drawField(s, e);
     std::string k = ReadKeyWaiting(s);
-    if (s.fieldNavMode) k = decodeNavigationKey(s, k);
+    if (field.navigationKeys) k = decodeNavigationKey(s, e, k);
     const Outcome outcome = handleKey(s, e, k);
     if (outcome == Outcome::Finished) break;
     if (outcome == Outcome::AbortAsked) {
-      if (confirmAbort(s)) {
-        s.fieldText = e.initialText;
+      if (confirmAbort(s, e)) {
+        e.text = e.initialText;
         drawField(s, e);
         break;
       }
@@ -210,20 +215,8 @@ void FieldEditor(ProgramState& s) {
     }
   }
   finishEdit(s, e);
-}
-
-std::string EditField(ProgramState& s, const FieldDescription& field, std::string text) {
-  s.fieldRow = static_cast<int16_t>(field.row);
-  s.fieldCol = static_cast<int16_t>(field.col);
-  s.fieldMaxLen = static_cast<int16_t>(field.maxLen);
-  s.fieldUpperCase = field.upperCase;
-  s.fieldDigitsOnly = field.digitsOnly;
-  s.fieldNavMode = field.navigationKeys;
-  s.fieldText = std::move(text);
-  FieldEditor(s);
-  s.fieldDigitsOnly = false;
-  s.fieldNavMode = false;
-  return s.fieldText;
+  const bool changed = e.text != e.initialText;
+  return {std::move(e.text), changed, std::move(e.navKey)};
 }
 
 }  // namespace qx

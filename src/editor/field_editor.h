@@ -14,18 +14,19 @@ struct FieldDescription {
   int maxLen = 0;               // most characters; 0 = no limit
   bool upperCase = false;       // a-z typed are stored as A-Z
   bool digitsOnly = false;      // only 0-9 accepted
-  bool navigationKeys = false;  // navigation keys end the edit, named in fieldNavKey
+  bool navigationKeys = false;  // navigation keys end the edit, named in FieldResult::navKey
 };
 
-// Edits fieldText at (fieldRow, fieldCol) under the field contract in the
-// state; returns on Enter, a confirmed Esc, or (in navigation mode) a
-// navigation key named in fieldNavKey.
-void FieldEditor(ProgramState& s);
+// What one edit gives back.
+struct FieldResult {
+  std::string text;      // the accepted text; the initial one after a confirmed Esc
+  bool changed = false;  // the text differs from the initial one
+  std::string navKey;    // the navigation key that ended the edit ("HOME", "LF", ...), or empty
+};
 
-// Edits text in the described field and gives back the accepted text.
-// The contract fields stay as the edit left them (position, length, text,
-// cursor, fieldChanged, fieldNavKey); the digits-only and navigation flags
-// are cleared again, so that no later edit inherits them.
-std::string EditField(ProgramState& s, const FieldDescription& field, std::string text);
+// Edits text in the described field until Enter, a confirmed Esc, or (with
+// navigationKeys) a navigation key. The insert or overtype mode, the cursor
+// and the middle tab stop stay in the state for the next edit.
+FieldResult EditField(ProgramState& s, const FieldDescription& field, std::string text);
 
 }  // namespace qx

@@ -1,10 +1,14 @@
 #include "export/finished_puzzle.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <map>
+#include <set>
 #include <utility>
 
-#include "puzzle/directional_placer.h"
-#include "puzzle/grid_reading.h"
+#include "engine/grid.h"
+#include "puzzle/puzzle_values.h"
 
 namespace qx {
 namespace {
@@ -15,44 +19,201 @@ namespace {
 
 bool isLetter(const std::string& cell) { return cell.size() == 1 && cell[0] >= 'A' && cell[0] <= 'Z'; }
 
-// Assigns every placement row a word of its own that reads at the row's
-// place. Each row tries the word it indexes first, then the others in list
-// order; a row whose word is wanted by another takes one of its other
-// candidates when it can (an augmenting path), so a sorted word list whose
-// words begin one another (CAT, CATS) still finds every word its place.
-class RowMatcher {
+// Matches rows to words in counts. Rows at one place (start cell and
+// direction) read the same letters, and equal words are one word, so
+// groups are matched rather than single rows and words: a flow from each
+// place, as many units as it has rows, to the texts it reads, each taking
+// as many units as it has words. A place reads at most one text of each
+// length, so the work grows with the places and the lengths, never with
+// the rows times the words.
+class CountMatcher {
  public:
-  explicit RowMatcher(std::vector<std::vector<int>> candidates)
-      : candidates_(std::move(candidates)), rowOfWord_(candidates_.size(), -1) {}
+  CountMatcher(const std::vector<int>& rowsAt, const std::vector<int>& wordsOf)
+      : rowsAt_(rowsAt),
+        places_(static_cast<int>(rowsAt.size())),
+        sink_(places_ + static_cast<int>(wordsOf.size()) + 1),
+        out_(sink_ + 1),
+        textsAt_(rowsAt.size()) {
+    for (int p = 0; p < places_; ++p) add(kSource, placeNode(p), rowsAt[p]);
+    for (int t = 0; t < static_cast<int>(wordsOf.size()); ++t) add(textNode(t), sink_, wordsOf[t]);
+  }
 
-  // The word of each row, or an empty list when some row is left without one.
-  std::vector<int> match() {
-    for (int row = 0; row < static_cast<int>(candidates_.size()); ++row) {
-      visited_.assign(candidates_.size(), false);
-      if (!assign(row)) return {};
+  // The rows at `place` may take the words of `text`.
+  void allow(int place, int text) {
+    textsAt_[place].push_back({text, static_cast<int>(edges_.size())});
+    add(placeNode(place), textNode(text), rowsAt_[place]);
+  }
+
+  // One row at `place` takes a word of `text` while both have one free, so
+  // that a row keeps the word it indexes wherever the counts allow.
+  void prefer(int place, int text) {
+    const int e = edgeTo(place, text);
+    const int fromSource = 2 * place, toSink = 2 * (places_ + text);
+    if (e < 0 || edges_[fromSource].room == 0 || edges_[toSink].room == 0) return;
+    for (int through : {fromSource, e, toSink}) push(through, 1);
+  }
+
+  // Matches every row it can; false when some row is left without a word.
+  bool complete() {
+    while (layer()) {
+      next_.assign(out_.size(), 0);
+      while (augment(kSource, std::numeric_limits<int>::max()) > 0) {
+      }
     }
-    std::vector<int> wordOfRow(candidates_.size());
-    for (int w = 0; w < static_cast<int>(rowOfWord_.size()); ++w) wordOfRow[rowOfWord_[w]] = w;
-    return wordOfRow;
+    for (int p = 0; p < places_; ++p)
+      if (edges_[2 * p].room > 0) return false;
+    return true;
+  }
+
+  // The texts the rows at `place` are matched to, with how many rows each.
+  std::vector<std::pair<int, int>> matchedAt(int place) const {
+    std::vector<std::pair<int, int>> shares;
+    for (const auto& [text, e] : textsAt_[place])
+      if (edges_[e ^ 1].room > 0) shares.emplace_back(text, edges_[e ^ 1].room);
+    return shares;
   }
 
  private:
-  bool assign(int row) {
-    for (int w : candidates_[row]) {
-      if (visited_[w]) continue;
-      visited_[w] = true;
-      if (rowOfWord_[w] < 0 || assign(rowOfWord_[w])) {
-        rowOfWord_[w] = row;
-        return true;
-      }
-    }
-    return false;
+  struct Edge {
+    int to;
+    int room;  // units it can still take; its pair's room is what it carries
+  };
+  static constexpr int kSource = 0;
+  int placeNode(int place) const { return 1 + place; }
+  int textNode(int text) const { return 1 + places_ + text; }
+
+  // An edge and, next to it, its reverse (edge e ^ 1).
+  void add(int from, int to, int room) {
+    out_[from].push_back(static_cast<int>(edges_.size()));
+    edges_.push_back({to, room});
+    out_[to].push_back(static_cast<int>(edges_.size()));
+    edges_.push_back({from, 0});
+  }
+  void push(int e, int units) {
+    edges_[e].room -= units;
+    edges_[e ^ 1].room += units;
+  }
+  int edgeTo(int place, int text) const {
+    for (const auto& [t, e] : textsAt_[place])
+      if (t == text) return e;
+    return -1;
   }
 
-  std::vector<std::vector<int>> candidates_;  // per row, the words that read at its place
-  std::vector<int> rowOfWord_;                // per word, the row it is matched to, or -1
-  std::vector<bool> visited_;
+  // Levels of the nodes by their distance from the source over edges with
+  // room; false when the sink cannot be reached.
+  bool layer() {
+    level_.assign(out_.size(), -1);
+    level_[kSource] = 0;
+    std::vector<int> queue{kSource};
+    for (size_t i = 0; i < queue.size(); ++i)
+      for (int e : out_[queue[i]])
+        if (edges_[e].room > 0 && level_[edges_[e].to] < 0) {
+          level_[edges_[e].to] = level_[queue[i]] + 1;
+          queue.push_back(edges_[e].to);
+        }
+    return level_[sink_] >= 0;
+  }
+
+  // Sends up to `units` from `node` to the sink, one level down at each
+  // step; gives what went through. An edge that leads nowhere is not tried
+  // again in this layering.
+  int augment(int node, int units) {
+    if (node == sink_) return units;
+    for (size_t& i = next_[node]; i < out_[node].size(); ++i) {
+      const int e = out_[node][i];
+      const Edge& edge = edges_[e];
+      if (edge.room == 0 || level_[edge.to] != level_[node] + 1) continue;
+      if (const int sent = augment(edge.to, std::min(units, edge.room)); sent > 0) {
+        push(e, sent);
+        return sent;
+      }
+    }
+    return 0;
+  }
+
+  std::vector<int> rowsAt_;
+  int places_;
+  int sink_;
+  std::vector<Edge> edges_;                                // a place's edge from the source is 2 * place
+  std::vector<std::vector<int>> out_;                      // per node, its edges
+  std::vector<std::vector<std::pair<int, int>>> textsAt_;  // per place, (text, edge) of what it may take
+  std::vector<int> level_;
+  std::vector<size_t> next_;  // per node, the first of its edges still worth trying
 };
+
+// The word of each placement row (pointing into `words`): one that reads at
+// the row's place, the word the row indexes where the counts allow. Throws
+// PlatformError when the rows and the words cannot be matched.
+std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const std::vector<std::string>& words,
+                                              const engine::Grid& grid) {
+  const int n = static_cast<int>(words.size());
+  // The words as texts, each with how many words it has.
+  std::map<std::string, int> textNumber;
+  std::vector<const std::string*> texts;  // the first word of each text
+  std::vector<int> wordsOf;
+  std::set<int> lengths;
+  for (const std::string& w : words) {
+    const auto [found, added] = textNumber.try_emplace(w, static_cast<int>(texts.size()));
+    if (added) {
+      texts.push_back(&w);
+      wordsOf.push_back(0);
+      lengths.insert(static_cast<int>(w.size()));
+    }
+    ++wordsOf[found->second];
+  }
+  // The rows by place, each place with how many rows it has.
+  std::map<std::array<int, 3>, int> placeNumber;
+  std::vector<std::array<int, 3>> places;  // column, row, direction
+  std::vector<int> rowsAt, placeOfRow(n);
+  for (int level = 1; level <= n; ++level) {
+    const int d = r.PlacementStack.at(level, stack::direction);
+    if (!engine::directionNumbered(d)) notFinished();
+    const std::array<int, 3> place{r.PlacementStack.at(level, stack::startCol),
+                                   r.PlacementStack.at(level, stack::startRow), d};
+    const auto [found, added] = placeNumber.try_emplace(place, static_cast<int>(places.size()));
+    if (added) {
+      places.push_back(place);
+      rowsAt.push_back(0);
+    }
+    ++rowsAt[found->second];
+    placeOfRow[level - 1] = found->second;
+  }
+
+  CountMatcher matcher(rowsAt, wordsOf);
+  for (int place = 0; place < static_cast<int>(places.size()); ++place)
+    for (int length : lengths) {
+      const auto& [col, row, d] = places[place];
+      const auto text = textNumber.find(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length));
+      if (text != textNumber.end()) matcher.allow(place, text->second);
+    }
+  // The text of the word each row indexes, -1 for an index out of range.
+  std::vector<int> ownText(n, -1);
+  for (int level = 1; level <= n; ++level) {
+    const int indexed = r.PlacementStack.at(level, stack::wordIndex) - 1;
+    if (indexed < 0 || indexed >= n) continue;
+    ownText[level - 1] = textNumber.at(words[indexed]);
+    matcher.prefer(placeOfRow[level - 1], ownText[level - 1]);
+  }
+  if (!matcher.complete()) notFinished();
+
+  // Each place hands its matched words to its rows, a row's own word first.
+  std::vector<std::vector<std::pair<int, int>>> shares(places.size());
+  for (int place = 0; place < static_cast<int>(places.size()); ++place)
+    shares[place] = matcher.matchedAt(place);
+  std::vector<const std::string*> wordOfRow(n);
+  const auto take = [&](int i, auto fits) {
+    for (auto& [text, left] : shares[placeOfRow[i]])
+      if (left > 0 && fits(text)) {
+        --left;
+        wordOfRow[i] = texts[text];
+        return;
+      }
+  };
+  for (int i = 0; i < n; ++i) take(i, [&](int text) { return text == ownText[i]; });
+  for (int i = 0; i < n; ++i)
+    if (!wordOfRow[i]) take(i, [](int) { return true; });
+  return wordOfRow;
+}
 
 }  // namespace
 
@@ -81,33 +242,17 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
     words.push_back(r.WordList[i]);
   }
 
-  std::vector<std::vector<int>> candidates(n);
-  for (int level = 1; level <= n; ++level) {
-    const int d = r.PlacementStack.at(level, stack::direction);
-    if (d < 1 || d > 8) notFinished();
-    const int col = r.PlacementStack.at(level, stack::startCol);
-    const int row = r.PlacementStack.at(level, stack::startRow);
-    const auto readsHere = [&](int w) {
-      return readAlong(r.PuzzleGrid, cols, rows, col, row, d, static_cast<int>(words[w].size())) == words[w];
-    };
-    const int indexed = r.PlacementStack.at(level, stack::wordIndex) - 1;
-    std::vector<int>& mine = candidates[level - 1];
-    if (indexed >= 0 && indexed < n && readsHere(indexed)) mine.push_back(indexed);
-    for (int w = 0; w < n; ++w)
-      if (w != indexed && readsHere(w)) mine.push_back(w);
-  }
-  const std::vector<int> wordOfRow = RowMatcher(candidates).match();
-  if (wordOfRow.empty()) notFinished();
-
+  const engine::Grid grid = gridOf(r.PuzzleGrid, cols, rows);
+  const std::vector<const std::string*> wordOfRow = wordOfEachRow(r, words, grid);
   for (int level = 1; level <= n; ++level) {
     PlacedWord placed;
-    placed.word = words[wordOfRow[level - 1]];
+    placed.word = *wordOfRow[level - 1];
     placed.direction = r.PlacementStack.at(level, stack::direction);
     placed.col = r.PlacementStack.at(level, stack::startCol);
     placed.row = r.PlacementStack.at(level, stack::startRow);
-    const DirectionRule& rule = directionRule(placed.direction);
+    const engine::DirectionInfo& step = engine::info(*engine::directionNumbered(placed.direction));
     for (int i = 0; i < static_cast<int>(placed.word.size()); ++i)
-      placed.cells.push_back({placed.col + i * rule.dc, placed.row + i * rule.dr});
+      placed.cells.push_back({placed.col + i * step.dc, placed.row + i * step.dr});
     p.placed.push_back(std::move(placed));
   }
   std::stable_sort(p.placed.begin(), p.placed.end(),
@@ -121,7 +266,7 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
   const std::string& first = r.firstWordText;
   const int firstLength = static_cast<int>(first.size());
   if (first.empty() ||
-      readAlong(r.PuzzleGrid, cols, rows, cols - firstLength + 1, rows, 1, firstLength) != first)
+      engine::readAlong(grid, {cols - firstLength + 1, rows, engine::Direction::right}, firstLength) != first)
     notFinished();
   p.hintWord = first;
   return p;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/directions.h"
 #include "platform/cp437.h"
-#include "puzzle/directional_placer.h"
 
 namespace qx {
 namespace {
+
+// Direction d as a finished puzzle numbers it (1 to 8).
+const engine::DirectionInfo& stepOf(int d) { return engine::info(*engine::directionNumbered(d)); }
 
 // The lowercase of an uppercase letter of code page 437 shown in UTF-8:
 // A to Z, and the accented capitals, all between U+00C0 and U+00DE.
@@ -46,13 +49,13 @@ std::string listed(const std::vector<std::string>& items, const std::string& las
 std::string diagonalsPhrase(const std::vector<int>& diagonals) {
   const auto steps = [&](auto part) {
     std::vector<int> values;
-    for (int d : diagonals) values.push_back(part(directionRule(d)));
+    for (int d : diagonals) values.push_back(part(stepOf(d)));
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     return values;
   };
-  const std::vector<int> across = steps([](const DirectionRule& r) { return r.dc; });
-  const std::vector<int> upDown = steps([](const DirectionRule& r) { return r.dr; });
+  const std::vector<int> across = steps([](const engine::DirectionInfo& r) { return r.dc; });
+  const std::vector<int> upDown = steps([](const engine::DirectionInfo& r) { return r.dr; });
   const auto side = [](int dc) { return std::string(dc > 0 ? "right" : "left"); };
   const auto way = [](int dr) { return std::string(dr > 0 ? "down" : "up"); };
   if (diagonals.size() == 4) return "diagonally every way";
@@ -60,7 +63,7 @@ std::string diagonalsPhrase(const std::vector<int>& diagonals) {
   if (upDown.size() == 1 && across.size() == 2) return "diagonally " + way(upDown[0]) + " to the left or right";
   std::vector<std::string> each;
   for (int d : diagonals) {
-    const DirectionRule& r = directionRule(d);
+    const engine::DirectionInfo& r = stepOf(d);
     each.push_back(way(r.dr) + " to the " + side(r.dc));
   }
   return "diagonally " + listed(each, " or ");
@@ -79,23 +82,17 @@ std::string shownWord(const std::string& cp437, bool lowercase) {
   return lowercase ? lowercased(text) : text;
 }
 
-// Named from the placers' own steps.
-std::string directionName(int d) {
-  const DirectionRule& rule = directionRule(d);
-  std::string name = rule.dr < 0 ? "up" : rule.dr > 0 ? "down" : "";
-  if (rule.dc != 0) name += std::string(name.empty() ? "" : "-") + (rule.dc < 0 ? "left" : "right");
-  return name;
-}
+std::string directionName(int d) { return std::string(stepOf(d).jsonName); }
 
 std::string directionsSentence(const std::vector<int>& directions) {
   std::vector<int> ways = directions;
   std::sort(ways.begin(), ways.end());
   ways.erase(std::unique(ways.begin(), ways.end()), ways.end());
-  if (ways.size() == 8) return "Words run across, down and diagonally, forwards and backwards.";
+  if (static_cast<int>(ways.size()) == engine::kDirectionCount) return "Words run across, down and diagonally, forwards and backwards.";
   bool right = false, left = false, up = false, down = false;
   std::vector<int> diagonals;
   for (int d : ways) {
-    const DirectionRule& rule = directionRule(d);
+    const engine::DirectionInfo& rule = stepOf(d);
     if (rule.dr == 0)
       (rule.dc > 0 ? right : left) = true;
     else if (rule.dc == 0)
@@ -105,7 +102,7 @@ std::string directionsSentence(const std::vector<int>& directions) {
   }
   // To the right before to the left, down before up.
   std::sort(diagonals.begin(), diagonals.end(), [](int a, int b) {
-    const DirectionRule &x = directionRule(a), &y = directionRule(b);
+    const engine::DirectionInfo &x = stepOf(a), &y = stepOf(b);
     return std::pair(-x.dc, -x.dr) < std::pair(-y.dc, -y.dr);
   });
   // Across, up and down first, as a reader names them; the diagonals after.
@@ -129,7 +126,7 @@ std::string directionArrow(int d) {
   static constexpr const char* kArrows[3][3] = {{"\u2196", "\u2191", "\u2197"},  // ↖ ↑ ↗
                                                 {"\u2190", "", "\u2192"},        // ←   →
                                                 {"\u2199", "\u2193", "\u2198"}};  // ↙ ↓ ↘
-  const DirectionRule& rule = directionRule(d);
+  const engine::DirectionInfo& rule = stepOf(d);
   return kArrows[rule.dr + 1][rule.dc + 1];
 }
 

@@ -118,7 +118,7 @@ void DirectoryListing(ProgramState& s) {
   HeaderScreen(s);
   c.write("Enter the directory search mask ");
   s.directoryMask =
-      EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.directoryMask);
+      EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.directoryMask).text;
 
   HeaderScreen(s);
   const DirectoryMask mask = splitDirectoryMask(s.directoryMask);

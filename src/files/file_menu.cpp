@@ -10,10 +10,13 @@ namespace qx {
 
 namespace {
 
+constexpr char kFileMenuTitle[] = "File Menu";
+constexpr char kExitChoice[] = "E";
+
 // The key letter at the menu column in the highlight colour, then its label.
 void item(ProgramState& s, const std::string& letter, const std::string& label) {
   Console& c = s.console;
-  c.moveToColumn(s.menuColumn);
+  c.moveToColumn(kMenuColumn);
   c.setColour(s.highlightColour, 0);
   c.write(letter);
   c.setNormalColour();
@@ -27,8 +30,8 @@ void drawFileMenu(ProgramState& s) {
   ScreenHeader(s);
   c.endLine();
   c.setColour(s.highlightColour, 0);
-  c.moveToColumn(centreColumn(static_cast<int>(s.fileMenuTitle.size())));
-  c.write(s.fileMenuTitle);
+  c.moveToColumn(centreColumn(static_cast<int>(sizeof kFileMenuTitle - 1)));
+  c.write(kFileMenuTitle);
   c.setNormalColour();
   c.endLine();
   c.endLine();
@@ -44,36 +47,33 @@ void drawFileMenu(ProgramState& s) {
   BoxFrame(s);
 }
 
-void readChoice(ProgramState& s) {
-  s.fileMenuChoice.clear();
-  s.fileMenuChoice = ReadKeyUpperCased(s);
-  const std::string& k = s.fileMenuChoice;
-  if (k == key::Esc || k == key::CtrlC || k == key::CtrlA) s.fileMenuChoice = "E";
+// The key read, upper-cased; Esc, Ctrl+C and Ctrl+A leave like E.
+std::string readChoice(ProgramState& s) {
+  const std::string k = ReadKeyUpperCased(s);
+  if (k == key::Esc || k == key::CtrlC || k == key::CtrlA) return kExitChoice;
+  return k;
 }
 
-void actOnChoice(ProgramState& s) {
-  if (s.fileMenuChoice == "D")
+void actOnChoice(ProgramState& s, const std::string& choice) {
+  if (choice == "D")
     DirectoryListing(s);
-  else if (s.fileMenuChoice == "F")
+  else if (choice == "F")
     AskFileName(s);
-  else if (s.fileMenuChoice == "S")
+  else if (choice == "S")
     SavePuzzle(s);
-  else if (s.fileMenuChoice == "R")
+  else if (choice == "R")
     RetrievePuzzle(s);
 }
 
 void fileMenuLoop(ProgramState& s) {
   for (;;) {
-    if (s.fileMenuChoice == "E") {
-      s.inFileMenu = false;
-      return;
-    }
     s.files.closeAll();
     drawFileMenu(s);
-    readChoice(s);
+    const std::string choice = readChoice(s);
+    if (choice == kExitChoice) return;
     // Failures outside a guarded step are shown here too, so that Abort
     // comes back to this menu and Retry runs the action again.
-    s.guard.command([&s] { actOnChoice(s); });
+    s.guard.command([&s, &choice] { actOnChoice(s, choice); });
   }
 }
 
@@ -81,14 +81,12 @@ void fileMenuLoop(ProgramState& s) {
 
 void FileMenu(ProgramState& s) {
   for (;;) {
-    s.fileMenuTitle = "File Menu";
-    s.inFileMenu = true;
-    s.fileMenuChoice.clear();
     try {
       fileMenuLoop(s);
       return;
     } catch (const AbortToMenu&) {
-      // The error handler's Abort: start the menu again from its entry.
+      // The error handler's Abort while the menu runs: start it again from
+      // its entry. Outside it the abort goes on to the main menu entry.
     }
   }
 }

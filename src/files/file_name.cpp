@@ -6,6 +6,10 @@
 
 namespace qx {
 
+namespace {
+constexpr char kAllowedFileChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.\\:";
+}  // namespace
+
 void WriteFileNameOrNull(ProgramState& s) {
   Console& c = s.console;
   if (s.fileName.empty()) {
@@ -17,13 +21,11 @@ void WriteFileNameOrNull(ProgramState& s) {
   c.setNormalColour();
 }
 
-bool IsAcceptableFileName(const ProgramState& s, const std::string& name) {
-  return !name.empty() && name.find_first_not_of(s.allowedFileChars) == std::string::npos;
+bool IsAcceptableFileName(const std::string& name) {
+  return !name.empty() && name.find_first_not_of(kAllowedFileChars) == std::string::npos;
 }
 
-bool FileNameRefused(const ProgramState& s) { return !s.newFileName.empty() && !s.fileNameOk; }
-
-void AskFileName(ProgramState& s) {
+FileNameAnswer AskFileName(ProgramState& s) {
   Console& c = s.console;
   HeaderScreen(s);
   c.write("The current File Name is: ");
@@ -35,21 +37,23 @@ void AskFileName(ProgramState& s) {
   c.write("If you do NOT desire to change the current file name, just press <Enter>.");
   c.endLine();
 
-  s.newFileName =
-      upperCased(EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.fileName));
-  if (s.newFileName.empty()) return;
-
-  s.fileNameOk = IsAcceptableFileName(s, s.newFileName);
-  if (s.fileNameOk) {
-    s.fileName = s.newFileName;
-    return;
+  FileNameAnswer answer;
+  answer.fieldRow = c.row();
+  answer.typed = upperCased(
+      EditField(s, {.row = c.row(), .col = c.col(), .maxLen = 80, .upperCase = true}, s.fileName).text);
+  if (answer.typed.empty()) return answer;
+  if (IsAcceptableFileName(answer.typed)) {
+    s.fileName = answer.typed;
+    return answer;
   }
+  answer.refused = true;
   // From where the field editor left the cursor (row 25): the line ends
   // scroll, so the message stands on row 23 once it is written.
   c.endLine();
   c.write("The file name is unacceptable");
   c.endLine();
   WaitForKey(s);
+  return answer;
 }
 
 }  // namespace qx

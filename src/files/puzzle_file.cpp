@@ -14,10 +14,10 @@ namespace qx {
 namespace {
 
 // The refusal block below the name field, in the highlight colour.
-void refuse(ProgramState& s, const std::vector<std::string>& messages) {
+void refuse(ProgramState& s, const FileNameAnswer& answer, const std::vector<std::string>& messages) {
   Console& c = s.console;
   c.setColour(s.highlightColour, 0);
-  c.locate(s.fieldRow + 3, 1);
+  c.locate(answer.fieldRow + 3, 1);
   for (const std::string& m : messages) {
     c.write(m);
     c.endLine();
@@ -36,7 +36,7 @@ void adoptRecord(ProgramState& s, PuzzleFileRecord&& r) {
   // The stored name is used for later saves: one that a typed name would
   // not pass (a control byte, a blank) keeps the name retrieved under.
   const std::string storedName = upperCased(r.fileName);
-  if (IsAcceptableFileName(s, storedName)) s.fileName = storedName;
+  if (IsAcceptableFileName(storedName)) s.fileName = storedName;
   s.wordCount = r.wordCount;
   s.WordList = std::move(r.WordList);
   s.PlacedFlags = std::move(r.PlacedFlags);
@@ -78,16 +78,16 @@ PuzzleFileRecord recordFromState(const ProgramState& s) {
 }
 
 void SavePuzzle(ProgramState& s) {
-  AskFileName(s);
-  if (FileNameRefused(s)) return;
+  const FileNameAnswer answer = AskFileName(s);
+  if (answer.refused) return;
   std::vector<std::string> refusals;
   if (s.fileName.empty()) refusals.push_back("No Filename, save aborted.");
-  if (s.newFileName.empty())
+  if (answer.typed.empty())
     refusals.push_back("Empty new Filename interpreted as abort request, save aborted.");
   if (s.wordCount == 0) refusals.push_back("No words, save aborted.");
   if (s.gridCols == 0 || s.gridRows == 0) refusals.push_back("No puzzle, save aborted.");
   if (!refusals.empty()) {
-    refuse(s, refusals);
+    refuse(s, answer, refusals);
     return;
   }
   // One whole-file write: a failure leaves the old file whole, and Retry
@@ -97,14 +97,14 @@ void SavePuzzle(ProgramState& s) {
 }
 
 void RetrievePuzzle(ProgramState& s) {
-  AskFileName(s);
-  if (FileNameRefused(s)) return;
+  const FileNameAnswer answer = AskFileName(s);
+  if (answer.refused) return;
   std::vector<std::string> refusals;
   if (s.fileName.empty()) refusals.push_back("No Filename, retrieve aborted.");
-  if (s.newFileName.empty())
+  if (answer.typed.empty())
     refusals.push_back("Empty new Filename interpreted as abort request, retrieve aborted.");
   if (!refusals.empty()) {
-    refuse(s, refusals);
+    refuse(s, answer, refusals);
     return;
   }
   // The file is read and checked as a whole before anything of the current

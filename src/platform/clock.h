@@ -1,9 +1,11 @@
-// The time of day and the random draws, behind interfaces so that tests
-// can give their own.
+// The time of day, behind an interface so that tests can give their own,
+// and the random draws.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "platform/random.h"
 
 namespace qx {
 
@@ -15,15 +17,6 @@ class Clock {
   virtual double secondsSinceMidnight() = 0;
 };
 
-class Random {
- public:
-  virtual ~Random() = default;
-  // Any value; the same value gives the same draws.
-  virtual void seed(double value) = 0;
-  // A draw r with 0 <= r < 1.
-  virtual double next() = 0;
-};
-
 // A steady clock in milliseconds, for measuring intervals.
 int64_t steadyMilliseconds();
 
@@ -31,16 +24,6 @@ class SystemClock : public Clock {
  public:
   std::string dateText() override;
   double secondsSinceMidnight() override;
-};
-
-// A small, fast generator of uniform draws.
-class SeededRandom : public Random {
- public:
-  void seed(double value) override;
-  double next() override;
-
- private:
-  uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
 }  // namespace qx

@@ -1,11 +1,14 @@
 // Files, directories and the printer device, as the program sees them:
 // DOS-style names ("\" between directories, case-insensitive finding,
-// drive prefixes refused), whole-file reads and atomic whole-file writes.
+// drive prefixes refused), whole-file reads and atomic whole-file writes,
+// alone or several together.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/failure.h"
 
 namespace qx {
 
@@ -21,6 +24,17 @@ struct DirectoryEntry {
   int64_t modified = 0;  // local wall-clock time, as seconds since the epoch
 };
 
+// One file of a set written together.
+struct WholeFile {
+  std::string name;
+  std::string bytes;
+};
+
+// A set written together failed at this file (its place in the set).
+struct FileSetFailure : PlatformError {
+  size_t file = 0;
+};
+
 class Files {
  public:
   virtual ~Files() = default;
@@ -28,9 +42,14 @@ class Files {
   // writer: anything else (a pipe, a device, a directory) is error 75, and
   // a file longer than mostBytes error 7. Throws PlatformError.
   virtual std::string readAll(const std::string& name, uint64_t mostBytes) = 0;
+  // Replaces the content of every named file, all of them or none: each is
+  // written to a temporary file first, and only once every one is written
+  // are they put in place. A failure leaves every old file as it was and
+  // adds no file. Throws FileSetFailure.
+  virtual void writeAllTogether(const std::vector<WholeFile>& files) = 0;
   // Replaces the named file's content as a whole: a failure leaves the old
   // file as it was. Throws PlatformError.
-  virtual void writeAll(const std::string& name, const std::string& bytes) = 0;
+  void writeAll(const std::string& name, const std::string& bytes) { writeAllTogether({{name, bytes}}); }
   // The length of the named regular file, found without needing to write
   // to it (0 for a missing file, which is created empty where the
   // directory allows it). Throws PlatformError, 75 for what is not a

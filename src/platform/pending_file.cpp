@@ -10,30 +10,39 @@
 namespace qx {
 namespace {
 
-// Written only outside signal handlers; the flag is raised after the path
-// is complete and lowered before it changes, so a handler sees a whole path.
-char pendingPath[PATH_MAX];
-volatile sig_atomic_t pendingSet = 0;
+// Written only outside signal handlers; a slot's flag is raised after its
+// path is complete and lowered before it changes, so a handler sees whole
+// paths.
+struct Slot {
+  char path[PATH_MAX];
+  volatile sig_atomic_t set;
+};
+Slot slots[kMostPendingFiles];
 
 }  // namespace
 
-void setPendingTemporaryFile(const char* path) noexcept {
-  pendingSet = 0;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  size_t length = std::strlen(path);
-  if (length >= sizeof pendingPath) return;
-  std::memcpy(pendingPath, path, length + 1);
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  pendingSet = 1;
+int addPendingTemporaryFile(const char* path) noexcept {
+  const size_t length = std::strlen(path);
+  if (length >= sizeof slots[0].path) return -1;
+  for (int i = 0; i < kMostPendingFiles; ++i) {
+    if (slots[i].set) continue;
+    std::memcpy(slots[i].path, path, length + 1);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    slots[i].set = 1;
+    return i;
+  }
+  return -1;
 }
 
-void clearPendingTemporaryFile() noexcept {
-  pendingSet = 0;
+void dropPendingTemporaryFile(int slot) noexcept {
+  if (slot < 0 || slot >= kMostPendingFiles) return;
+  slots[slot].set = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
-void removePendingTemporaryFile() noexcept {
-  if (pendingSet) ::unlink(pendingPath);
+void removePendingTemporaryFiles() noexcept {
+  for (Slot& slot : slots)
+    if (slot.set) ::unlink(slot.path);
 }
 
 }  // namespace qx

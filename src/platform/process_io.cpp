@@ -12,7 +12,7 @@
 
 namespace qx {
 
-std::string SystemProcessIo::readStandardInput() {
+std::string SystemProcessIo::readStandardInput(uint64_t mostBytes) {
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -21,6 +21,7 @@ std::string SystemProcessIo::readStandardInput() {
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n == 0 || (n < 0 && errno == EINTR)) return bytes;
     if (n < 0) throwErrno(err::DeviceIoError);
+    if (bytes.size() + static_cast<size_t>(n) > mostBytes) throw PlatformError{err::OutOfMemory};
     bytes.append(buffer, static_cast<size_t>(n));
   }
 }

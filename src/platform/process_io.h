@@ -14,8 +14,9 @@ class ProcessIo {
  public:
   virtual ~ProcessIo() = default;
   // All of standard input, or what came before a caught signal interrupted
-  // the reading. Throws PlatformError.
-  virtual std::string readStandardInput() = 0;
+  // the reading. More than mostBytes is error 7, found while reading, so an
+  // endless input ends too. Throws PlatformError.
+  virtual std::string readStandardInput(uint64_t mostBytes) = 0;
   // Throws PlatformError when the bytes cannot go out (a closed pipe, a
   // full disk).
   virtual void writeStandardOutput(std::string_view bytes) = 0;
@@ -29,7 +30,7 @@ class ProcessIo {
 
 class SystemProcessIo : public ProcessIo {
  public:
-  std::string readStandardInput() override;
+  std::string readStandardInput(uint64_t mostBytes) override;
   void writeStandardOutput(std::string_view bytes) override;
   void writeStandardError(std::string_view bytes) override;
   bool standardErrorIsTerminal() override;

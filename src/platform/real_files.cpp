@@ -207,18 +207,53 @@ std::string RealFiles::readAll(const std::string& name, uint64_t mostBytes) {
   return content;
 }
 
-void RealFiles::writeAll(const std::string& name, const std::string& bytes) {
-  std::string target = followLinks(os_, resolveDosName(os_, name));
+// One file of a set being written: its content in a temporary file beside
+// the target until the set is put in place, or, for a target that is not a
+// regular file, still to be written in place.
+struct RealFiles::Staged {
+  std::string target;
+  std::string temporary;  // empty: written in place
+  int pendingSlot = -1;
+
+  // The temporary file is gone: renamed, removed, or never made.
+  void forget() {
+    dropPendingTemporaryFile(pendingSlot);
+    temporary.clear();
+    pendingSlot = -1;
+  }
+};
+
+void RealFiles::writeAllTogether(const std::vector<WholeFile>& files) {
+  std::vector<Staged> staged;
+  staged.reserve(files.size());  // so that no temporary file is made and then lost to a failed push
+  size_t at = 0;                 // the file being written
+  try {
+    for (; at < files.size(); ++at) staged.push_back(stage(files[at]));
+    // Devices and pipes before any rename: their failure still leaves every
+    // regular file as it was.
+    for (at = 0; at < files.size(); ++at)
+      if (staged[at].temporary.empty()) writeInPlace(staged[at].target, files[at].bytes);
+    for (at = 0; at < files.size(); ++at) putInPlace(staged[at]);
+  } catch (const PlatformError& e) {
+    for (Staged& s : staged) removeTemporary(s);
+    throw FileSetFailure{{e.code}, at};
+  } catch (...) {
+    for (Staged& s : staged) removeTemporary(s);
+    throw;
+  }
+}
+
+RealFiles::Staged RealFiles::stage(const WholeFile& file) {
+  Staged staged;
+  staged.target = followLinks(os_, resolveDosName(os_, file.name));
   struct stat old;
-  bool exists = os_.stat(target, old) == 0;
+  bool exists = os_.stat(staged.target, old) == 0;
   if (!exists && errno != ENOENT) throwErrno(err::PathFileAccessError);
   if (exists && S_ISDIR(old.st_mode)) throw PlatformError{err::PathFileAccessError};
   // A regular file is never rewritten in place: a disk that fills up
   // half-way would leave neither the old content nor the new.
-  if (exists && !S_ISREG(old.st_mode))
-    writeInPlace(target, bytes);
-  else
-    writeThroughTemporary(target, exists ? &old : nullptr, bytes);
+  if (!exists || S_ISREG(old.st_mode)) writeTemporary(staged, exists ? &old : nullptr, file.bytes);
+  return staged;
 }
 
 void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) {
@@ -227,20 +262,18 @@ void RealFiles::writeInPlace(const std::string& path, const std::string& bytes) 
   file.close();
 }
 
-void RealFiles::writeThroughTemporary(const std::string& target, const struct stat* old,
-                                      const std::string& bytes) {
-  removeLeftoverTemporaries(os_, directoryOf(target));
-  std::string temporary;
+void RealFiles::writeTemporary(Staged& staged, const struct stat* old, const std::string& bytes) {
+  removeLeftoverTemporaries(os_, directoryOf(staged.target));
   int fd = -1;
   for (int tries = 1; fd < 0; ++tries) {
-    temporary = temporaryNameBeside(target);
+    staged.temporary = temporaryNameBeside(staged.target);
     // Named for removal before it exists, so that no signal can come
     // between its creation and its registration.
-    setPendingTemporaryFile(temporary.c_str());
-    fd = os_.open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    staged.pendingSlot = addPendingTemporaryFile(staged.temporary.c_str());
+    fd = os_.open(staged.temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd >= 0) break;
     const int failure = errno;
-    clearPendingTemporaryFile();
+    staged.forget();
     if (failure != EEXIST || tries == kTemporaryNameTries) {
       errno = failure;
       throwErrno(err::PathFileAccessError);
@@ -257,14 +290,23 @@ void RealFiles::writeThroughTemporary(const std::string& target, const struct st
     writeTo(file.id(), bytes);
     if (os_.fsync(fd) != 0) throwErrno(err::PathFileAccessError);
     file.close();
-    if (os_.rename(temporary, target) != 0) throwErrno(err::PathFileAccessError);
   } catch (...) {
     discard(file.id());
-    os_.unlink(temporary);
-    clearPendingTemporaryFile();
+    removeTemporary(staged);
     throw;
   }
-  clearPendingTemporaryFile();
+}
+
+void RealFiles::putInPlace(Staged& staged) {
+  if (staged.temporary.empty()) return;
+  if (os_.rename(staged.temporary, staged.target) != 0) throwErrno(err::PathFileAccessError);
+  staged.forget();
+}
+
+void RealFiles::removeTemporary(Staged& staged) noexcept {
+  if (staged.temporary.empty()) return;
+  os_.unlink(staged.temporary);
+  staged.forget();
 }
 
 uint64_t RealFiles::lengthCreating(const std::string& name) {

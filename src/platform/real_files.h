@@ -23,16 +23,19 @@ class RealFiles : public Files {
   RealFiles& operator=(const RealFiles&) = delete;
 
   std::string readAll(const std::string& name, uint64_t mostBytes) override;
-  // The content goes to a hidden temporary file beside the target (".~qx",
+  // Each content goes to a hidden temporary file beside its target (".~qx",
   // the writer's process number, "-", eight hex digits, ".tmp"; those left
-  // by writers that no longer run are removed first), is flushed to disk
-  // and renamed over the target, which keeps its permission bits (and
-  // owner, where allowed). A symbolic link keeps pointing where it did: its
-  // final target is replaced. A target that is not a regular file (a
-  // device, a pipe) is written in place. Where no temporary file may be
-  // made (a directory without write permission) the write fails and the
-  // old file stays.
-  void writeAll(const std::string& name, const std::string& bytes) override;
+  // by writers that no longer run are removed first) and is flushed to
+  // disk; once all are written, each is renamed over its target, which
+  // keeps its permission bits (and owner, where allowed). A symbolic link
+  // keeps pointing where it did: its final target is replaced. A target
+  // that is not a regular file (a device, a pipe) is written in place,
+  // after every temporary file and before any rename. Where no temporary
+  // file may be made (a directory without write permission) the write
+  // fails and the old files stay. The renames come last and are not
+  // undone: should one fail after others (an I/O error, a target made a
+  // directory meanwhile), the files renamed before it stay replaced.
+  void writeAllTogether(const std::vector<WholeFile>& files) override;
   uint64_t lengthCreating(const std::string& name) override;
   // The pattern is a name mask with an optional directory part before its
   // last "\"; a mask without wildcards that names a directory lists that
@@ -67,8 +70,12 @@ class RealFiles : public Files {
   // A regular file opened for reading, with its status; anything else
   // (a directory, a pipe, a device) is error 75.
   FileId openForReading(const std::string& path, struct stat& info);
+  struct Staged;
+  Staged stage(const WholeFile& file);
   void writeInPlace(const std::string& path, const std::string& bytes);
-  void writeThroughTemporary(const std::string& target, const struct stat* old, const std::string& bytes);
+  void writeTemporary(Staged& staged, const struct stat* old, const std::string& bytes);
+  void putInPlace(Staged& staged);
+  void removeTemporary(Staged& staged) noexcept;
 
   OsCalls& os_;
   std::map<FileId, int> open_;

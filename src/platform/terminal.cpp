@@ -56,6 +56,13 @@ Terminal::Terminal() {
     throw TerminalUnavailable(std::string("cannot read the terminal's modes: ") + std::strerror(errno));
   terminal_signals::install(original);
   screen_ = newterm(nullptr, stdout, stdin);
+  // A terminal that cannot place the cursor (TERM=dumb) cannot show the
+  // screen. Nothing has been written to it yet; its modes are put back.
+  if (screen_ != nullptr && capability("cup").empty()) {
+    delscreen(screen_);
+    screen_ = nullptr;
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &original);
+  }
   if (screen_ == nullptr) throw TerminalUnavailable("cannot drive this kind of terminal (see TERM)");
   active_ = true;
   raw();  // Ctrl+C, Ctrl+S and the rest arrive as bytes

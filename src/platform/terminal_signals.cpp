@@ -50,7 +50,7 @@ void passOn(int sig) {
 
 void onEndingOrCrash(int sig) {
   putTerminalBack();
-  removePendingTemporaryFile();
+  removePendingTemporaryFiles();
   endRunningChild();
   passOn(sig);
 }
@@ -122,7 +122,7 @@ bool takeResize() {
 }
 
 void endAs(int sig) {
-  removePendingTemporaryFile();
+  removePendingTemporaryFiles();
   endRunningChild();
   signal(sig, SIG_DFL);
   raise(sig);

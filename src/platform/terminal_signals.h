@@ -26,7 +26,7 @@ int wakeFd();
 bool takeResize();
 
 // Ends the program as the signal would (with the terminal already put
-// back), after removing a half-written temporary file.
+// back), after removing the temporary files of writes in progress.
 [[noreturn]] void endAs(int signal);
 
 }  // namespace qx::terminal_signals

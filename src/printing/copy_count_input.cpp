@@ -58,13 +58,10 @@ NumberEntry parseWholeNumber(const std::string& typed) {
   return {NumberEntry::Accepted, static_cast<int16_t>(value)};
 }
 
-void InputCopyCount(ProgramState& s) {
+int16_t InputCopyCount(ProgramState& s) {
   for (;;) {
     NumberEntry entry = parseWholeNumber(readLine(s));
-    if (entry.outcome == NumberEntry::Accepted) {
-      s.copyCount = entry.value;
-      return;
-    }
+    if (entry.outcome == NumberEntry::Accepted) return entry.value;
     if (entry.outcome == NumberEntry::Overflow) line(s, "Overflow");
     line(s, "Redo from start");
   }

@@ -23,8 +23,8 @@ struct NumberEntry {
 NumberEntry parseWholeNumber(const std::string& typed);
 
 // Reads lines from the cursor's row until one is a number in range, answering
-// "Redo from start" (after "Overflow" for a number out of range), and leaves
-// it in copyCount.
-void InputCopyCount(ProgramState& s);
+// "Redo from start" (after "Overflow" for a number out of range), and gives
+// that number.
+int16_t InputCopyCount(ProgramState& s);
 
 }  // namespace qx

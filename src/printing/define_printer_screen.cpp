@@ -71,9 +71,9 @@ void blankValue(ProgramState& s, int row) {
   s.console.writeBlanks(kValueWidth);
 }
 
-// Each code of codeBuffer as an integer, with no line end.
-void writeCodes(ProgramState& s) {
-  for (char code : s.codeBuffer) s.console.writeInteger(static_cast<uint8_t>(code));
+// Each code as an integer, with no line end.
+void writeCodes(ProgramState& s, const std::string& codes) {
+  for (char code : codes) s.console.writeInteger(static_cast<uint8_t>(code));
 }
 
 void drawMainView(ProgramState& s) {
@@ -86,12 +86,10 @@ void drawMainView(ProgramState& s) {
   for (const FieldRow& f : kFieldRows) {
     writeAt(s, f.row, kLabelColumn, f.label);
     const std::string& value = s.PrinterDefinition.*f.field;
-    if (index++ < kTextFields) {
+    if (index++ < kTextFields)
       c.write(value);
-    } else {
-      s.codeBuffer = value;
-      ShowCodes(s);
-    }
+    else
+      ShowCodes(s, value);
   }
   int row = 12;
   for (const char* line : kHelpLines) writeAt(s, row++, 1, line);
@@ -111,16 +109,23 @@ void editTextField(ProgramState& s, int digit) {
   blankValue(s, f.row);
   const FieldDescription field{
       .row = f.row, .col = kTextColumn, .maxLen = digit == 1 ? 45 : 40, .upperCase = digit == 2};
-  s.PrinterDefinition.*f.field = EditField(s, field, s.PrinterDefinition.*f.field);
+  s.PrinterDefinition.*f.field = EditField(s, field, s.PrinterDefinition.*f.field).text;
 }
 
 void editCodeField(ProgramState& s, int digit) {
-  s.fieldRow = static_cast<int16_t>(digit + 4);
-  s.fieldCol = kCodeColumn;
-  ControlCodeEntry(s);
-  s.PrinterDefinition.*kFieldRows[digit - 1].field = s.codeBuffer;
+  const FieldRow& f = kFieldRows[digit - 1];
+  s.PrinterDefinition.*f.field = ControlCodeEntry(s, f.row);
 }
 
+// The digit key of a field, "1" to "7"; every other key is ignored.
+int readFieldDigit(ProgramState& s) {
+  for (;;) {
+    const std::string k = ReadKeyWaiting(s);
+    if (k.size() == 1 && k[0] >= '1' && k[0] <= '7') return k[0] - '0';
+  }
+}
+
+// Edits fields chosen by their digits until 7 is pressed.
 void EditMode(ProgramState& s) {
   Console& c = s.console;
   for (;;) {
@@ -131,16 +136,8 @@ void EditMode(ProgramState& s) {
     c.setNormalColour();
     writeAt(s, 12, 5, "Select a field to edit by pressing the number preceeding that field");
 
-    s.printerFieldChoice.clear();
-    while (s.printerFieldChoice.empty()) {
-      std::string k = ReadKeyWaiting(s);
-      if (k.size() == 1 && k[0] >= '1' && k[0] <= '7') s.printerFieldChoice = k;
-    }
-    int digit = s.printerFieldChoice[0] - '0';
-    if (digit == 7) {
-      s.definePrinterKey.clear();
-      return;
-    }
+    const int digit = readFieldDigit(s);
+    if (digit == 7) return;
     if (digit <= kTextFields)
       editTextField(s, digit);
     else
@@ -152,51 +149,53 @@ bool endsInTwoCtrlB(const std::string& codes) { return codes.ends_with(key::Ctrl
 
 }  // namespace
 
-void ShowCodes(ProgramState& s) {
-  if (s.codeBuffer.empty())
+void ShowCodes(ProgramState& s, const std::string& codes) {
+  if (codes.empty())
     s.console.write(" Null");
   else
-    writeCodes(s);
+    writeCodes(s, codes);
   s.console.endLine();
 }
 
-void ControlCodeEntry(ProgramState& s) {
+std::string ControlCodeEntry(ProgramState& s, int row) {
   Console& c = s.console;
   c.setNormalColour();
   blankRow(s, 12);
   for (const Placed& p : kCodeEntryHelp) writeAt(s, p.row, p.col, p.text);
 
-  blankValue(s, s.fieldRow);
-  s.codeBuffer.clear();
-  while (!endsInTwoCtrlB(s.codeBuffer)) {
-    c.locate(s.fieldRow, s.fieldCol);
-    writeCodes(s);
+  blankValue(s, row);
+  std::string codes;
+  while (!endsInTwoCtrlB(codes)) {
+    c.locate(row, kCodeColumn);
+    writeCodes(s, codes);
     std::string k = ReadKeyWaiting(s);
-    if (k == key::Backspace && !s.codeBuffer.empty()) {
-      s.codeBuffer.pop_back();
-      blankValue(s, s.fieldRow);
+    if (k == key::Backspace && !codes.empty()) {
+      codes.pop_back();
+      blankValue(s, row);
     } else {
-      s.codeBuffer += k;
+      codes += k;
     }
   }
-  s.codeBuffer.resize(s.codeBuffer.size() - 2);
+  codes.resize(codes.size() - 2);
 
-  blankValue(s, s.fieldRow);
-  c.locate(s.fieldRow, s.fieldCol);
-  if (s.codeBuffer.empty()) {
+  blankValue(s, row);
+  c.locate(row, kCodeColumn);
+  if (codes.empty()) {
     c.write(" Null");
     c.endLine();
   } else {
-    writeCodes(s);
+    writeCodes(s, codes);
   }
+  return codes;
 }
 
 void DefinePrinterScreen(ProgramState& s) {
-  while (s.definePrinterKey != "C") {
+  for (;;) {
     drawMainView(s);
-    s.definePrinterKey = ReadKeyUpperCased(s);
-    if (s.definePrinterKey == "S") SavePrinterDefinition(s);
-    if (s.definePrinterKey == "E") EditMode(s);
+    const std::string k = ReadKeyUpperCased(s);
+    if (k == "C") break;
+    if (k == "S") SavePrinterDefinition(s);
+    if (k == "E") EditMode(s);
   }
   s.console.clear();
   PrinterDefinitionRecord& d = s.PrinterDefinition;

@@ -24,6 +24,13 @@ void send(ProgramState& s, const std::string& bytes) {
 
 int textLength(const std::string& text) { return static_cast<int>(text.size()); }
 
+// Characters per printed line: 96 at 12 characters per inch, else 80;
+// halved at double width.
+int printLineWidth(const PrinterDefinitionRecord& def) {
+  const int width = def.twelveCpiCodes.empty() ? 80 : 96;
+  return def.doubleWideOnCodes.empty() ? width : width / 2;
+}
+
 // Blanks in front of a text of n characters centred on a printed line.
 int centredOffset(int width, int n) { return static_cast<int>(roundHalfEven((width - n) / 2.0)); }
 
@@ -54,7 +61,8 @@ void sendFindList(ProgramState& s) {
   if (!findLine.empty()) sendFindLine(s, findLine);
 }
 
-void sendGrid(ProgramState& s) {
+// The grid rows, each after gridIndent blanks on the printer.
+void sendGrid(ProgramState& s, int gridIndent) {
   Console& c = s.console;
   const int screenColumn = centreColumn(s.gridCols);
   const bool doubleWide = !s.PrinterDefinition.doubleWideOnCodes.empty();
@@ -65,7 +73,7 @@ void sendGrid(ProgramState& s) {
     else
       c.endLine();
     c.moveToColumn(screenColumn);
-    std::string row(std::max(0, static_cast<int>(s.gridIndent)), ' ');
+    std::string row(std::max(0, gridIndent), ' ');
     for (int col = 1; col <= s.gridCols; ++col) {
       const std::string& cell = s.PuzzleGrid.at(col, r);
       c.write(cell);
@@ -88,16 +96,14 @@ void PrintOneCopy(ProgramState& s) {
   c.locate(6, std::max(1, centreColumn(textLength(s.puzzleTitle))));
   c.write(s.puzzleTitle);
 
-  s.printLineWidth = def.twelveCpiCodes.empty() ? 80 : 96;
-  if (!def.doubleWideOnCodes.empty()) s.printLineWidth /= 2;
+  const int lineWidth = printLineWidth(def);
   s.guard.step([&] { s.printer.open(def.printerDevice); });
 
   send(s, def.twelveCpiCodes + def.doubleWideOnCodes + kLineEnd);
-  s.gridIndent = static_cast<int16_t>((s.printLineWidth - 2 * s.gridCols) / 2);
-  const int titleBlanks = centredOffset(s.printLineWidth, textLength(s.puzzleTitle));
+  const int titleBlanks = centredOffset(lineWidth, textLength(s.puzzleTitle));
   send(s, std::string(std::max(0, titleBlanks), ' ') + s.puzzleTitle + kLineEnd);
   for (int i = 0; i < 2; ++i) send(s, " " + kLineEnd);
-  sendGrid(s);
+  sendGrid(s, (lineWidth - 2 * s.gridCols) / 2);
   for (int i = 0; i < 3; ++i) send(s, " " + kLineEnd);
 
   c.clear();
@@ -127,8 +133,8 @@ void PrintPuzzle(ProgramState& s) {
   HeaderScreen(s);
   c.endLine();
   screenLine(s, "How many copies");
-  InputCopyCount(s);
-  for (int copy = 1; copy <= s.copyCount; ++copy) PrintOneCopy(s);
+  const int copies = InputCopyCount(s);
+  for (int copy = 1; copy <= copies; ++copy) PrintOneCopy(s);
 }
 
 }  // namespace qx

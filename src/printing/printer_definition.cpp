@@ -56,7 +56,6 @@ void LoadPrinterDefinition(ProgramState& s) {
     });
   else
     s.PrinterDefinition = DefaultPrinterDefinition();
-  s.definePrinterKey.clear();
   DefinePrinterScreen(s);
 }
 

@@ -5,6 +5,8 @@
 
 namespace qx {
 
+// From the words as SortWords left them and the fill percentage; the
+// screens' grids have at most kLargestGridSide cells a side.
 void GridSizing(ProgramState& s);
 
 }  // namespace qx

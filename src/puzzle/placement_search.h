@@ -1,17 +1,15 @@
-// The backtracking search that hides every word in the grid, on screen.
+// Make Puzzle's search: the engine over the sorted WordList in the sized
+// grid, watched on the screen; Escape stops it. A finished arrangement is
+// filled (RandomFill); "Not Possible" is shown and waits for a key.
 #pragma once
 
+#include "engine/search.h"
 #include "state/program_state.h"
 
 namespace qx {
 
-void PlacementSearch(ProgramState& s);
-
-// No word fits at level searchLevel: goes back below the backtracking mark,
-// lowers the mark to the level reached and, when that is above level 1,
-// takes its word out too, rebuilds the grid from the levels below and sets
-// trialWord so that the level goes on with the words after it. A level of 1
-// left in searchLevel asks for a new first word; below 1 nothing is left.
-void Backtrack(ProgramState& s);
+// Leaves the grid, the placement rows and flags, the first word and the
+// mark in the state; gives the engine's result (its grid before the fill).
+engine::SearchResult PlacementSearch(ProgramState& s);
 
 }  // namespace qx

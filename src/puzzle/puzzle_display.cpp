@@ -1,5 +1,9 @@
 #include "puzzle/puzzle_display.h"
 
+#include <functional>
+
+#include "engine/fill.h"
+#include "puzzle/puzzle_values.h"
 #include "screen/rounding.h"
 
 namespace qx {
@@ -7,13 +11,13 @@ namespace qx {
 namespace {
 enum Frame { topLeft, topRight, horizontal, vertical, bottomLeft, bottomRight };
 
-// A top or bottom edge: one corner, gridCols horizontals, the other corner.
-void horizontalEdge(ProgramState& s, Frame left, Frame right) {
+// A top or bottom edge: one corner, cols horizontals, the other corner.
+void horizontalEdge(ProgramState& s, int left, int cols, Frame leftCorner, Frame rightCorner) {
   Console& c = s.console;
-  c.moveToColumn(s.gridLeft);
-  std::string edge = s.frameChars[left];
-  for (int i = 0; i < s.gridCols; ++i) edge += s.frameChars[horizontal];
-  edge += s.frameChars[right];
+  c.moveToColumn(left);
+  std::string edge(kFrameChars[leftCorner]);
+  for (int i = 0; i < cols; ++i) edge += kFrameChars[horizontal];
+  edge += kFrameChars[rightCorner];
   c.write(edge);
   c.endLine();
 }
@@ -21,45 +25,62 @@ void horizontalEdge(ProgramState& s, Frame left, Frame right) {
 // A vertical edge in the frame's colour, the cells after it in the normal one.
 void frameEdge(ProgramState& s) {
   s.console.setColour(s.highlightColour, 0);
-  s.console.write(s.frameChars[vertical]);
+  s.console.write(kFrameChars[vertical]);
 }
-}  // namespace
 
-void PuzzleDisplay(ProgramState& s) {
+// The frame of a grid of cols x rows with the cells of each row.
+void drawFramedGrid(ProgramState& s, int cols, int rows, const std::function<void(int, std::string&)>& rowCells) {
   Console& c = s.console;
   c.locate(1, 1);
-  s.gridLeft = static_cast<int16_t>(centreColumn(s.gridCols));
+  const int left = gridLeftColumn(cols);
   c.setColour(s.highlightColour, 0);
-  horizontalEdge(s, topLeft, topRight);
-  c.moveToColumn(s.gridLeft);
+  horizontalEdge(s, left, cols, topLeft, topRight);
+  c.moveToColumn(left);
   frameEdge(s);
   c.setNormalColour();
   // Each row's cells go out in one write; a row after the first starts with
   // the right edge of the row before it.
   std::string cells;
-  for (int r = 1; r <= s.gridRows && s.gridCols > 0; ++r) {
+  for (int r = 1; r <= rows && cols > 0; ++r) {
     if (r > 1) {
       frameEdge(s);
       c.endLine();
-      c.moveToColumn(s.gridLeft);
+      c.moveToColumn(left);
       frameEdge(s);
       c.setNormalColour();
     }
     cells.clear();
-    for (int col = 1; col <= s.gridCols; ++col) cells += s.PuzzleGrid.at(col, r);
+    rowCells(r, cells);
     c.write(cells);
   }
   frameEdge(s);
   c.endLine();
-  horizontalEdge(s, bottomLeft, bottomRight);
+  horizontalEdge(s, left, cols, bottomLeft, bottomRight);
   c.setNormalColour();
+}
+
+}  // namespace
+
+int gridLeftColumn(int cols) { return centreColumn(cols); }
+
+void PuzzleDisplay(ProgramState& s) {
+  drawFramedGrid(s, s.gridCols, s.gridRows, [&](int r, std::string& cells) {
+    for (int col = 1; col <= s.gridCols; ++col) cells += s.PuzzleGrid.at(col, r);
+  });
+}
+
+void PuzzleDisplay(ProgramState& s, const engine::Grid& grid) {
+  drawFramedGrid(s, grid.cols(), grid.rows(), [&](int r, std::string& cells) {
+    for (int col = 1; col <= grid.cols(); ++col) cells += static_cast<char>(grid.at(col, r));
+  });
 }
 
 void RedisplayWord(ProgramState& s, const std::string& word, int col, int row, int dc, int dr) {
   Console& c = s.console;
+  const int left = gridLeftColumn(s.gridCols);
   c.setNormalColour();
   for (const char letter : word) {
-    c.locate(row + 1, s.gridLeft + col);
+    c.locate(row + 1, left + col);
     c.writeChar(static_cast<uint8_t>(letter));
     col += dc;
     row += dr;
@@ -69,20 +90,14 @@ void RedisplayWord(ProgramState& s, const std::string& word, int col, int row, i
 }
 
 void RandomFill(ProgramState& s) {
-  for (int col = 1; col <= s.gridCols; ++col) {
-    for (int r = 1; r <= s.gridRows; ++r) {
-      const std::string& cell = s.PuzzleGrid.at(col, r);
-      if (cell.size() != 1 || static_cast<uint8_t>(cell[0]) != emptyCellMark) continue;
-      DrawFillLetter(s, col, r);
-    }
-  }
-}
-
-void DrawFillLetter(ProgramState& s, int col, int row) {
-  const char letter = static_cast<char>('A' + static_cast<int>(s.random.next() * 26));
-  s.PuzzleGrid.at(col, row).assign(1, letter);
-  s.console.locate(row + 1, s.gridLeft + col);
-  s.console.writeChar(static_cast<uint8_t>(letter));
+  const int left = gridLeftColumn(s.gridCols);
+  engine::Grid grid = gridOf(s);
+  engine::randomFill(grid, s.random, [&](int col, int row) {
+    const uint8_t letter = grid.at(col, row);
+    s.PuzzleGrid.at(col, row).assign(1, static_cast<char>(letter));
+    s.console.locate(row + 1, left + col);
+    s.console.writeChar(letter);
+  });
 }
 
 }  // namespace qx

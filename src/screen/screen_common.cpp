@@ -7,6 +7,8 @@ namespace qx {
 
 namespace {
 constexpr uint8_t kRuleChar = 196;
+// Shown after the program name in the header.
+constexpr char kVersionDate[] = "(4/7/91)";
 }  // namespace
 
 void ScreenHeader(ProgramState& s) {
@@ -15,7 +17,7 @@ void ScreenHeader(ProgramState& s) {
   c.write("  " + s.puzzleTitle);
   c.setNormalColour();
   c.moveToColumn(centreColumn(static_cast<int>(kProgramName.size())));
-  c.write(std::string(kProgramName) + " " + s.versionDate);
+  c.write(std::string(kProgramName) + " " + kVersionDate);
   c.setColour(s.highlightColour, 0);
   std::string date = s.clock.dateText();
   c.moveToColumn(kScreenCols - 1 - static_cast<int>(date.size()));
@@ -37,11 +39,11 @@ void HeaderScreen(ProgramState& s) {
 
 void BoxFrame(ProgramState& s) {
   Console& c = s.console;
-  const auto& f = s.frameChars;  // TL, TR, horizontal, vertical, BL, BR
+  const auto& f = kFrameChars;  // TL, TR, horizontal, vertical, BL, BR
   std::string horizontal;
   for (int i = 2; i < kScreenCols; ++i) horizontal += f[2];
   c.locate(1, 1);
-  c.write(f[0] + horizontal + f[1]);
+  c.write(std::string(f[0]) + horizontal + std::string(f[1]));
   for (int row = 2; row < kScreenRows; ++row) {
     c.locate(row, 1);
     c.write(f[3]);
@@ -49,7 +51,7 @@ void BoxFrame(ProgramState& s) {
     c.write(f[3]);
   }
   c.locate(kScreenRows, 1);
-  c.write(f[4] + horizontal + f[5]);
+  c.write(std::string(f[4]) + horizontal + std::string(f[5]));
 }
 
 std::string ReadKeyWaiting(ProgramState& s) {

@@ -5,6 +5,9 @@
 
 namespace qx {
 
+// Column of the key letters of the main menu and the file menu.
+inline constexpr int kMenuColumn = 34;
+
 // Three-line banner from the cursor's row (title, program name and date;
 // author tag; rule). Leaves the cursor at column 1 below the rule.
 void ScreenHeader(ProgramState& s);

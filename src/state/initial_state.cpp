@@ -20,21 +20,15 @@ void UnscrambleTag(std::string& text) {
 }
 
 void InitialiseState(ProgramState& s) {
-  s.versionDate = "(4/7/91)";
   s.random.seed(s.clock.secondsSinceMidnight());
   s.WordList.redim(1);
   s.highlightColour = 15;
   s.warningColour = 31;
-  s.menuColumn = 34;
-  s.tenSpaces = std::string(10, ' ');
   s.authorTag.assign(reinterpret_cast<const char*>(kStoredTag), sizeof kStoredTag);
   UnscrambleTag(s.authorTag);
   s.editMode = "I";
   s.directoryMask = "*.PUZ /W";
   s.fillPercent = 80;
-  const uint8_t frame[6] = {201, 187, 205, 186, 200, 188};
-  for (int i = 0; i < 6; ++i) s.frameChars[i] = std::string(1, static_cast<char>(frame[i]));
-  s.allowedFileChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.\\:";
 }
 
 }  // namespace qx

@@ -1,5 +1,6 @@
-// The one program-wide record: every setting, text, list and flag, grouped
-// by the subsystem that owns it. Routines read and leave their results here.
+// The one program-wide record of what the program remembers from one screen
+// to the next, grouped by the subsystem that owns it. What only passes from
+// one routine to the next is a parameter or a return value.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/grid.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/failure.h"
@@ -15,12 +17,19 @@
 
 namespace qx {
 
-inline constexpr uint8_t emptyCellMark = 219;
+// A cell of the grid that holds no letter yet.
+inline constexpr uint8_t emptyCellMark = engine::kEmptyCell;
 // The name by which the header, the search status and the printed copies
 // name the program.
 inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
 // The longest title the header and the printed page are laid out for.
 inline constexpr int kMostTitleLength = 39;
+// The double-line frame of the screens and the grid: top-left, top-right,
+// horizontal, vertical, bottom-left, bottom-right.
+inline constexpr std::array<std::string_view, 6> kFrameChars = {"\xC9", "\xBB", "\xCD",
+                                                                "\xBA", "\xC8", "\xBC"};
+// Written after a status text to erase the tail of a longer earlier one.
+inline constexpr std::string_view kTenSpaces = "          ";
 
 struct ProgramState {
   ProgramState(Console& console, Files& files, PrinterPort& printer, Clock& clock, Random& random)
@@ -35,48 +44,23 @@ struct ProgramState {
   ErrorGuard guard;      // runs failing steps under the error handler
 
   // Start-up and main menu.
-  std::string versionDate;                // shown after the program name in the header
-  int16_t highlightColour = 0;            // titles, key letters and values
-  int16_t warningColour = 0;              // warnings, errors, insert mode
-  int16_t menuColumn = 0;                 // column of the menus' key letters
-  std::string tenSpaces;                  // erases the tail of a longer earlier status text
-  std::string authorTag;                  // unscrambled tag shown in the header
-  std::array<std::string, 6> frameChars;  // corners, lines: TL, TR, horizontal, vertical, BL, BR
-  std::string menuTitle;                  // title of the main menu
-  std::string menuChoice;                 // last key read by the main menu
-  std::string puzzleTitle;                // shown in every header and printed
-  int16_t fillPercent = 0;                // share of the grid area the words should fill
-  bool inFileMenu = false;                // the file menu runs, so Abort returns there
-  int builtInPosition = 0;                // reading position in the built-in list
+  int16_t highlightColour = 0;  // titles, key letters and values
+  int16_t warningColour = 0;    // warnings, errors, insert mode
+  std::string authorTag;        // unscrambled tag shown in the header
+  std::string puzzleTitle;      // shown in every header and printed
+  int16_t fillPercent = 0;      // share of the grid area the words should fill
 
-  // Field editor contract.
-  int16_t fieldRow = 0;          // row of the field's first character
-  int16_t fieldCol = 0;          // column of the field's first character
-  int16_t fieldMaxLen = 0;       // most characters; 0 = no limit
-  bool fieldUpperCase = false;   // a-z typed are stored as A-Z
-  bool fieldDigitsOnly = false;  // only 0-9 accepted
-  std::string fieldText;         // initial text in, final text out
-  int16_t fieldCursor = 0;       // 1-based cursor position, kept across edits
-  bool fieldChanged = false;     // final text differs from the initial text
-  bool fieldNavMode = false;     // navigation keys end the edit
-  std::string fieldNavKey;       // navigation key that ended the edit, or empty
-  std::string editMode;          // "I" insert or "O" overtype, kept across edits
-  int16_t fieldTabStop = 0;      // middle tab stop; 0 until the first edit
+  // Field editor: what one edit leaves for the next.
+  int16_t fieldCursor = 0;   // 1-based cursor position, kept across edits
+  std::string editMode;      // "I" insert or "O" overtype, kept across edits
+  int16_t fieldTabStop = 0;  // middle tab stop; 0 until the first edit
 
   // Word list.
-  std::string storedWords;          // committed words, each followed by one blank
-  std::string workingWords;         // the copy a screen works on
-  int16_t wordCount = 0;            // number of words
-  TextArray WordList{1};            // slots 1 to wordCount; 0 and wordCount + 1 empty
-  std::string currentWord;          // word taken out, tested or put back
-  int16_t takeIndex = 0;            // word number TakeWord returns
-  bool takeRemoves = false;         // TakeWord also removes the word
-  int16_t takeStart = 0;            // where the word last taken began
-  int16_t editSlot = 0;             // slot of the word list screen's field
-  int16_t removedRow = 0;           // where the next removed word is written
-  int16_t removedCol = 0;           // its column
-  int16_t longestWordLength = 0;    // largest word length
-  int16_t secondLongestLength = 0;  // second value of the lengths listed from the largest
+  std::string storedWords;    // committed words, each followed by one blank
+  std::string workingWords;   // the copy a screen works on
+  int16_t wordCount = 0;      // number of words
+  TextArray WordList{1};      // slots 1 to wordCount; 0 and wordCount + 1 empty
+  int16_t editSlot = 0;       // slot of the word list screen's field, kept between visits
 
   // Puzzle construction.
   int16_t gridCols = 0;                // grid width, 1 to 19 once sized
@@ -84,38 +68,15 @@ struct ProgramState {
   PuzzleGridArray PuzzleGrid;          // cells (column, row) from 1
   PlacementStackArray PlacementStack;  // one row per level
   IntArray PlacedFlags;                // -1 while word i stands in the grid
-  int16_t firstWordIndex = 0;          // word placed at level 1
-  std::string firstWordText;           // its text, for the printed hint
-  int16_t searchLevel = 0;             // level being filled
-  int16_t trialWord = 0;               // word being tried
-  int16_t direction = 0;               // direction being tried, 1 to 8
-  int16_t startDirection = 0;          // direction each word's cycle starts with
-  int16_t backtrackMark = 0;           // lowest level backtracking has returned to
-  int16_t hPos = 0;                    // candidate column of the first letter
-  int16_t vPos = 0;                    // candidate row of the first letter
-  std::string pathText;                // cells under the candidate
-  int16_t emptyCount = 0;              // empty cells under the candidate
-  int16_t gridLeft = 0;                // screen column of the frame's left edge
-  uint64_t candidatesScanned = 0;      // candidate positions tried, for measuring
-  uint64_t backtracksMade = 0;         // backtracking steps, for measuring
+  std::string firstWordText;           // the word placed first, for the printed hint
+  int16_t backtrackMark = 0;           // where the next search over this list starts backtracking
 
   // Printing.
   PrinterDefinitionRecord PrinterDefinition;  // the six settings loaded for printing
-  std::string definePrinterKey;               // last key of the Define Printer view
-  std::string printerFieldChoice;             // digit chosen in edit mode
-  std::string codeBuffer;                     // code string shown or being entered
-  int16_t copyCount = 0;                      // copies asked for
-  int16_t printLineWidth = 0;                 // characters per printed line
-  int16_t gridIndent = 0;                     // blanks before each printed grid row
 
   // Puzzle files.
-  std::string fileMenuTitle;     // "File Menu"
-  std::string fileMenuChoice;    // key read last in the file menu
-  std::string directoryMask;     // mask of the directory listing
-  std::string fileName;          // current puzzle file name
-  std::string newFileName;       // answer typed last; empty asks to abort
-  bool fileNameOk = false;       // every character of newFileName is allowed
-  std::string allowedFileChars;  // characters allowed in a file name
+  std::string directoryMask;  // mask of the directory listing, offered again next time
+  std::string fileName;       // current puzzle file name
 };
 
 }  // namespace qx

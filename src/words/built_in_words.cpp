@@ -20,30 +20,15 @@ constexpr std::array<const char*, kBuiltInWords + 1> builtInWordList = {
     "serial",         "printer",  "screen",   "mouse",    "cobol",       "fortran",   "compiler", "linker",
 };
 
-// The next text of the built-in list; empty once the list is used up.
-std::string nextBuiltInText(ProgramState& s) {
-  if (s.builtInPosition < 0 || s.builtInPosition >= static_cast<int>(builtInWordList.size())) return {};
-  return builtInWordList[s.builtInPosition++];
-}
-
 }  // namespace
 
-void ReadBuiltInTitle(ProgramState& s) {
-  s.builtInPosition = 0;
-  s.puzzleTitle = nextBuiltInText(s);
-}
+void ReadBuiltInTitle(ProgramState& s) { s.puzzleTitle = builtInWordList[0]; }
 
+// The words follow the title in the list.
 void LoadBuiltInWords(ProgramState& s) {
   HeaderScreen(s);
   s.workingWords.clear();
-  s.wordCount = 0;
-  s.currentWord.clear();
-  for (;;) {
-    s.currentWord = s.wordCount < kBuiltInWords ? upperCased(trimBlanks(nextBuiltInText(s))) : std::string();
-    if (s.currentWord.empty()) break;
-    s.workingWords += s.currentWord + ' ';
-    ++s.wordCount;
-  }
+  for (int i = 1; i <= kBuiltInWords; ++i) s.workingWords += upperCased(trimBlanks(builtInWordList[i])) + ' ';
   SplitWords(s);
 }
 

@@ -1,80 +1,60 @@
 #include "words/remove_contained_words.h"
 
+#include "engine/contained_words.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 #include "words/word_list.h"
 
 namespace qx {
 
 namespace {
 
-void drawRemovalScreen(ProgramState& s) {
-  Console& c = s.console;
-  HeaderScreen(s);
-  c.write("Eliminating Duplicates. Checking     Against");
-  c.endLine();
-  c.endLine();
-  c.endLine();
-  c.write("Words Removed:");
-  c.endLine();
-  s.removedRow = static_cast<int16_t>(c.row());
-  s.removedCol = static_cast<int16_t>(c.col());
-}
+// The removal's own screen: the pair of word numbers being checked, and the
+// removed words as running text that wraps and scrolls like any other.
+class RemovalScreen : public engine::ContainedObserver {
+ public:
+  explicit RemovalScreen(ProgramState& s) : s_(s) {
+    Console& c = s.console;
+    HeaderScreen(s);
+    c.write("Eliminating Duplicates. Checking     Against");
+    c.endLine();
+    c.endLine();
+    c.endLine();
+    c.write("Words Removed:");
+    c.endLine();
+    removedRow_ = c.row();
+    removedCol_ = c.col();
+  }
+  void comparing(int outer, int inner) override {
+    // A long list (one retrieved from a file) takes a while: let the
+    // terminal show the counters as they go.
+    s_.console.keepShowing();
+    s_.console.locate(5, 33);
+    s_.console.writeInteger(outer + 1);
+    s_.console.locate(5, 45);
+    s_.console.writeInteger(inner + 1);
+  }
+  void removed(const std::string& word) override {
+    s_.console.locate(removedRow_, removedCol_);
+    s_.console.write(word + ", ");
+    removedRow_ = s_.console.row();
+    removedCol_ = s_.console.col();
+  }
 
-void readWord(ProgramState& s, int16_t index, std::string& into) {
-  s.takeIndex = index;
-  TakeWord(s);
-  into = s.currentWord;
-}
-
-// Takes word outerIndex out of the list and adds it to the removed words on
-// screen; the running text wraps and scrolls like any other.
-void removeOuterWord(ProgramState& s, int16_t outerIndex) {
-  s.takeRemoves = true;
-  s.takeIndex = outerIndex;
-  TakeWord(s);
-  s.console.locate(s.removedRow, s.removedCol);
-  s.console.write(s.currentWord + ", ");
-  s.removedRow = static_cast<int16_t>(s.console.row());
-  s.removedCol = static_cast<int16_t>(s.console.col());
-  s.takeRemoves = false;
-  NormalizeWords(s);
-}
+ private:
+  ProgramState& s_;
+  int removedRow_ = 0;  // where the next removed word is written
+  int removedCol_ = 0;
+};
 
 }  // namespace
 
 void RemoveContainedWords(ProgramState& s) {
-  drawRemovalScreen(s);
-  s.takeRemoves = false;
-  std::string outerWord, innerWord;
-  // The outer word is tested for lying inside the inner one.
-  for (int16_t outerIndex = 1; outerIndex <= s.wordCount; ++outerIndex) {
-    readWord(s, outerIndex, outerWord);
-    for (int16_t innerIndex = 1; innerIndex <= s.wordCount; ++innerIndex) {
-      if (innerIndex == outerIndex) continue;
-      // A long list (one retrieved from a file) takes a while: let the
-      // terminal show the counters as they go.
-      s.console.keepShowing();
-      s.console.locate(5, 33);
-      s.console.writeInteger(outerIndex);
-      s.console.locate(5, 45);
-      s.console.writeInteger(innerIndex);
-      readWord(s, innerIndex, innerWord);
-      if (innerWord.find(outerWord) == std::string::npos) continue;
-      removeOuterWord(s, outerIndex);
-      if (outerIndex > 1) {
-        // The word in front finishes this pass; the word that moved into
-        // the removed one's place gets its own full pass next.
-        --outerIndex;
-        if (innerIndex > 1) --innerIndex;
-      } else {
-        // The word that moved into first place is tested against every
-        // word, not only those behind the current inner index, so that no
-        // remaining word lies inside another.
-        innerIndex = 0;
-      }
-      readWord(s, outerIndex, outerWord);
-    }
-  }
+  RemovalScreen screen(s);
+  std::string text;
+  for (const std::string& word : engine::withoutContainedWords(blankSeparatedWords(s.workingWords), &screen))
+    text += word + ' ';
+  s.workingWords = text;
   NormalizeWords(s);
 }
 

@@ -32,32 +32,32 @@ void SplitWords(ProgramState& s) {
   }
 }
 
-// Positions in the word text are 1-based here as in takeStart: the word
-// taken begins at takeStart, behind the blank at takeStart - 1.
-void TakeWord(ProgramState& s) {
+// Positions in the word text are 1-based here as in TakenWord: the word
+// taken begins at start, behind the blank at start - 1.
+TakenWord TakeWord(ProgramState& s, int index, bool removes) {
   std::string& w = s.workingWords;
   w = ' ' + trimBlanks(w) + ' ';
-  if (s.takeIndex < 1) throw PlatformError{err::IllegalFunctionCall};
+  if (index < 1) throw PlatformError{err::IllegalFunctionCall};
   size_t p = std::string::npos;  // 0-based index of the blank in front of the word
-  for (int n = 0; n < s.takeIndex; ++n) {
+  for (int n = 0; n < index; ++n) {
     p = w.find(' ', p + 1);
     if (p == std::string::npos || p + 1 == w.size()) throw PlatformError{err::IllegalFunctionCall};
   }
   const size_t q = w.find(' ', p + 1);
-  s.takeStart = static_cast<int16_t>(p + 2);
-  s.currentWord = w.substr(p + 1, q - p - 1);
-  if (s.takeRemoves) w.erase(p + 1, q - p);
+  TakenWord taken{w.substr(p + 1, q - p - 1), static_cast<int16_t>(p + 2)};
+  if (removes) w.erase(p + 1, q - p);
+  return taken;
 }
 
-void PutWord(ProgramState& s) {
+void PutWord(ProgramState& s, const std::string& word, const TakenWord& taken) {
   std::string& w = s.workingWords;
   size_t at = w.size();
-  if (s.wordCount >= s.takeIndex) {
-    if (s.takeStart < 1 || static_cast<size_t>(s.takeStart - 1) > w.size())
+  if (taken.start != 0) {
+    if (taken.start < 1 || static_cast<size_t>(taken.start - 1) > w.size())
       throw PlatformError{err::IllegalFunctionCall};
-    at = static_cast<size_t>(s.takeStart - 1);
+    at = static_cast<size_t>(taken.start - 1);
   }
-  w.insert(at, s.currentWord + ' ');
+  w.insert(at, word + ' ');
 }
 
 }  // namespace qx

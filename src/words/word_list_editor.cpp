@@ -30,14 +30,11 @@ void drawWordListScreen(ProgramState& s) {
   c.locate(25, 5);
   c.write("To exit, press <End> twice");
   NormalizeWords(s);
-  s.takeRemoves = false;
   const int first = pageOf(s.editSlot) * kShownSlots + 1;
   for (int i = first; i <= s.wordCount && i < first + kShownSlots; ++i) {
-    s.takeIndex = static_cast<int16_t>(i);
-    TakeWord(s);
     c.locate(slotRow(i), slotCol(i));
     // A word longer than the slot (only possible from a file) is cut to it.
-    c.write(s.currentWord.substr(0, kEditSlotWidth));
+    c.write(TakeWord(s, i, false).text.substr(0, kEditSlotWidth));
   }
 }
 
@@ -52,19 +49,21 @@ bool lettersAndBlanksOnly(const std::string& text) {
   return true;
 }
 
-// Edits the slot's word until it holds letters only; currentWord is then
-// the trimmed text.
-void editSlotWord(ProgramState& s) {
+// Edits the slot's word until it holds letters only; gives the last edit's
+// result with its text trimmed.
+FieldResult editSlotWord(ProgramState& s, const std::string& word) {
   Console& c = s.console;
   const FieldDescription field{.row = slotRow(s.editSlot),
                                .col = slotCol(s.editSlot),
                                .maxLen = kMaxWordLength,
                                .upperCase = true,
                                .navigationKeys = true};
+  FieldResult edited;
+  edited.text = word;
   for (bool lettersOk = false; !lettersOk;) {
-    const std::string typed = EditField(s, field, s.currentWord);
-    s.currentWord = trimBlanks(typed);
-    lettersOk = lettersAndBlanksOnly(typed);
+    edited = EditField(s, field, edited.text);
+    lettersOk = lettersAndBlanksOnly(edited.text);
+    edited.text = trimBlanks(edited.text);
     if (!lettersOk) {
       c.locate(25, 50);
       c.setColour(s.warningColour, 0);
@@ -74,11 +73,12 @@ void editSlotWord(ProgramState& s) {
   }
   c.locate(25, 50);
   c.writeBlanks(12);
+  return edited;
 }
 
-// Moves the field as the navigation key says; true when the user leaves.
-bool actOnNavigationKey(ProgramState& s) {
-  const std::string& k = s.fieldNavKey;
+// Moves the field as the navigation key that ended the edit of the word
+// says; true when the user leaves.
+bool actOnNavigationKey(ProgramState& s, const std::string& k, const std::string& word) {
   const int afterLast = s.wordCount + 1;
   if (k == "HOME") {
     s.editSlot = 1;
@@ -88,11 +88,11 @@ bool actOnNavigationKey(ProgramState& s) {
   } else if (k == "UP") {
     --s.editSlot;
   } else if (k.empty()) {
-    if (!s.currentWord.empty()) ++s.editSlot;
+    if (!word.empty()) ++s.editSlot;
   } else if (k == "LF" || k == "TBLF") {
     if (placeOnPage(s.editSlot) > 20) {
       s.editSlot -= 20;
-      s.fieldCursor = static_cast<int16_t>(s.currentWord.size() + 1);
+      s.fieldCursor = static_cast<int16_t>(word.size() + 1);
     }
   } else if (k == "RT" || k == "TBRT") {
     if (placeOnPage(s.editSlot) <= 40 && s.editSlot + 20 < afterLast) {
@@ -109,24 +109,22 @@ bool actOnNavigationKey(ProgramState& s) {
 
 void WordListEditor(ProgramState& s) {
   int shownPage = -1;
-  for (;;) {
+  // The list is drawn on entry and again after every change of a word.
+  for (bool changed = true;;) {
     // The count first: it decides where the field may stand, and so which
     // page is shown.
-    if (s.fieldChanged) NormalizeWords(s);
+    if (changed) NormalizeWords(s);
     bringSlotIntoRange(s);
-    if (s.fieldChanged || pageOf(s.editSlot) != shownPage) {
+    if (changed || pageOf(s.editSlot) != shownPage) {
       drawWordListScreen(s);
       shownPage = pageOf(s.editSlot);
     }
-    s.takeIndex = s.editSlot;
-    s.takeRemoves = true;
-    if (s.wordCount >= s.editSlot)
-      TakeWord(s);
-    else
-      s.currentWord.clear();
-    editSlotWord(s);
-    PutWord(s);
-    if (actOnNavigationKey(s)) break;
+    // The slot after the last word takes nothing: its word is added at the end.
+    const TakenWord taken = s.wordCount >= s.editSlot ? TakeWord(s, s.editSlot, true) : TakenWord{};
+    const FieldResult edited = editSlotWord(s, taken.text);
+    PutWord(s, edited.text, taken);
+    if (actOnNavigationKey(s, edited.navKey, edited.text)) break;
+    changed = edited.changed;
   }
   SplitWords(s);
 }

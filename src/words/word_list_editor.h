@@ -5,6 +5,8 @@
 
 namespace qx {
 
+// Edits workingWords (a copy of storedWords) slot by slot until End on the
+// slot after the last word, then commits the list.
 void WordListEditor(ProgramState& s);
 
 }  // namespace qx

@@ -163,7 +163,6 @@ struct RealDiskProgram {
   void run(Keys keys) {
     keys.type("Q");
     console.keys(keys.list);
-    s.menuChoice.clear();
     MainMenuEntry(s);
     EXPECT_TRUE(console.scriptUsedUp()) << console.dump();
   }

@@ -84,7 +84,6 @@ TEST(MainMenu, ValuesOfOtherWidths) {
 TEST(MainMenu, QuitInEitherCaseClosesFilesAndClearsTheScreen) {
   for (const std::string quit : {"Q", "q"}) {
     TestState t;
-    t.s.menuTitle = "Main Menu";
     t.console.keys({quit, "x"});
     MainMenu(t.s);
     EXPECT_EQ(t.files.closeAllCalls, 1) << quit;
@@ -138,7 +137,17 @@ TEST(MainMenuEntry, AbortComesBackToTheMenuWithFilesClosed) {
   EXPECT_EQ(t.files.closeAllCalls, 2);
   EXPECT_EQ(t.console.waitsServed(), 2);
   EXPECT_EQ(inside(t, 6), std::string(34, ' ') + "Main Menu");
-  EXPECT_EQ(t.s.menuTitle, "Main Menu");
+}
+
+TEST(MainMenuEntry, AbortAfterLeavingTheFileMenuComesBackToTheMainMenu) {
+  TestState t;
+  t.console.keys({"F", "E"});
+  t.files.failNext = {err::DiskFull};  // the printer definition cannot be read
+  t.console.keys({"P", "a"});
+  EXPECT_THROW(MainMenuEntry(t.s), ScriptExhausted);
+  EXPECT_EQ(t.console.waitsServed(), 4);
+  EXPECT_EQ(inside(t, 6), std::string(34, ' ') + "Main Menu");
+  EXPECT_EQ(inside(t, 13), std::string(32, ' ') + "P - Print");
 }
 
 }  // namespace

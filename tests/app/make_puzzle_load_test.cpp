@@ -38,11 +38,13 @@ std::string pathOf(const ProgramState& s, int level, int length) {
 
 // Empty when the finished puzzle keeps every invariant; else what broke.
 std::string brokenInvariant(const ProgramState& s) {
-  if (s.searchLevel != s.wordCount + 1) return "search level " + std::to_string(s.searchLevel);
-  if (s.gridCols < s.longestWordLength) return "grid narrower than the longest word";
+  for (int i = 1; i <= s.wordCount; ++i)
+    if (s.PlacedFlags[i] != -1) return "word " + std::to_string(i) + " is not flagged as placed";
+  for (int i = 1; i <= s.wordCount; ++i)
+    if (s.gridCols < static_cast<int>(s.WordList[i].size())) return "grid narrower than the longest word";
   if (s.gridCols < 1 || s.gridCols > 19 || s.gridRows < 1 || s.gridRows > 19)
     return "grid side outside 1 to 19";
-  if (s.firstWordText != s.WordList[s.firstWordIndex]) return "first word text";
+  if (s.firstWordText != s.WordList[s.PlacementStack.at(1, stack::wordIndex)]) return "first word text";
   std::set<int> placed;
   for (int level = 1; level <= s.wordCount; ++level) {
     const int w = s.PlacementStack.at(level, stack::wordIndex);

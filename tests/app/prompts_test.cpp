@@ -28,8 +28,7 @@ TEST(TitlePrompt, AsksOnRowFiveAndKeepsTheTitleAsTyped) {
   t.console.type("My  Puzzle" + Enter);
   TitlePrompt(t.s);
   EXPECT_EQ(t.s.puzzleTitle, "My  Puzzle");
-  EXPECT_EQ(t.s.fieldRow, 5);
-  EXPECT_EQ(t.s.fieldCol, 26);
+  // The field starts right behind the question, in column 26.
   EXPECT_EQ(t.console.text(5), "What is puzzle the title My  Puzzle");
 }
 
@@ -47,8 +46,7 @@ TEST(TitlePrompt, ThirtyNineCharactersInEitherMode) {
     TitlePrompt(t.s);
     EXPECT_EQ(t.console.text(1), "  " + forty.substr(0, 39)) << mode;
     EXPECT_EQ(t.console.rowText(2).substr(33, 11), "Qx_Grid.Exe") << mode;
-    EXPECT_EQ(t.s.fieldRow, 6) << mode;
-    EXPECT_EQ(t.console.text(6).substr(0, 25), "What is puzzle the title ") << mode;
+    EXPECT_EQ(t.console.text(6), "What is puzzle the title " + forty.substr(0, 39)) << mode;
   }
 }
 
@@ -58,7 +56,7 @@ TEST(TitlePrompt, EscConfirmedKeepsTheOldTitle) {
   t.console.keys({"N", "e", "w", Esc, "Y"});
   TitlePrompt(t.s);
   EXPECT_EQ(t.s.puzzleTitle, "Old");
-  EXPECT_FALSE(t.s.fieldChanged);
+  EXPECT_EQ(t.console.text(5), "What is puzzle the title Old");
 }
 
 TEST(TitlePrompt, StartsInTheModeTheLastEditLeft) {
@@ -79,11 +77,9 @@ TEST(FillPercentPrompt, OvertypesEightyToOneHundred) {
   t.console.type("1x009" + Enter);
   FillPercentPrompt(t.s);
   EXPECT_EQ(t.s.fillPercent, 100);
-  EXPECT_EQ(t.s.fieldRow, 5);
-  EXPECT_EQ(t.s.fieldCol, 65);
+  // The field starts right behind the question, in column 65.
   EXPECT_EQ(t.console.text(5), "What is the percentage of the area that you desire to be filled 100");
   EXPECT_EQ(t.s.editMode, "O");
-  EXPECT_FALSE(t.s.fieldDigitsOnly);
   EXPECT_EQ(menuAreaRow(t), std::string(32, ' ') + "A - Area Desired Filled  ( 100%)");
 }
 
@@ -103,7 +99,6 @@ TEST(FillPercentPrompt, InsChosenHereCarriesToTheNextEdit) {
   FillPercentPrompt(t.s);
   EXPECT_EQ(t.s.fillPercent, 580);
   EXPECT_EQ(t.s.editMode, "I");
-  EXPECT_FALSE(t.s.fieldDigitsOnly);
 
   // The title prompt then inserts, and letters are welcome again.
   t.s.puzzleTitle = "bc";

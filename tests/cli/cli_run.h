@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "platform/failure.h"
+#include "platform/interrupt_signals.h"
 #include "support/fakes.h"
 
 namespace qx::test {
@@ -20,7 +21,11 @@ class FakeProcessIo : public ProcessIo {
   uint32_t seedFromClock = 4242;
   int outputFails = 0;  // error number of a failing standard output; 0 for none
 
-  std::string readStandardInput() override { return input; }
+  // Keeps to its bound as the real standard input does.
+  std::string readStandardInput(uint64_t mostBytes) override {
+    if (input.size() > mostBytes) throw PlatformError{err::OutOfMemory};
+    return input;
+  }
   void writeStandardOutput(std::string_view bytes) override {
     if (outputFails != 0) throw PlatformError{outputFails};
     out += bytes;
@@ -36,12 +41,10 @@ class FakeProcessIo : public ProcessIo {
 };
 
 struct CliRun {
-  HeadlessConsole console;
+  InterruptSignals signals;
   MemoryFiles files;
-  RecordingPrinter printer;
-  FixedClock clock;
   FakeProcessIo io;
-  CliServices services{console, files, printer, clock, io};
+  CliServices services{files, io, signals.interruptFlag()};
 
   // Runs one command line, standard output and error emptied first.
   int run(const std::vector<std::string>& args) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "cli/word_list_file.h"
+#include "words/word_list_file.h"
 #include "files/puzzle_file_format.h"
 #include "platform/failure.h"
 #include "support/poppler_tools.h"
@@ -68,6 +68,11 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        words(std::string(kMostWordListBytes + 1, ' ')),
        3,
        line("cannot read words.txt: longer than any such file (error 7)")},
+      {"standard input longer than a word list file may be",
+       {"make", "-w", "-"},
+       [](CliRun& r) { r.io.input = std::string(kMostWordListBytes + 1, ' '); },
+       3,
+       line("cannot read standard input: longer than any such file (error 7)")},
       {"a letter outside A-Z",
        {"make", "-w", "words.txt"},
        words("# pets\n\ncat caf\xC3\xA9\n"),
@@ -395,7 +400,7 @@ TEST(CommandLine, ExportRendersAStoredPuzzleAsMakeDid) {
 TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
   CliRun r;
   r.files.content["words.txt"] = test::kDemonstrationWordFile;
-  std::raise(SIGINT);  // as Ctrl+C does; the headless console takes it as Esc
+  std::raise(SIGINT);  // as Ctrl+C does: the run stops before it searches
   EXPECT_EQ(r.run({"make", "-w", "words.txt", "-o", "demo.puz"}), 1);
   EXPECT_EQ(r.io.err, line("stopped; nothing written"));
   EXPECT_EQ(r.files.content.count("demo.puz"), 0u);

@@ -154,5 +154,15 @@ TEST(CommandLineProcess, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".~qx")) << entry.path();
 }
 
+// Standard input keeps the bound of a word file, checked while it is read:
+// an endless input is neither kept whole nor quoted back.
+TEST(CommandLineProcess, StandardInputLongerThanAWordFileEndsWithStatus3) {
+  ProcessDir d;
+  EXPECT_EQ(d.run("make -w - < /dev/zero"), 3);
+  EXPECT_EQ(d.get("stderr"), "qx_grid: cannot read standard input: longer than any such file (error 7)\n");
+  EXPECT_EQ(d.run("make -w - -o p.puz < /dev/zero"), 3);
+  EXPECT_FALSE(fs::exists(d.path() / "p.puz"));
+}
+
 }  // namespace
 }  // namespace qx::e2e

@@ -20,22 +20,22 @@ using namespace test::keys;
 constexpr int kRow = 10;
 constexpr int kCol = 20;
 
-// A field at row 10, column 20, in the given mode.
-void setField(TestState& t, const std::string& text, int cursor, int maxLen = 0,
-              const std::string& mode = "I") {
-  ProgramState& s = t.s;
-  s.fieldRow = kRow;
-  s.fieldCol = kCol;
-  s.fieldMaxLen = static_cast<int16_t>(maxLen);
-  s.fieldText = text;
-  s.fieldCursor = static_cast<int16_t>(cursor);
-  s.editMode = mode;
-  if (s.fieldTabStop == 0) s.fieldTabStop = 3;
+// A field at row 10, column 20.
+FieldDescription field(int maxLen = 0) { return {.row = kRow, .col = kCol, .maxLen = maxLen}; }
+
+// What an edit starts from besides its text: the cursor and the mode, and
+// the tab stop 3 unless an edit has set it.
+void startAt(TestState& t, int cursor, const std::string& mode = "I") {
+  t.s.fieldCursor = static_cast<int16_t>(cursor);
+  t.s.editMode = mode;
+  if (t.s.fieldTabStop == 0) t.s.fieldTabStop = 3;
 }
 
 // Runs the editor until it waits for a key the script does not have, so the
 // screen shows the edit in progress.
-void runUntilScriptEnds(TestState& t) { EXPECT_THROW(FieldEditor(t.s), ScriptExhausted); }
+void runUntilScriptEnds(TestState& t, const std::string& text, const FieldDescription& f = field()) {
+  EXPECT_THROW(EditField(t.s, f, text), ScriptExhausted);
+}
 
 // The field's cells from its first column, trailing blanks trimmed.
 std::string fieldCells(TestState& t) {
@@ -71,11 +71,11 @@ TEST(FieldEditor, ThreeDigitFieldTakesDigitsUpToItsLimit) {
   };
   for (const Typing& c : cases) {
     TestState t;
-    setField(t, c.text, c.cursor, 3, c.mode);
-    t.s.fieldDigitsOnly = true;
+    startAt(t, c.cursor, c.mode);
+    FieldDescription digits = field(3);
+    digits.digitsOnly = true;
     t.console.type(c.typed + Enter);
-    FieldEditor(t.s);
-    EXPECT_EQ(t.s.fieldText, c.result) << c.what;
+    EXPECT_EQ(EditField(t.s, digits, c.text).text, c.result) << c.what;
     EXPECT_EQ(t.s.fieldCursor, c.resultCursor) << c.what;
   }
 }
@@ -84,32 +84,30 @@ TEST(FieldEditor, FullFieldStillMovesDeletesAndErases) {
   const std::string full(39, 'a');
   {
     TestState t;
-    setField(t, full, 40, 39, "I");
+    startAt(t, 40, "I");
     t.console.keys({"x", Left, "y", Del, Backspace, "b", "c", "d", Enter});
-    FieldEditor(t.s);
     // Del and Backspace make room for two characters; the third is refused.
-    EXPECT_EQ(t.s.fieldText, std::string(37, 'a') + "bc");
+    EXPECT_EQ(EditField(t.s, field(39), full).text, std::string(37, 'a') + "bc");
     EXPECT_EQ(t.s.fieldCursor, 40);
   }
   {
     TestState t;
-    setField(t, full, 40, 39, "O");
+    startAt(t, 40, "O");
     t.console.keys({"x", Left, "y", "z", Enter});
-    FieldEditor(t.s);
     // The last place can be overtyped, none beyond it.
-    EXPECT_EQ(t.s.fieldText, std::string(38, 'a') + "y");
+    EXPECT_EQ(EditField(t.s, field(39), full).text, std::string(38, 'a') + "y");
     EXPECT_EQ(t.s.fieldCursor, 40);
   }
 }
 
 TEST(FieldEditor, MovementAndDeletionStopAtTheEnds) {
   TestState t;
-  setField(t, "abc", 1);
+  startAt(t, 1);
   t.console.keys({Backspace, Left, Right, Right, Right, Right, Del, Right, Enter});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "abc");
+  const FieldResult r = EditField(t.s, field(), "abc");
+  EXPECT_EQ(r.text, "abc");
   EXPECT_EQ(t.s.fieldCursor, 4);
-  EXPECT_FALSE(t.s.fieldChanged);
+  EXPECT_FALSE(r.changed);
 }
 
 TEST(FieldEditor, TabAndShiftTabUseTheMiddleStop) {
@@ -126,9 +124,9 @@ TEST(FieldEditor, TabAndShiftTabUseTheMiddleStop) {
   };
   for (const Jump& j : jumps) {
     TestState t;
-    setField(t, j.text, j.from);
+    startAt(t, j.from);
     t.console.keys({j.key, Enter});
-    FieldEditor(t.s);
+    EditField(t.s, field(), j.text);
     EXPECT_EQ(t.s.fieldCursor, j.to) << j.text << " from " << j.from
                                      << (j.key == Tab ? " Tab" : " Shift+Tab");
   }
@@ -139,17 +137,13 @@ TEST(FieldEditor, TabStopComesFromTheFirstEditOnly) {
   for (auto [length, stop] : lengthToStop) {
     TestState t;
     ASSERT_EQ(t.s.fieldTabStop, 0);
-    t.s.fieldRow = kRow;
-    t.s.fieldCol = kCol;
-    t.s.fieldText = std::string(length, 'a');
     t.console.keys({Enter});
-    FieldEditor(t.s);
+    EditField(t.s, field(), std::string(length, 'a'));
     EXPECT_EQ(t.s.fieldTabStop, stop) << "first text of " << length;
 
-    t.s.fieldText = std::string(30, 'b');
     t.s.fieldCursor = 1;
     t.console.keys({Enter});
-    FieldEditor(t.s);
+    EditField(t.s, field(), std::string(30, 'b'));
     EXPECT_EQ(t.s.fieldTabStop, stop) << "second edit after " << length;
   }
 }
@@ -157,8 +151,8 @@ TEST(FieldEditor, TabStopComesFromTheFirstEditOnly) {
 TEST(FieldEditor, CursorCellShowsTheModeColours) {
   {
     TestState t;
-    setField(t, "ab cd", 3, 0, "I");
-    runUntilScriptEnds(t);
+    startAt(t, 3, "I");
+    runUntilScriptEnds(t, "ab cd");
     EXPECT_EQ(fieldCells(t), "ab_cd");
     expectColour(t, kRow, kCol + 1, 7, 0);
     expectColour(t, kRow, kCol + 2, 31, 0);
@@ -168,8 +162,8 @@ TEST(FieldEditor, CursorCellShowsTheModeColours) {
   }
   {
     TestState t;
-    setField(t, "ab", 3, 0, "O");
-    runUntilScriptEnds(t);
+    startAt(t, 3, "O");
+    runUntilScriptEnds(t, "ab");
     EXPECT_EQ(fieldCells(t), "ab\x1b");
     expectColour(t, kRow, kCol + 1, 7, 0);
     expectColour(t, kRow, kCol + 2, 0, 7);  // the arrow after the end
@@ -181,106 +175,103 @@ TEST(FieldEditor, CursorCellShowsTheModeColours) {
 
 TEST(FieldEditor, ShorterTextLeavesNoStaleCell) {
   TestState t;
-  setField(t, "abcd", 5);
+  startAt(t, 5);
   t.console.keys({Backspace, Backspace});
-  runUntilScriptEnds(t);
+  runUntilScriptEnds(t, "abcd");
   EXPECT_EQ(fieldCells(t), "ab\x1b");
   t.console.keys({Left, Left, Del});
-  runUntilScriptEnds(t);  // a new edit of "ab" with the cursor on the a
+  runUntilScriptEnds(t, "ab");  // a new edit of "ab" with the cursor on the a
   EXPECT_EQ(fieldCells(t), "b");
 }
 
 TEST(FieldEditor, InsToggleChangesModeForThisAndLaterEdits) {
   TestState t;
-  setField(t, "abc", 1, 0, "I");
+  startAt(t, 1, "I");
   t.console.keys({"x", Ins, "y", Enter});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "xybc");
+  EXPECT_EQ(EditField(t.s, field(), "abc").text, "xybc");
   EXPECT_EQ(t.s.editMode, "O");
 
-  t.s.fieldText = "abc";
   t.s.fieldCursor = 1;
-  runUntilScriptEnds(t);
+  runUntilScriptEnds(t, "abc");
   EXPECT_EQ(t.console.rowText(25).substr(34, 10), " OVERTYPE ");
 }
 
 TEST(FieldEditor, UnusableModeBecomesOvertype) {
   for (const std::string mode : {"", "IO"}) {
     TestState t;
-    setField(t, "abc", 1, 0, mode);
+    startAt(t, 1, mode);
     t.console.keys({"x", Enter});
-    FieldEditor(t.s);
+    EXPECT_EQ(EditField(t.s, field(), "abc").text, "xbc") << '"' << mode << '"';
     EXPECT_EQ(t.s.editMode, "O") << '"' << mode << '"';
-    EXPECT_EQ(t.s.fieldText, "xbc") << '"' << mode << '"';
   }
 }
 
 TEST(FieldEditor, UpperCasesLettersOnlyWhenAsked) {
   for (bool upper : {true, false}) {
     TestState t;
-    setField(t, "", 1);
-    t.s.fieldUpperCase = upper;
+    startAt(t, 1);
+    FieldDescription letters = field();
+    letters.upperCase = upper;
     t.console.keys({"a", "z", "{", "\x81", "1", "Q", Enter});
-    FieldEditor(t.s);
-    EXPECT_EQ(t.s.fieldText, upper ? "AZ{\x81"
-                                     "1Q"
-                                   : "az{\x81"
-                                     "1Q");
+    EXPECT_EQ(EditField(t.s, letters, "").text, upper ? "AZ{\x81"
+                                                        "1Q"
+                                                      : "az{\x81"
+                                                        "1Q");
   }
 }
 
 TEST(FieldEditor, ControlAndUnknownExtendedKeysAreIgnored) {
   TestState t;
-  setField(t, "abc", 2);
+  startAt(t, 2);
   t.console.keys({"\x01", "\x03", F1, Home, End, Up, Down, PgUp, PgDn, key::extended(0), Enter});
-  t.s.fieldNavKey = "kept";
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "abc");
+  const FieldResult r = EditField(t.s, field(), "abc");
+  EXPECT_TRUE(t.console.scriptUsedUp());  // only the Enter ended the edit
+  EXPECT_EQ(r.text, "abc");
   EXPECT_EQ(t.s.fieldCursor, 2);
-  EXPECT_EQ(t.s.fieldNavKey, "kept");  // untouched outside navigation mode
+  EXPECT_EQ(r.navKey, "");  // navigation keys are not named outside navigation mode
 }
 
 TEST(FieldEditor, EscThenNoGoesOnEditing) {
   TestState t;
-  setField(t, "ab", 3, 0, "I");
+  startAt(t, 3, "I");
   t.console.keys({"c", Esc});
-  runUntilScriptEnds(t);
+  runUntilScriptEnds(t, "ab");
   EXPECT_EQ(fieldCells(t), "Confirm ABORT edit (Y/N)");
   for (int col = kCol; col < kCol + 25; ++col) expectColour(t, kRow, col, 31, 0);
 
   TestState u;
-  setField(u, "ab", 3, 0, "I");
+  startAt(u, 3, "I");
   u.console.keys({"c", Ins, Esc, "n"});
-  runUntilScriptEnds(u);
+  runUntilScriptEnds(u, "ab");
   // The question is blanked out and the field drawn again in the mode chosen.
   EXPECT_EQ(u.console.text(kRow), std::string(kCol - 1, ' ') + "abc\x1b");
   EXPECT_EQ(u.console.rowText(25).substr(34, 10), " OVERTYPE ");
 
   TestState v;
-  setField(v, "ab", 3, 0, "I");
+  startAt(v, 3, "I");
   v.console.keys({"c", Ins, Esc, "n", Left, "d", Enter});
-  FieldEditor(v.s);
-  EXPECT_EQ(v.s.fieldText, "abd");
+  EXPECT_EQ(EditField(v.s, field(), "ab").text, "abd");
 }
 
 TEST(FieldEditor, EscThenNoKeepsTheTextTyped) {
   TestState t;
-  setField(t, "ab", 3, 0, "I");
+  startAt(t, 3, "I");
   t.console.keys({"c", Esc, "N", "d", Enter});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "abcd");
-  EXPECT_TRUE(t.s.fieldChanged);
+  const FieldResult r = EditField(t.s, field(), "ab");
+  EXPECT_EQ(r.text, "abcd");
+  EXPECT_TRUE(r.changed);
 }
 
 TEST(FieldEditor, EscThenYesGivesBackTheInitialText) {
   TestState t;
-  setField(t, "abc", 4, 0, "I");
-  t.s.fieldNavMode = true;
+  startAt(t, 4, "I");
+  FieldDescription navigation = field();
+  navigation.navigationKeys = true;
   t.console.keys({Backspace, Backspace, "x", Esc, "y"});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "abc");
-  EXPECT_FALSE(t.s.fieldChanged);
-  EXPECT_EQ(t.s.fieldNavKey, "");
+  const FieldResult r = EditField(t.s, navigation, "abc");
+  EXPECT_EQ(r.text, "abc");
+  EXPECT_FALSE(r.changed);
+  EXPECT_EQ(r.navKey, "");
   EXPECT_EQ(fieldCells(t), "abc");
   expectColour(t, kRow, kCol + 2, 7, 0);
 }
@@ -300,28 +291,30 @@ TEST(FieldEditor, NavigationKeysEndTheEditAtTheFieldEnds) {
   };
   for (const Nav& n : navs) {
     TestState t;
-    setField(t, "abc", n.cursor);
-    t.s.fieldNavMode = true;
+    startAt(t, n.cursor);
+    FieldDescription navigation = field();
+    navigation.navigationKeys = true;
     t.console.keys({n.key, Enter});
-    FieldEditor(t.s);
+    const FieldResult r = EditField(t.s, navigation, "abc");
     const bool endedByKey = t.console.scriptUsedUp() == false;
     const bool expectEnd = !n.name.empty() || n.key == Enter;
     EXPECT_EQ(endedByKey, expectEnd) << "key at " << n.cursor << " named " << n.name;
-    EXPECT_EQ(t.s.fieldNavKey, n.name) << "key at " << n.cursor;
+    EXPECT_EQ(r.navKey, n.name) << "key at " << n.cursor;
     EXPECT_EQ(t.s.fieldCursor, n.cursorAfter) << "key at " << n.cursor << " named " << n.name;
-    EXPECT_EQ(t.s.fieldText, "abc");
+    EXPECT_EQ(r.text, "abc");
   }
 }
 
 TEST(FieldEditor, NavigationKeyAcceptsTheEditedText) {
   TestState t;
-  setField(t, "abc", 1);
-  t.s.fieldNavMode = true;
+  startAt(t, 1);
+  FieldDescription navigation = field();
+  navigation.navigationKeys = true;
   t.console.keys({"x", Down});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "xabc");
-  EXPECT_TRUE(t.s.fieldChanged);
-  EXPECT_EQ(t.s.fieldNavKey, "DN");
+  const FieldResult r = EditField(t.s, navigation, "abc");
+  EXPECT_EQ(r.text, "xabc");
+  EXPECT_TRUE(r.changed);
+  EXPECT_EQ(r.navKey, "DN");
   EXPECT_EQ(fieldCells(t), "xabc");
 }
 
@@ -332,9 +325,9 @@ TEST(FieldEditor, RowTwentyFiveIsRestoredAfterTheEdit) {
   t.console.locate(25, 40);
   t.console.write("X");
   const std::string before = t.console.rowText(25);
-  setField(t, "abc", 1);
+  startAt(t, 1);
   t.console.keys({"z", Enter});
-  FieldEditor(t.s);
+  EditField(t.s, field(), "abc");
   EXPECT_EQ(t.console.rowText(25), before);
   for (int col = 35; col <= 44; ++col) expectColour(t, 25, col, 7, 0);
   EXPECT_EQ(t.console.row(), 25);
@@ -346,42 +339,34 @@ TEST(FieldEditor, RowTwentyFiveIsRestoredAfterTheEdit) {
 
 TEST(FieldEditor, StartCursorCarriesOverFromTheLastEdit) {
   TestState t;
-  setField(t, "abcdef", 7);
+  startAt(t, 7);
   t.console.keys({Left, Left, Left, Enter});
-  FieldEditor(t.s);
+  EditField(t.s, field(), "abcdef");
   ASSERT_EQ(t.s.fieldCursor, 4);
 
-  t.s.fieldText = "0123456789";
   t.console.keys({"X", Enter});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "012X3456789");
+  EXPECT_EQ(EditField(t.s, field(), "0123456789").text, "012X3456789");
 
-  t.s.fieldText = "ab";  // shorter than the cursor left behind
   t.console.keys({"Y", Enter});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "abY");
+  EXPECT_EQ(EditField(t.s, field(), "ab").text, "abY");  // shorter than the cursor left behind
 
-  t.s.fieldText = "ab";
   t.s.fieldCursor = 0;
   t.console.keys({"Z", Enter});
-  FieldEditor(t.s);
-  EXPECT_EQ(t.s.fieldText, "Zab");
+  EXPECT_EQ(EditField(t.s, field(), "ab").text, "Zab");
 }
 
 TEST(FieldEditor, FieldRunningPastTheRightEdgeWraps) {
   for (int row : {10, 24, 25}) {
     TestState t;
-    setField(t, std::string(80, 'a'), 1);
-    t.s.fieldRow = static_cast<int16_t>(row);
-    t.s.fieldCol = 33;
+    startAt(t, 1);
     t.console.keys({"b", Tab, Tab, "c", Esc, "n", Enter});
-    FieldEditor(t.s);
-    EXPECT_EQ(t.s.fieldText, "b" + std::string(80, 'a') + "c") << "row " << row;
+    EXPECT_EQ(EditField(t.s, {.row = row, .col = 33}, std::string(80, 'a')).text,
+              "b" + std::string(80, 'a') + "c")
+        << "row " << row;
   }
   TestState t;
-  setField(t, std::string(80, 'a'), 81);
-  t.s.fieldCol = 33;
-  runUntilScriptEnds(t);
+  startAt(t, 81);
+  runUntilScriptEnds(t, std::string(80, 'a'), {.row = kRow, .col = 33});
   EXPECT_EQ(t.console.text(kRow), std::string(32, ' ') + std::string(48, 'a'));
   EXPECT_EQ(t.console.text(kRow + 1), std::string(32, 'a') + "\x1b");
 }
@@ -391,22 +376,19 @@ TEST(EditField, DescribesTheFieldAndLeavesNoFlagBehind) {
   t.s.editMode = "I";
   const FieldDescription digitsWithNavigation{
       .row = kRow, .col = kCol, .maxLen = 3, .digitsOnly = true, .navigationKeys = true};
-  t.console.keys({"7", "x", Down});
-  EXPECT_EQ(EditField(t.s, digitsWithNavigation, ""), "7");
-  EXPECT_EQ(t.s.fieldNavKey, "DN");
-  EXPECT_TRUE(t.s.fieldChanged);
-  EXPECT_EQ(t.s.fieldRow, kRow);
-  EXPECT_EQ(t.s.fieldCol, kCol);
-  EXPECT_EQ(t.s.fieldMaxLen, 3);
-  EXPECT_EQ(fieldCells(t), "7");
-  EXPECT_FALSE(t.s.fieldDigitsOnly);
-  EXPECT_FALSE(t.s.fieldNavMode);
+  t.console.keys({"7", "x", "8", "9", "0", Down});
+  const FieldResult r = EditField(t.s, digitsWithNavigation, "");
+  EXPECT_EQ(r.text, "789");
+  EXPECT_EQ(r.navKey, "DN");
+  EXPECT_TRUE(r.changed);
+  EXPECT_EQ(fieldCells(t), "789");
 
   // The next field takes letters, and Home does not end it.
   t.s.fieldCursor = 1;
   t.console.keys({"a", Home, "b", Enter});
-  EXPECT_EQ(EditField(t.s, {.row = kRow + 1, .col = kCol, .maxLen = 10}, ""), "ab");
-  EXPECT_EQ(t.s.fieldText, "ab");
+  const FieldResult next = EditField(t.s, {.row = kRow + 1, .col = kCol, .maxLen = 10}, "");
+  EXPECT_EQ(next.text, "ab");
+  EXPECT_EQ(next.navKey, "");
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include "files/puzzle_samples.h"
-#include "puzzle/grid_reading.h"
+#include "engine/grid.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "puzzle/puzzle_values.h"
 #include "support/puzzles.h"
 
 namespace qx::test {
@@ -39,7 +40,8 @@ PuzzleFileRecord recordOfPlaces(const std::string& title, const std::vector<std:
     const int length = p.direction == 1 || p.direction == 5 ? r.gridCols : r.gridRows;
     std::string word;
     for (int n = length; n >= 1 && word.empty(); --n)
-      word = readAlong(r.PuzzleGrid, r.gridCols, r.gridRows, p.col, p.row, p.direction, n);
+      word = engine::readAlong(gridOf(r.PuzzleGrid, r.gridCols, r.gridRows),
+                               {p.col, p.row, *engine::directionNumbered(p.direction)}, n);
     r.WordList[i] = word;
     r.storedWords += word + " ";
     r.PlacedFlags[i] = -1;

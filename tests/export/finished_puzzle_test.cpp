@@ -93,6 +93,84 @@ TEST(FinishedPuzzleOf, WordThatBeginsAnotherGoesToItsOwnPlace) {
             (std::vector<std::vector<bool>>{{false, false, false, true}, {false, false, false, false}}));
 }
 
+// A word list slot with its placement row, going right from (col, row).
+struct Slot {
+  std::string word;
+  int index, col, row;
+};
+
+// A puzzle file of the slots over the grid rows; the first word is the
+// bottom row.
+PuzzleFileRecord recordOf(const std::vector<Slot>& slots, const std::vector<std::string>& grid) {
+  std::string storedWords;
+  for (const Slot& s : slots) storedWords += s.word + " ";
+  std::vector<std::string> lines = {storedWords, "Cats", "CATS.PUZ", std::to_string(slots.size())};
+  lines.insert(lines.end(), {"", "0", "0", "0", "0", "0"});
+  for (const Slot& s : slots)
+    lines.insert(lines.end(),
+                 {s.word, "-1", std::to_string(s.index), "1", std::to_string(s.col), std::to_string(s.row)});
+  lines.insert(lines.end(), {std::to_string(grid[0].size()), std::to_string(grid.size())});
+  lines.insert(lines.end(), grid.begin(), grid.end());
+  lines.push_back(grid.back());
+  return readPuzzleFile(test::crlfLines(lines));
+}
+
+// Rows at one place, and equal words, are matched by how many there are:
+// CATS reads at (1, 2) and so does CAT, its start; only CAT reads at (1, 1).
+TEST(FinishedPuzzleOf, RowsAtOnePlaceTakeEqualWordsByCount) {
+  const std::vector<std::string> grid = {"CATO", "CATS"};
+  using Word = std::tuple<std::string, int, int>;  // word, column, row
+  const struct {
+    const char* what;
+    std::vector<Slot> slots;
+    std::vector<Word> placed;  // in word order; none: damaged
+  } cases[] = {
+      {"rows whose words are taken elsewhere make room",
+       {{"CAT", 1, 1, 2}, {"CAT", 1, 1, 2}, {"CATS", 1, 1, 2}, {"CATS", 1, 1, 1}, {"CATS", 1, 1, 1}},
+       {{"CAT", 1, 1}, {"CAT", 1, 1}, {"CATS", 1, 2}, {"CATS", 1, 2}, {"CATS", 1, 2}}},
+      {"two rows where only CAT reads, and one CAT",
+       {{"CAT", 1, 1, 2}, {"CATS", 2, 1, 1}, {"CATS", 3, 1, 1}},
+       {}},
+      {"a word that reads nowhere", {{"CAT", 1, 1, 1}, {"DOG", 2, 1, 2}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PuzzleFileRecord r = recordOf(c.slots, grid);
+    if (c.placed.empty()) {
+      EXPECT_EQ(test::errorNumberOf([&] { finishedPuzzleOf(r); }), err::IllegalFunctionCall);
+      continue;
+    }
+    std::vector<Word> placed;
+    for (const PlacedWord& w : finishedPuzzleOf(r).placed) placed.emplace_back(w.word, w.col, w.row);
+    EXPECT_EQ(placed, c.placed);
+  }
+}
+
+// Where CAT and CATS both read at both places, each row keeps the word it
+// indexes.
+TEST(FinishedPuzzleOf, ARowKeepsItsOwnWordWhereOthersAlsoRead) {
+  const std::vector<std::string> grid = {"CATS", "CATS"};
+  for (const auto& [catAt, catsAt] : {std::pair{1, 2}, std::pair{2, 1}}) {
+    const FinishedPuzzle p = finishedPuzzleOf(recordOf({{"CAT", 1, 1, catAt}, {"CATS", 2, 1, catsAt}}, grid));
+    EXPECT_EQ(p.placed[0].row, catAt);
+    EXPECT_EQ(p.placed[1].row, catsAt);
+  }
+}
+
+// The most rows and words a puzzle file holds, all at one place: matched
+// as one group, not row by row against every word.
+TEST(FinishedPuzzleOf, TheMostEqualWordsAtOnePlaceAreMatched) {
+  for (int length : {1, kLargestGridSide}) {
+    SCOPED_TRACE(length);
+    const FinishedPuzzle p = finishedPuzzleOf(readPuzzleFile(test::equalWordsPuzzleFile(kMostWords, length)));
+    ASSERT_EQ(p.placed.size(), static_cast<size_t>(kMostWords));
+    const std::string word(static_cast<size_t>(length), 'A');
+    for (const PlacedWord& w : p.placed)
+      ASSERT_TRUE(w.word == word && w.col == 1 && w.row == 1 && w.direction == 1 &&
+                  w.cells.size() == word.size());
+  }
+}
+
 TEST(FinishedPuzzleOf, RefusesWhatIsNoFinishedPuzzle) {
   struct Case {
     std::string what;

@@ -12,7 +12,7 @@
 #include "export/renderers.h"
 #include "export_samples.h"
 #include "printing/print_puzzle.h"
-#include "puzzle/directional_placer.h"
+#include "engine/directions.h"
 
 namespace qx {
 namespace {
@@ -137,7 +137,8 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
   for (int level = 1; level <= made.wordCount; ++level) {
     const int length =
         static_cast<int>(made.WordList[made.PlacementStack.at(level, stack::wordIndex)].size());
-    const DirectionRule& rule = directionRule(made.PlacementStack.at(level, stack::direction));
+    const engine::DirectionInfo& rule =
+        engine::info(*engine::directionNumbered(made.PlacementStack.at(level, stack::direction)));
     const int col = made.PlacementStack.at(level, stack::startCol);
     const int row = made.PlacementStack.at(level, stack::startRow);
     for (int i = 0; i < length; ++i) covered[row + i * rule.dr][col + i * rule.dc] = true;

@@ -34,8 +34,6 @@ TEST(FileMenu, DrawsTheMenuLineForLine) {
   }
   EXPECT_EQ(c.charAt(1, 1), 201);
   EXPECT_EQ(c.charAt(25, 80), 188);
-  EXPECT_EQ(t.s.fileMenuTitle, "File Menu");
-  EXPECT_FALSE(t.s.inFileMenu);
   EXPECT_EQ(t.files.closeAllCalls, 1);
 }
 
@@ -55,9 +53,8 @@ TEST(FileMenu, LeavesOnEInEitherCaseEscCtrlCAndCtrlA) {
        {std::string("E"), std::string("e"), key::Esc, std::string("\x03"), std::string("\x01")}) {
     TestState t;
     t.console.keys({k});
-    FileMenu(t.s);
-    EXPECT_EQ(t.s.fileMenuChoice, "E") << int(k[0]);
-    EXPECT_FALSE(t.s.inFileMenu) << int(k[0]);
+    FileMenu(t.s);  // returns at once: a key more would exhaust the script
+    EXPECT_TRUE(t.console.scriptUsedUp()) << int(k[0]);
     EXPECT_EQ(t.files.closeAllCalls, 1) << int(k[0]);
   }
 }
@@ -80,12 +77,6 @@ TEST(FileMenu, ChoicesAreUpperCasedAndTheActionsStayInTheMenu) {
   EXPECT_EQ(t.s.fileName, "CATS.PUZ");
   EXPECT_EQ(at(t.console, 10, 38, 21), "(Currently: CATS.PUZ)");
   EXPECT_EQ(t.files.closeAllCalls, 2);
-
-  // inFileMenu holds while an action runs.
-  TestState u;
-  u.console.keys({"s"});
-  EXPECT_THROW(FileMenu(u.s), ScriptExhausted);
-  EXPECT_TRUE(u.s.inFileMenu);
 }
 
 TEST(FileMenu, ARetrievedFileNamesItselfOnTheMenu) {
@@ -112,7 +103,6 @@ TEST(FileMenu, AbortAfterAnErrorComesBackToTheFileMenu) {
   EXPECT_EQ(t.s.storedWords, wordsBefore);
   EXPECT_EQ(t.files.closeAllCalls, 2);
   EXPECT_EQ(at(t.console, 6, 36, 9), "File Menu");
-  EXPECT_FALSE(t.s.inFileMenu);
   EXPECT_TRUE(t.console.scriptUsedUp());
 }
 

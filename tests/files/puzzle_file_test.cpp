@@ -80,7 +80,7 @@ TEST(RetrievePuzzle, TakesTheNameStoredInTheFile) {
   t.console.keys({key::Enter});
   RetrievePuzzle(t.s);
   EXPECT_EQ(t.s.fileName, "CATS.PUZ");
-  EXPECT_EQ(t.s.newFileName, "COPY.PUZ");
+  EXPECT_EQ(t.console.text(9), "COPY.PUZ");  // the name typed, which the file was read under
   EXPECT_EQ(t.s.puzzleTitle, "Pets, big and small");
   EXPECT_EQ(t.s.wordCount, 2);
   EXPECT_EQ(t.s.WordList[2], "DOG");
@@ -139,7 +139,7 @@ TEST(SavePuzzle, RefusalsAreListedFromRow12InTheirOrder) {
   }
 }
 
-TEST(FileNameRefused, SaveAndRetrieveStopWithNothingWrittenOrRead) {
+TEST(RefusedFileName, SaveAndRetrieveStopWithNothingWrittenOrRead) {
   // "The file name is unacceptable" and its key wait; then the previous
   // name must not be used in its place.
   for (bool saving : {true, false}) {

@@ -101,14 +101,61 @@ TEST_F(WriteAll, SignalDuringTheWriteRemovesTheTemporaryFile) {
   calls.duringWrite = [&] {
     ASSERT_EQ(calls.temporaryNames.size(), 1u);
     EXPECT_TRUE(fs::exists(*calls.temporaryNames.begin()));
-    removePendingTemporaryFile();  // as the signal handler does
+    removePendingTemporaryFiles();  // as the signal handler does
     EXPECT_FALSE(fs::exists(*calls.temporaryNames.begin()));
   };
   EXPECT_NE(failure("KEEP.PUZ", "new"), 0);  // the rename finds its file gone
   EXPECT_EQ(get("keep.puz"), "old");
   calls.duringWrite = nullptr;
-  removePendingTemporaryFile();  // nothing pending: removes nothing
+  removePendingTemporaryFiles();  // nothing pending: removes nothing
   EXPECT_EQ(get("keep.puz"), "old");
+}
+
+// Every file of a set waits in its temporary file until all are written;
+// a signal then finds and removes each one.
+TEST_F(WriteAll, SignalDuringASetRemovesTheTemporaryFileOfEveryFile) {
+  put("a.puz", "old a");
+  put("b.puz", "old b");
+  int writes = 0;
+  calls.duringWrite = [&] {
+    if (++writes < 3) return;
+    ASSERT_EQ(calls.temporaryNames.size(), 3u);
+    for (const std::string& t : calls.temporaryNames) EXPECT_TRUE(fs::exists(t)) << t;
+    removePendingTemporaryFiles();  // as the signal handler does
+    for (const std::string& t : calls.temporaryNames) EXPECT_FALSE(fs::exists(t)) << t;
+  };
+  EXPECT_NE(test::errorNumberOf([&] {
+              files.writeAllTogether({{"A.PUZ", "a"}, {"B.PUZ", "b"}, {"C.PUZ", "c"}});
+            }),
+            0);
+  EXPECT_EQ(namesIn(dir()), (std::set<std::string>{"a.puz", "b.puz"}));
+  EXPECT_EQ(get("a.puz"), "old a");
+  EXPECT_EQ(get("b.puz"), "old b");
+}
+
+TEST_F(WriteAll, AFailedSetNamesItsFileAndReplacesNone) {
+  put("a.puz", "old a");
+  fs::create_directory("sub");
+  try {
+    files.writeAllTogether({{"A.PUZ", "a"}, {"SUB\\B.PUZ", "b"}, {"NONE\\C.PUZ", "c"}});
+    FAIL() << "a file in a missing directory was written";
+  } catch (const FileSetFailure& f) {
+    EXPECT_EQ(f.file, 2u);
+    EXPECT_EQ(f.code, err::PathNotFound);
+  }
+  EXPECT_EQ(namesIn(dir()), (std::set<std::string>{"a.puz", "sub"}));
+  EXPECT_TRUE(namesIn("sub").empty());
+  EXPECT_EQ(get("a.puz"), "old a");
+  EXPECT_TRUE(calls.liveDescriptors.empty());
+}
+
+// More files than signals can keep track of are still written, all of them.
+TEST_F(WriteAll, ASetOfManyFilesIsWrittenWhole) {
+  std::vector<WholeFile> set;
+  for (int i = 0; i < 2 * kMostPendingFiles; ++i) set.push_back({"F" + std::to_string(i), std::to_string(i)});
+  files.writeAllTogether(set);
+  for (int i = 0; i < 2 * kMostPendingFiles; ++i) EXPECT_EQ(get("F" + std::to_string(i)), std::to_string(i));
+  EXPECT_EQ(namesIn(dir()).size(), set.size());
 }
 
 TEST_F(WriteAll, SaveRemovesTheTemporaryFilesOfKilledWritersOnly) {

@@ -82,7 +82,6 @@ TEST(PrintPuzzle, TypedCountAfterCorrections) {
   t.console.keys({key::Backspace});
   t.console.type("\r");
   PrintPuzzle(t.s);
-  EXPECT_EQ(t.s.copyCount, 1);
   EXPECT_EQ(t.printer.copies.size(), 1u);
 }
 

@@ -22,12 +22,10 @@ struct DefinePrinterView : ::testing::Test {
   DefinePrinterView() { t.s.PrinterDefinition = DefaultPrinterDefinition(); }
   // Runs the screen on the keys until it waits for one more.
   void runUntilWaiting(const std::vector<std::string>& keys) {
-    t.s.definePrinterKey.clear();
     t.console.keys(keys);
     EXPECT_THROW(DefinePrinterScreen(t.s), ScriptExhausted);
   }
   void run(const std::vector<std::string>& keys) {
-    t.s.definePrinterKey.clear();
     t.console.keys(keys);
     DefinePrinterScreen(t.s);
     EXPECT_TRUE(t.console.scriptUsedUp());
@@ -72,8 +70,10 @@ TEST_F(DefinePrinterView, MainViewWithTheDefaults) {
 }
 
 TEST_F(DefinePrinterView, KeysInEitherCase) {
+  // The screen ends at once (one key more would exhaust the script) and
+  // leaves the screen cleared.
   run({"c"});
-  EXPECT_EQ(t.s.definePrinterKey, "C");
+  EXPECT_EQ(t.console.text(17), "");
   EXPECT_TRUE(t.files.content.empty());
 
   run({"x", key::extended(key::F1Scan), key::Enter, "s", "S", "C"});  // other keys redraw, S saves
@@ -97,15 +97,16 @@ TEST_F(DefinePrinterView, EditModeShowsTheDigitsAndIgnoresOtherKeys) {
   EXPECT_EQ(t.console.cellAt(11, 10).fg, 15);
   EXPECT_EQ(t.console.text(12), "    Select a field to edit by pressing the number preceeding that field");
   EXPECT_EQ(t.console.cellAt(12, 5).fg, 7);
+  // No field was opened: no value blanked, no code entry help.
   for (int row = 13; row <= 22; ++row) EXPECT_EQ(t.console.text(row), "") << row;
-  EXPECT_EQ(t.s.printerFieldChoice, "");
 }
 
 TEST_F(DefinePrinterView, SevenLeavesEditModeAndRedrawsTheView) {
   runUntilWaiting({"e", "7"});
-  EXPECT_EQ(t.s.printerFieldChoice, "7");
-  EXPECT_EQ(t.s.definePrinterKey, "");
+  // The main view again, waiting for C, E or S.
   EXPECT_EQ(t.console.text(11), "");
+  EXPECT_EQ(t.console.text(12),
+            "This program works with the ACSI printer control codes expressed in base 10");
   EXPECT_EQ(t.console.text(17), "    Press C to continue, E to edit, or S to save");
 }
 
@@ -139,10 +140,34 @@ TEST_F(DefinePrinterView, TextFieldsGoThroughTheFieldEditor) {
   run(keys);
   EXPECT_EQ(t.s.PrinterDefinition.printerDevice, "LPT2:");
   EXPECT_EQ(t.s.PrinterDefinition.printerName, "my oki");
-  EXPECT_EQ(t.s.fieldMaxLen, 45);
-  EXPECT_EQ(t.s.fieldRow, 5);
-  EXPECT_EQ(t.s.fieldCol, 36);
-  EXPECT_FALSE(t.s.fieldUpperCase);
+}
+
+TEST(DefinePrinterScreen, TextFieldsStandBehindTheirLabelsAndHoldTheirLengths) {
+  const struct {
+    const char* digit;
+    int row;
+    std::string label;
+    size_t most;
+    char stored;  // what a typed a becomes
+  } cases[] = {
+      {"1", 5, "       1 Printer Name           :  ", 45, 'a'},
+      {"2", 6, "       2 Printer Device         :  ", 40, 'A'},
+  };
+  for (const auto& c : cases) {
+    TestState editing;
+    editing.console.keys({"e", c.digit});
+    editing.console.type("aa");
+    EXPECT_THROW(DefinePrinterScreen(editing.s), ScriptExhausted);
+    EXPECT_EQ(editing.console.text(c.row), c.label + std::string(2, c.stored) + "\x1b") << c.digit;
+
+    TestState t;
+    t.console.keys({"e", c.digit});
+    t.console.type(std::string(50, 'a'));
+    t.console.keys({key::Enter, "7", "c"});
+    DefinePrinterScreen(t.s);
+    const PrinterDefinitionRecord& d = t.s.PrinterDefinition;
+    EXPECT_EQ(c.row == 5 ? d.printerName : d.printerDevice, std::string(c.most, c.stored)) << c.digit;
+  }
 }
 
 TEST_F(DefinePrinterView, ContinueJoinsDoubleWideOffInFrontOfTenCpi) {
@@ -192,22 +217,17 @@ TEST(ControlCodeEntry, Entries) {
     TestState t;
     t.console.locate(7, 35);
     t.console.write("old codes here");
-    t.s.fieldRow = 7;
-    t.s.fieldCol = 35;
     t.console.keys(c.keys);
-    ControlCodeEntry(t.s);
+    EXPECT_EQ(ControlCodeEntry(t.s, 7), c.codes) << c.what;
     EXPECT_TRUE(t.console.scriptUsedUp()) << c.what;
-    EXPECT_EQ(t.s.codeBuffer, c.codes) << c.what;
     EXPECT_EQ(t.console.text(7), std::string(34, ' ') + c.shown) << c.what;
   }
 }
 
 TEST(ControlCodeEntry, HelpTextAndTheCodesSoFar) {
   TestState t;
-  t.s.fieldRow = 9;
-  t.s.fieldCol = 35;
   t.console.keys({key::Esc, keys::CtrlB});
-  EXPECT_THROW(ControlCodeEntry(t.s), ScriptExhausted);
+  EXPECT_THROW(ControlCodeEntry(t.s, 9), ScriptExhausted);
   EXPECT_EQ(t.console.text(9), std::string(34, ' ') + " 27  2");
   const std::vector<std::pair<int, std::string>> help = {
       {12, "To enter a code:"},
@@ -227,11 +247,9 @@ TEST(ControlCodeEntry, HelpTextAndTheCodesSoFar) {
 TEST(ShowCodes, NullOrIntegersThenALineEnd) {
   TestState t;
   t.console.locate(3, 35);
-  t.s.codeBuffer = "";
-  ShowCodes(t.s);
+  ShowCodes(t.s, "");
   t.console.locate(4, 35);
-  t.s.codeBuffer = "\x1b\x40";
-  ShowCodes(t.s);
+  ShowCodes(t.s, "\x1b\x40");
   EXPECT_EQ(t.console.text(3), std::string(34, ' ') + " Null");
   EXPECT_EQ(t.console.rowText(4).substr(34, 9), " 27  64  ");
   EXPECT_EQ(t.console.row(), 5);

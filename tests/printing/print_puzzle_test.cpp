@@ -63,7 +63,6 @@ TEST(PrintOneCopy, DefaultDefinitionBytes) {
   ASSERT_EQ(t.printer.copies.size(), 1u);
   EXPECT_EQ(t.printer.copies[0], expected);
   EXPECT_EQ(t.printer.devices, std::vector<std::string>{"LPT1:"});
-  EXPECT_EQ(t.s.printLineWidth, 48);
   EXPECT_FALSE(t.printer.isOpen);
 }
 
@@ -85,7 +84,6 @@ TEST(PrintOneCopy, BothCodeStringsEmptyBytes) {
   ASSERT_EQ(t.printer.copies.size(), 1u);
   EXPECT_EQ(t.printer.copies[0], expected);
   EXPECT_EQ(t.printer.devices, std::vector<std::string>{"OUT.TXT"});
-  EXPECT_EQ(t.s.printLineWidth, 80);
 }
 
 TEST(PrintOneCopy, LineWidthAndGridIndent) {
@@ -105,8 +103,8 @@ TEST(PrintOneCopy, LineWidthAndGridIndent) {
     useDefinition(t, d);
     squarePuzzle(t, c.cols);
     PrintOneCopy(t.s);
-    EXPECT_EQ(t.s.printLineWidth, c.width);
-    EXPECT_EQ(t.s.gridIndent, c.indent);
+    // The empty title is centred on the line: half its width in blanks.
+    EXPECT_EQ(lineOf(t.printer.copies.at(0), 1), blanks(c.width / 2)) << "width " << c.width;
     // The first grid row follows the code line, the title line, two blank lines and an empty line.
     EXPECT_EQ(lineOf(t.printer.copies.at(0), 5).substr(0, c.indent + 2), blanks(c.indent) + "X ")
         << "width " << c.width << " columns " << c.cols;
@@ -284,7 +282,6 @@ TEST(PrintPuzzle, AskForCopiesThenPrintEach) {
   UseFinishedPuzzle(t.s, {"ABC", "DEF"}, {"CAB", "BE"}, "CAB");
   t.console.type("2\r");
   PrintPuzzle(t.s);
-  EXPECT_EQ(t.s.copyCount, 2);
   ASSERT_EQ(t.printer.copies.size(), 2u);
   EXPECT_EQ(t.printer.copies[0], t.printer.copies[1]);
   EXPECT_NE(t.printer.copies[1].find("     BE, CAB" + CRLF), std::string::npos);
@@ -300,7 +297,6 @@ TEST(PrintPuzzle, NoCopiesPrintNothingAndLeaveTheListUnsorted) {
     PrintPuzzle(t.s);
     EXPECT_TRUE(t.printer.devices.empty()) << typed;
     EXPECT_EQ(t.s.WordList[1], "CAB");
-    EXPECT_LE(t.s.copyCount, 0);
   }
 }
 

@@ -4,9 +4,10 @@
 
 #include <set>
 
-#include "puzzle/grid_reading.h"
+#include "engine/grid.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
+#include "puzzle/puzzle_values.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
 
@@ -15,9 +16,11 @@ namespace {
 
 // The text along a stack row's path, read back from the grid.
 std::string readBack(const ProgramState& s, int level, int length) {
-  return readAlong(s.PuzzleGrid, s.gridCols, s.gridRows, s.PlacementStack.at(level, stack::startCol),
-                   s.PlacementStack.at(level, stack::startRow), s.PlacementStack.at(level, stack::direction),
-                   length);
+  const auto direction = engine::directionNumbered(s.PlacementStack.at(level, stack::direction));
+  if (!direction) return "";
+  return engine::readAlong(
+      gridOf(s), {s.PlacementStack.at(level, stack::startCol), s.PlacementStack.at(level, stack::startRow), *direction},
+      length);
 }
 
 TEST(FinishedPuzzle, DemonstrationHoldsEveryWordWithSeveralSeeds) {
@@ -30,11 +33,12 @@ TEST(FinishedPuzzle, DemonstrationHoldsEveryWordWithSeveralSeeds) {
     GridSizing(t.s);
     ASSERT_EQ(t.s.gridCols, 17);
     ASSERT_EQ(t.s.gridRows, 16);
-    PlacementSearch(t.s);  // a "Not Possible" would wait for a key and fail loudly
+    // A "Not Possible" would wait for a key and fail loudly.
+    EXPECT_EQ(PlacementSearch(t.s).end, engine::SearchEnd::made);
 
-    EXPECT_EQ(t.s.searchLevel, t.s.wordCount + 1);
-    EXPECT_GE(t.s.gridCols, t.s.longestWordLength);
-    EXPECT_EQ(t.s.firstWordText, t.s.WordList[t.s.firstWordIndex]);
+    EXPECT_GE(t.s.gridCols, static_cast<int>(t.s.WordList[1].size()));  // the longest word
+    const int first = t.s.PlacementStack.at(1, stack::wordIndex);
+    EXPECT_EQ(t.s.firstWordText, t.s.WordList[first]);
     std::set<int> words;
     for (int level = 1; level <= t.s.wordCount; ++level) {
       const int w = t.s.PlacementStack.at(level, stack::wordIndex);
@@ -45,7 +49,8 @@ TEST(FinishedPuzzle, DemonstrationHoldsEveryWordWithSeveralSeeds) {
       EXPECT_EQ(readBack(t.s, level, static_cast<int>(word.size())), word) << "level " << level;
     }
     EXPECT_EQ(words.size(), static_cast<size_t>(t.s.wordCount));
-    EXPECT_EQ(t.s.PlacementStack.at(1, stack::wordIndex), t.s.firstWordIndex);
+    EXPECT_EQ(t.s.PlacementStack.at(1, stack::direction), 1);
+    EXPECT_EQ(t.s.PlacementStack.at(1, stack::startRow), t.s.gridRows);
     for (int i = 1; i <= t.s.wordCount; ++i) EXPECT_EQ(t.s.PlacedFlags[i], -1) << i;
     for (int r = 1; r <= t.s.gridRows; ++r) {
       const std::string row = test::GridRow(t.s, r);

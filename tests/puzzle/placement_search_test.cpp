@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle/directional_placer.h"
 #include "puzzle/grid_sizing.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
@@ -54,13 +53,11 @@ TEST(PlacementSearch, AnimalsWithTheStartDirectionRight) {
   ASSERT_EQ(t.s.gridRows, 5);
   // Empty cells before the fill, column by column: (1,4) (2,4) (3,4) (4,2) (4,3) (4,4).
   drawRightThenFill(t, 4, "PQRSTU");
-  PlacementSearch(t.s);
+  EXPECT_EQ(PlacementSearch(t.s).end, engine::SearchEnd::made);
   EXPECT_EQ(gridRows(t.s), (std::vector<std::string>{"BIRDH", "DOGSO", "CATTR", "PQRUS", "MOUSE"}));
   EXPECT_EQ(stackRows(t.s),
             (std::vector<Placement>{{1, 1, 1, 5}, {2, 2, 5, 1}, {3, 1, 1, 1}, {4, 1, 1, 2}, {5, 1, 1, 3}}));
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(t.s.PlacedFlags[i], -1);
-  EXPECT_EQ(t.s.searchLevel, 6);
-  EXPECT_EQ(t.s.firstWordIndex, 1);
   EXPECT_EQ(t.s.firstWordText, "MOUSE");
   // The finished grid is on the screen, filled in place.
   EXPECT_EQ(t.console.text(5), test::FramedRow(38, "PQRUS"));
@@ -73,25 +70,25 @@ TEST(PlacementSearch, AnimalsWithGoatNeedTheThirdFirstWord) {
   // Two levels with MOUSE first, two with HORSE first, five with GOAT first;
   // backtracking draws no new direction. Empty cells: (1,3) (1,5) (5,2).
   drawRightThenFill(t, 9, "XYZ");
-  PlacementSearch(t.s);
+  const engine::SearchResult result = PlacementSearch(t.s);
+  EXPECT_EQ(result.end, engine::SearchEnd::made);
+  EXPECT_EQ(result.firstWord, 2);
+  EXPECT_EQ(result.counts.backtracks, 4u);  // two with MOUSE first, two with HORSE first
   EXPECT_EQ(gridRows(t.s), (std::vector<std::string>{"HORSE", "BIRDZ", "XDCAT", "MOUSE", "YGOAT"}));
-  EXPECT_EQ(t.s.firstWordIndex, 3);
   EXPECT_EQ(t.s.firstWordText, "GOAT");
   EXPECT_EQ(stackRows(t.s),
             (std::vector<Placement>{
                 {3, 1, 2, 5}, {5, 2, 2, 3}, {1, 1, 1, 4}, {2, 1, 1, 1}, {4, 1, 1, 2}, {6, 1, 3, 3}}));
   EXPECT_EQ(t.s.backtrackMark, 6);
-  EXPECT_EQ(t.s.searchLevel, 7);
 }
 
 TEST(PlacementSearch, OneWordGoesBottomRightWithoutStatusRows) {
   test::TestState t;
   sized(t, {"MOUSE"}, 100);
   drawRightThenFill(t, 0, "");
-  PlacementSearch(t.s);
+  EXPECT_EQ(PlacementSearch(t.s).end, engine::SearchEnd::made);
   EXPECT_EQ(gridRows(t.s), (std::vector<std::string>{"MOUSE"}));
   EXPECT_EQ(t.s.PlacedFlags[1], -1);
-  EXPECT_EQ(t.s.searchLevel, 2);
   for (int row = 22; row <= 25; ++row) EXPECT_EQ(t.console.text(row), "") << row;
   EXPECT_EQ(t.console.text(2), test::FramedRow(38, "MOUSE"));
 }
@@ -124,14 +121,13 @@ TEST_P(NotPossibleTest, EndsAfterEveryFirstWord) {
   test::TestState t;
   sized(t, c.words, c.fillPercent);
   t.console.keys({"x"});
-  PlacementSearch(t.s);
+  EXPECT_EQ(PlacementSearch(t.s).end, engine::SearchEnd::notPossible);
   EXPECT_EQ(t.console.text(24).substr(33), "Not Possible");
   EXPECT_EQ(t.console.text(25).substr(33), "Press any key to continue");
   EXPECT_EQ(t.console.cellAt(24, 34).fg, 31);
   EXPECT_EQ(t.console.cellAt(25, 34).fg, 15);
   EXPECT_EQ(t.console.fg(), 7);
   EXPECT_TRUE(t.console.scriptUsedUp());
-  EXPECT_EQ(t.s.firstWordIndex, t.s.wordCount + 1);
   EXPECT_EQ(t.s.firstWordText, c.lastFirstWord);
   EXPECT_EQ(t.s.backtrackMark, t.s.wordCount);
   for (int i = 1; i <= t.s.wordCount; ++i) EXPECT_EQ(t.s.PlacedFlags[i], 0) << i;
@@ -161,9 +157,11 @@ TEST(PlacementSearch, AMarkBelowTwoEndsInNotPossible) {
     sized(t, {"ABC", "X"}, 200);
     t.s.backtrackMark = static_cast<int16_t>(mark);
     t.console.keys({key::Enter});
-    PlacementSearch(t.s);
+    const engine::SearchResult result = PlacementSearch(t.s);
     EXPECT_EQ(t.console.text(24).substr(33), "Not Possible") << mark;
-    EXPECT_EQ(t.s.firstWordIndex, 1) << mark;
+    // X never went first.
+    EXPECT_EQ(result.firstWord, 0) << mark;
+    EXPECT_EQ(t.s.firstWordText, "ABC") << mark;
     EXPECT_EQ(t.s.PlacedFlags[1], 0) << mark;
   }
 }
@@ -174,11 +172,13 @@ TEST(PlacementSearch, EscapeBetweenDirectionsEndsTheSearchAtOnce) {
   t.random.draws({0.1});
   // MOUSE is placed; HORSE fails Right, then the keyboard is read.
   t.console.keyAfterPolls(1, key::Esc);
-  PlacementSearch(t.s);
+  const engine::SearchResult result = PlacementSearch(t.s);
+  EXPECT_EQ(result.end, engine::SearchEnd::stopped);
   EXPECT_EQ(t.console.pollsServed(), 1);
-  EXPECT_EQ(t.s.direction, 1);
-  EXPECT_EQ(t.s.searchLevel, 2);
-  EXPECT_EQ(t.s.trialWord, 2);
+  // The last candidate shown: HORSE (word 2) at level 2, going Right.
+  EXPECT_EQ(t.console.text(25), "Lvl= 2 Tw= 2 Hp= 1 Vp= 5");
+  EXPECT_EQ(t.console.text(24).substr(33), "Right");
+  EXPECT_EQ(result.placedLevels, 1);
   EXPECT_EQ(t.s.PlacedFlags[1], -1);
   EXPECT_EQ(t.s.PlacedFlags[2], 0);
   const std::string empty = B + B + B + B + B;
@@ -196,12 +196,14 @@ TEST(PlacementSearch, EscapeAfterTheFirstWordChangedStillEnds) {
   sized(t, kAnimalsWithGoat, 100);
   drawRightThenFill(t, 9, "XYZ");
   t.console.keyAfterPolls(lastPoll, key::Esc);
-  PlacementSearch(t.s);
-  EXPECT_EQ(t.s.firstWordIndex, 3);
-  EXPECT_LE(t.s.searchLevel, t.s.wordCount);
+  const engine::SearchResult result = PlacementSearch(t.s);
+  EXPECT_EQ(result.end, engine::SearchEnd::stopped);
+  EXPECT_EQ(result.firstWord, 2);
+  EXPECT_EQ(t.s.firstWordText, "GOAT");
+  EXPECT_LT(result.placedLevels, t.s.wordCount);
   int placed = 0;
   for (int i = 1; i <= t.s.wordCount; ++i) placed += t.s.PlacedFlags[i] != 0;
-  EXPECT_EQ(placed, t.s.searchLevel - 1);  // the levels below the one being searched
+  EXPECT_EQ(placed, result.placedLevels);  // the levels below the one being searched
   std::string cells;
   for (const auto& row : gridRows(t.s)) cells += row;
   EXPECT_NE(cells.find(B), std::string::npos);  // nothing filled
@@ -225,24 +227,11 @@ TEST(PlacementSearch, KeepsTheMarkOfTheSearchBefore) {
     sized(t, kAnimalsWithGoat, 100);
     t.s.backtrackMark = static_cast<int16_t>(mark);
     drawRightThenFill(t, 9, "XYZ");
-    PlacementSearch(t.s);
+    const engine::SearchResult result = PlacementSearch(t.s);
     EXPECT_EQ(gridRows(t.s), (std::vector<std::string>{"HORSE", "BIRDZ", "XDCAT", "MOUSE", "YGOAT"}));
-    return t.s.candidatesScanned;
+    return result.counts.candidates;
   };
   EXPECT_LT(candidates(2), candidates(6));
-}
-
-// Levels 1 to `placed` hold words 1 to `placed` along the rows from the top.
-void stackLevels(ProgramState& s, int placed) {
-  for (int level = 1; level <= placed; ++level) {
-    s.PlacementStack.at(level, stack::wordIndex) = static_cast<int16_t>(level);
-    s.PlacementStack.at(level, stack::direction) = 1;
-    s.PlacementStack.at(level, stack::startCol) = 1;
-    s.PlacementStack.at(level, stack::startRow) = static_cast<int16_t>(level);
-    WriteStackedWord(s, level);
-    s.PlacedFlags[level] = -1;
-  }
-  for (int level = placed + 1; level <= s.wordCount; ++level) s.PlacedFlags[level] = 0;
 }
 
 // A title long enough to run past row 25 scrolls the screen at every word
@@ -253,59 +242,13 @@ TEST(PlacementSearch, TheGridStandsInPlaceAfterTheStatusRowsScrolledTheScreen) {
   sized(t, kAnimals, 100);
   t.s.puzzleTitle = std::string(250, 'T');
   drawRightThenFill(t, 4, "PQRSTU");
-  PlacementSearch(t.s);
-  ASSERT_EQ(t.s.searchLevel, 6);
+  ASSERT_EQ(PlacementSearch(t.s).end, engine::SearchEnd::made);
   const std::string top(5, static_cast<char>(205));
   EXPECT_EQ(t.console.text(1), std::string(37, ' ') + static_cast<char>(201) + top + static_cast<char>(187));
   const std::vector<std::string> rows = gridRows(t.s);
   for (int r = 1; r <= 5; ++r)
     EXPECT_EQ(t.console.text(r + 1), test::FramedRow(38, rows[r - 1])) << "row " << r;
   EXPECT_EQ(t.console.text(7), std::string(37, ' ') + static_cast<char>(200) + top + static_cast<char>(188));
-}
-
-TEST(Backtrack, LowersTheMarkAsInTheSixWordExample) {
-  test::TestState t;
-  sized(t, {"AAAAAA", "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE", "FFFFFF"}, 100);
-  ASSERT_EQ(t.s.backtrackMark, 6);
-  for (int c = 1; c <= t.s.gridCols; ++c)
-    for (int r = 1; r <= t.s.gridRows; ++r) t.s.PuzzleGrid.at(c, r) = B;
-
-  // Levels 1 to 4 placed, level 5 fails: back to level 4.
-  stackLevels(t.s, 4);
-  t.s.searchLevel = 5;
-  Backtrack(t.s);
-  EXPECT_EQ(t.s.searchLevel, 4);
-  EXPECT_EQ(t.s.backtrackMark, 4);
-  EXPECT_EQ(t.s.trialWord, 4);
-  EXPECT_EQ(t.s.PlacedFlags[4], 0);
-  EXPECT_EQ(t.s.PlacedFlags[3], -1);
-  EXPECT_EQ(test::GridRow(t.s, 3), "CCCCCC");
-  EXPECT_EQ(test::GridRow(t.s, 4), std::string(6 * B.size(), B[0]));
-
-  // Levels 1 to 5 placed, level 6 fails: levels 5 and 4 go, back to level 3.
-  stackLevels(t.s, 5);
-  t.s.searchLevel = 6;
-  Backtrack(t.s);
-  EXPECT_EQ(t.s.searchLevel, 3);
-  EXPECT_EQ(t.s.backtrackMark, 3);
-  EXPECT_EQ(t.s.trialWord, 3);
-  for (int i = 3; i <= 5; ++i) EXPECT_EQ(t.s.PlacedFlags[i], 0) << i;
-  EXPECT_EQ(test::GridRow(t.s, 2), "BBBBBB");
-  EXPECT_EQ(test::GridRow(t.s, 3), std::string(6, B[0]));
-  EXPECT_EQ(t.console.text(4), test::FramedRow(37, std::string(6, B[0])));
-
-  // The next failure, at level 5, resumes at level 2.
-  stackLevels(t.s, 4);
-  t.s.searchLevel = 5;
-  Backtrack(t.s);
-  EXPECT_EQ(t.s.searchLevel, 2);
-  EXPECT_EQ(t.s.backtrackMark, 2);
-
-  // And the one after that asks for a new first word.
-  t.s.searchLevel = 3;
-  Backtrack(t.s);
-  EXPECT_EQ(t.s.searchLevel, 1);
-  EXPECT_EQ(t.s.backtrackMark, 1);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(PuzzleDisplay, CentresTheFrameForEveryWidth) {
     test::TestState t;
     makeGrid(t.s, {std::string(cols, 'A')});
     PuzzleDisplay(t.s);
-    EXPECT_EQ(t.s.gridLeft, expected[cols]) << cols << " columns";
+    EXPECT_EQ(gridLeftColumn(cols), expected[cols]) << cols << " columns";
     EXPECT_EQ(t.console.charAt(1, expected[cols]), 201) << cols << " columns";
     EXPECT_EQ(t.console.charAt(1, expected[cols] + cols + 1), 187) << cols << " columns";
   }
@@ -96,7 +96,6 @@ TEST(RandomFill, FillsEmptyCellsColumnByColumnInPlace) {
 TEST(RandomFill, LeavesAFullGridAndTheScreenAlone) {
   test::TestState t;
   makeGrid(t.s, {"AB", "CD"});
-  t.s.gridLeft = 39;
   t.random.draws({test::FillDraw('Q')});
   RandomFill(t.s);
   EXPECT_EQ(test::GridRow(t.s, 1) + test::GridRow(t.s, 2), "ABCD");

@@ -9,7 +9,14 @@
 // identity fixture recorded on the straightforward search"):
 //   QX_RECORD_SEARCH_IDENTITY=tests/puzzle/data/search_identity.txt
 //     build/tests/puzzle_tests --gtest_filter='SearchIdentity.*'
-// It must never be re-recorded to make a change pass.
+// It must never be re-recorded to make a change pass. Its last column was
+// recorded once more, on the same straightforward search, when the search
+// moved into the engine: the search's working fields (the first word's
+// number, the level, the trial word, the directions, the candidate's
+// position, path and empty cells, the frame's column) became the engine's
+// locals, so the hash holds what the program keeps after a search: the
+// grid, the placement rows and flags, the mark, the first word and the
+// number of candidates.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -76,11 +83,8 @@ uint64_t stateHash(const ProgramState& s, uint64_t candidates) {
     for (int f = stack::wordIndex; f <= stack::startRow; ++f)
       h.add(static_cast<uint16_t>(s.PlacementStack.at(level, f)), 2);
   for (int i = 0; i <= s.PlacedFlags.lastIndex(); ++i) h.add(static_cast<uint16_t>(s.PlacedFlags[i]), 2);
-  for (int16_t v : {s.firstWordIndex, s.searchLevel, s.trialWord, s.direction, s.startDirection,
-                    s.backtrackMark, s.hPos, s.vPos, s.emptyCount, s.gridLeft})
-    h.add(static_cast<uint16_t>(v), 2);
+  h.add(static_cast<uint16_t>(s.backtrackMark), 2);
   h.add(s.firstWordText);
-  h.add(s.pathText);
   h.add(candidates);
   return h.value;
 }
@@ -160,16 +164,15 @@ Outcome runOnce(const SearchRun& run) {
   ObservedState o;
   run.setUp(o);
   SortWords(o.s);
-  const uint64_t before = o.s.candidatesScanned;
+  uint64_t candidates = 0;
   for (int i = 0; i < run.searches; ++i) {
     // "Not Possible" waits for a key; any search may need one.
     o.console.keys({key::Enter});
     GridSizing(o.s);
-    PlacementSearch(o.s);
+    candidates += PlacementSearch(o.s).counts.candidates;
   }
   o.console.observe();  // the end of the search
-  return {o.console.observations(), o.console.chain(), screenHash(o.console),
-          stateHash(o.s, o.s.candidatesScanned - before)};
+  return {o.console.observations(), o.console.chain(), screenHash(o.console), stateHash(o.s, candidates)};
 }
 
 std::vector<SearchRun> runs() {

@@ -19,9 +19,15 @@ std::string MemoryFiles::readAll(const std::string& name, uint64_t mostBytes) {
   return it->second;
 }
 
-void MemoryFiles::writeAll(const std::string& name, const std::string& bytes) {
-  maybeFail();
-  content[name] = bytes;
+void MemoryFiles::writeAllTogether(const std::vector<WholeFile>& files) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    try {
+      maybeFail();
+    } catch (const PlatformError& e) {
+      throw FileSetFailure{{e.code}, i};
+    }
+  }
+  for (const WholeFile& f : files) content[f.name] = f.bytes;
 }
 
 uint64_t MemoryFiles::lengthCreating(const std::string& name) {

@@ -41,8 +41,8 @@ class ScriptedRandom : public Random {
 };
 
 // Files in memory, keyed by the name as given. failNext makes the next
-// operations throw the given error numbers, one each. A read keeps to its
-// bound as the real files do.
+// operations throw the given error numbers, one each (one for each file of
+// a set written together). A read keeps to its bound as the real files do.
 class MemoryFiles : public Files {
  public:
   std::map<std::string, std::string> content;
@@ -51,7 +51,7 @@ class MemoryFiles : public Files {
   int closeAllCalls = 0;
 
   std::string readAll(const std::string& name, uint64_t mostBytes) override;
-  void writeAll(const std::string& name, const std::string& bytes) override;
+  void writeAllTogether(const std::vector<WholeFile>& files) override;
   uint64_t lengthCreating(const std::string& name) override;
   std::vector<DirectoryEntry> list(const std::string& pattern) override;
   void closeAll() override { ++closeAllCalls; }

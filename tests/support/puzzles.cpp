@@ -1,6 +1,5 @@
 #include "support/puzzles.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/clock.h"
@@ -19,11 +18,6 @@ void UseWords(ProgramState& s, const std::vector<std::string>& words) {
 
 void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words) {
   UseWords(s, words);
-  std::vector<int> lengths;
-  for (const auto& w : words) lengths.push_back(static_cast<int>(w.size()));
-  std::sort(lengths.rbegin(), lengths.rend());
-  s.longestWordLength = static_cast<int16_t>(lengths.empty() ? 0 : lengths[0]);
-  s.secondLongestLength = static_cast<int16_t>(lengths.size() < 2 ? 0 : lengths[1]);
   s.backtrackMark = s.wordCount;
 }
 
@@ -62,6 +56,20 @@ std::string crlfLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
+}
+
+std::string equalWordsPuzzleFile(int count, int length) {
+  const std::string word(static_cast<size_t>(length), 'A');
+  std::string storedWords;
+  for (int i = 0; i < count; ++i) storedWords += word + " ";
+  std::vector<std::string> lines = {storedWords, "Equal words", "EQUAL.PUZ",
+                                    " " + std::to_string(count) + " "};
+  lines.insert(lines.end(), {"", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "});  // slot 0
+  for (int i = 0; i < count; ++i) lines.insert(lines.end(), {word, "-1 ", " 1 ", " 1 ", " 1 ", " 1 "});
+  lines.insert(lines.end(), {" 19 ", " 19 "});
+  lines.insert(lines.end(), 19, std::string(19, 'A'));
+  lines.push_back(word);
+  return crlfLines(lines);
 }
 
 const std::vector<std::string> kDemonstrationWords = {

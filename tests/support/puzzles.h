@@ -13,8 +13,8 @@ namespace qx::test {
 // wordCount and WordList slots 1 to wordCount (slot wordCount + 1 empty).
 void UseWords(ProgramState& s, const std::vector<std::string>& words);
 
-// Words already in search order (longest first), with the two greatest
-// lengths and the mark that a word list change sets.
+// Words already in search order (longest first), with the mark that a word
+// list change sets.
 void UseOrderedWords(ProgramState& s, const std::vector<std::string>& words);
 
 // A grid from its rows of letters: columns 1 to the first row's length and
@@ -37,6 +37,12 @@ std::string FramedRow(int left, const std::string& cells);
 
 // Joins lines, each ended by CR LF.
 std::string crlfLines(const std::vector<std::string>& lines);
+
+// A puzzle file of `count` equal words of `length` A's, every placement row
+// indexing word 1 at column 1, row 1, going right, in a 19 x 19 grid of A:
+// far within the bound of a puzzle file, and the most rows and words that
+// all read at one place.
+std::string equalWordsPuzzleFile(int count, int length);
 
 // "█" as the grid and the screen hold it.
 inline const std::string kBlock(1, static_cast<char>(emptyCellMark));

@@ -66,12 +66,13 @@ TEST(RemoveContainedWords, ScreenShowsTheFixedTextsAndTheLastPair) {
 TEST(RemoveContainedWords, ARemovedWordEndingInColumn80PushesTheNextOntoTheNextRow) {
   test::TestState t;
   const std::string word(78, 'X');
-  removeFrom(t, word + ' ' + word + ' ' + word + ' ');
+  removeFrom(t, word + ' ' + word + ' ' + word + ' ' + word + ' ');
   EXPECT_EQ(t.s.workingWords, word + ' ');
+  // Each ", " ends in column 80 (the cursor pending behind it), so the next
+  // word starts a row of its own.
   EXPECT_EQ(t.console.text(9), word + ",");
   EXPECT_EQ(t.console.text(10), word + ",");
-  EXPECT_EQ(t.s.removedRow, 10);
-  EXPECT_EQ(t.s.removedCol, 81);  // pending behind column 80
+  EXPECT_EQ(t.console.text(11), word + ",");
 }
 
 TEST(RemoveContainedWords, AListOfRemovedWordsPastRow24ScrollsUp) {
@@ -86,9 +87,14 @@ TEST(RemoveContainedWords, AListOfRemovedWordsPastRow24ScrollsUp) {
   for (int i = 0; i < 299; ++i) removed += "ABCDEFGHIJ, ";
   EXPECT_EQ(t.console.rowText(24).substr(0, 68), removed.substr(44 * 80));
   EXPECT_EQ(t.console.rowText(23), removed.substr(43 * 80, 80));
-  EXPECT_EQ(t.s.removedRow, 24);
-  EXPECT_EQ(t.s.removedCol, 69);
   EXPECT_EQ(t.console.text(25), "");
+
+  // One word more goes on from column 69 of the scrolled row 24, to its end.
+  test::TestState more;
+  removeFrom(more, text + "ABCDEFGHIJ ");
+  removed += "ABCDEFGHIJ, ";
+  EXPECT_EQ(more.console.rowText(24), removed.substr(44 * 80));
+  EXPECT_EQ(more.console.rowText(23), removed.substr(43 * 80, 80));
 }
 
 // A word goes when it lies inside a different word, or equals a later one.

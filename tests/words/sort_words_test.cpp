@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/grid_sizing.h"
 #include "support/test_state.h"
 #include "words/word_list.h"
 
@@ -40,8 +41,9 @@ TEST(SortWords, TheDemonstrationWordsComeOutLongestFirstThenFromZToA) {
       "EXECUTE",     "SERIAL",    "SCREEN",   "PASCAL",   "MEMORY",   "LINKER",   "FLOPPY",   "VIDEO",
       "MOUSE",       "DRIVE",     "COBOL",    "CLOCK",    "BASIC",    "BYTE",     "DOS",      "CPU"};
   EXPECT_EQ(words(t.s), sorted);
-  EXPECT_EQ(t.s.longestWordLength, 11);
-  EXPECT_EQ(t.s.secondLongestLength, 9);
+  const engine::WordMeasures measures = engine::measureWords(words(t.s));
+  EXPECT_EQ(measures.longest, 11);
+  EXPECT_EQ(measures.secondLongest, 9);
   EXPECT_EQ(t.s.WordList[0], "");
   EXPECT_EQ(t.s.WordList[33], "");
   // The screen shows the final order: 23 words in the first column, the
@@ -52,29 +54,6 @@ TEST(SortWords, TheDemonstrationWordsComeOutLongestFirstThenFromZToA) {
     EXPECT_EQ(slotText(t, row, col), sorted[p - 1] + std::string(20 - sorted[p - 1].size(), ' ')) << p;
   }
   EXPECT_EQ(t.s.storedWords.substr(0, 9), "COMPUTER ");  // the text keeps the order of entry
-}
-
-struct LengthCase {
-  std::vector<std::string> words;
-  int longest;
-  int second;
-};
-
-TEST(SortWords, MeasuresTheTwoGreatestLengths) {
-  const LengthCase cases[] = {
-      {{"CAT", "DOG"}, 3, 3},
-      {{"ABCD", "AB", "ABCD"}, 4, 4},
-      {{"AB", "ABCD", "ABC"}, 4, 3},
-      {{"ABC", "ABCDE"}, 5, 3},  // the old largest becomes the second
-      {{"A"}, 1, 0},
-  };
-  for (const auto& c : cases) {
-    test::TestState t;
-    setWords(t.s, c.words);
-    SortWords(t.s);
-    EXPECT_EQ(t.s.longestWordLength, c.longest) << c.words.size() << " words from " << c.words[0];
-    EXPECT_EQ(t.s.secondLongestLength, c.second) << c.words.size() << " words from " << c.words[0];
-  }
 }
 
 TEST(SortWords, UpperCasesBeforeComparing) {

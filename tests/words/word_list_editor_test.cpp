@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "editor/field_editor.h"
 #include "support/key_names.h"
 #include "support/test_state.h"
 
@@ -27,7 +29,6 @@ std::string twoLetterWords(int n) {
 void openOn(TestState& t, const std::string& words, int slot, int cursor = 1) {
   t.s.storedWords = words;
   t.s.workingWords = words;
-  t.s.fieldChanged = true;
   t.s.editSlot = static_cast<int16_t>(slot);
   t.s.fieldCursor = static_cast<int16_t>(cursor);
 }
@@ -35,6 +36,15 @@ void openOn(TestState& t, const std::string& words, int slot, int cursor = 1) {
 // Runs the screen until it waits for a key that the script does not have;
 // the field then stands where the keys left it.
 void runUntilScriptEnds(TestState& t) { EXPECT_THROW(WordListEditor(t.s), ScriptExhausted); }
+
+// Row and column where the field starts: its cursor cell, the one cell above
+// row 25 in the insert colour, less the cursor's place in the text.
+std::pair<int, int> fieldStart(const TestState& t) {
+  for (int row = 1; row < 25; ++row)
+    for (int col = 1; col <= 80; ++col)
+      if (t.console.cellAt(row, col).fg == 31) return {row, col - (t.s.fieldCursor - 1)};
+  return {0, 0};
+}
 
 struct Move {
   const char* what;
@@ -85,8 +95,7 @@ TEST(WordListEditor, NavigationKeysMoveTheFieldBetweenSlots) {
     t.console.keys({m.key});
     runUntilScriptEnds(t);
     EXPECT_EQ(t.s.editSlot, m.toSlot) << m.what;
-    EXPECT_EQ(t.s.fieldRow, m.row) << m.what;
-    EXPECT_EQ(t.s.fieldCol, m.col) << m.what;
+    EXPECT_EQ(fieldStart(t), std::pair(m.row, m.col)) << m.what;
   }
 }
 
@@ -109,8 +118,7 @@ TEST(WordListEditor, AnEmptyListShowsNoWordsAndTheFieldOnSlot1) {
   openOn(t, "", 0);
   runUntilScriptEnds(t);
   EXPECT_EQ(t.s.editSlot, 1);
-  EXPECT_EQ(t.s.fieldRow, 4);
-  EXPECT_EQ(t.s.fieldCol, 6);
+  EXPECT_EQ(fieldStart(t), std::pair(4, 6));
   EXPECT_EQ(t.console.charAt(4, 6), 27);  // the field's cursor behind its empty text
   for (int row = 5; row <= 23; ++row) EXPECT_EQ(t.console.text(row), "") << row;
   EXPECT_EQ(t.console.rowText(25).substr(4, 26), "To exit, press <End> twice");
@@ -123,7 +131,7 @@ TEST(WordListEditor, AWordTypedIntoTheEmptySlotIsAddedAndTheFieldMovesOn) {
   runUntilScriptEnds(t);
   EXPECT_EQ(t.console.text(4), "     CAT");
   EXPECT_EQ(t.s.editSlot, 2);
-  EXPECT_EQ(t.s.fieldRow, 5);
+  EXPECT_EQ(fieldStart(t), std::pair(5, 6));
 
   TestState u;
   openOn(u, "", 0);
@@ -135,7 +143,9 @@ TEST(WordListEditor, AWordTypedIntoTheEmptySlotIsAddedAndTheFieldMovesOn) {
   EXPECT_EQ(u.s.WordList[1], "CAT");
   EXPECT_EQ(u.s.workingWords, "");
   EXPECT_EQ(u.s.editSlot, 2);
-  EXPECT_FALSE(u.s.fieldNavMode);
+  // The next field elsewhere is a plain one: Home does not end it.
+  u.console.keys({Home, "x", key::Enter});
+  EXPECT_EQ(EditField(u.s, {.row = 10, .col = 1}, "").text, "x");
 }
 
 TEST(WordListEditor, EndTwiceLeavesFromAWord) {
@@ -196,7 +206,7 @@ TEST(WordListEditor, AnythingButLettersIsRefusedWithLettersOnly) {
     EXPECT_EQ(t.console.cellAt(25, 50).fg, 31) << bad;
     EXPECT_EQ(t.console.cellAt(25, 50).bg, 0) << bad;
     EXPECT_EQ(t.s.editSlot, 1) << bad;
-    EXPECT_EQ(t.s.fieldText, "CA" + bad) << bad;
+    EXPECT_EQ(t.console.text(4).substr(5, 3), "CA" + bad) << bad;  // edited again as typed
   }
 }
 
@@ -222,8 +232,7 @@ TEST(WordListEditor, AWordPastThe60thIsShownWholeAndStaysEditable) {
   EXPECT_EQ(t.console.rowText(6).substr(0, 30), std::string(30, ' '));  // no word of the first page
   EXPECT_EQ(t.s.wordCount, 61);
   EXPECT_EQ(t.s.editSlot, 62);
-  EXPECT_EQ(t.s.fieldRow, 5);
-  EXPECT_EQ(t.s.fieldCol, 6);
+  EXPECT_EQ(fieldStart(t), std::pair(5, 6));
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(t.console.rowText(row).substr(77), "   ") << row;
 
   // Back on it, it can be changed like any word; Up to the first page

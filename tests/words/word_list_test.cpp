@@ -53,11 +53,9 @@ TEST(TakeWord, FindsTheWordBehindTheIndexthBlank) {
   for (const auto& c : cases) {
     test::TestState t;
     t.s.workingWords = c.text;
-    t.s.takeIndex = static_cast<int16_t>(c.index);
-    t.s.takeRemoves = c.removes;
-    TakeWord(t.s);
-    EXPECT_EQ(t.s.currentWord, c.word) << c.text << " word " << c.index;
-    EXPECT_EQ(t.s.takeStart, c.start) << c.text << " word " << c.index;
+    const TakenWord taken = TakeWord(t.s, c.index, c.removes);
+    EXPECT_EQ(taken.text, c.word) << c.text << " word " << c.index;
+    EXPECT_EQ(taken.start, c.start) << c.text << " word " << c.index;
     EXPECT_EQ(t.s.workingWords, c.after) << c.text << " word " << c.index;
   }
 }
@@ -65,9 +63,9 @@ TEST(TakeWord, FindsTheWordBehindTheIndexthBlank) {
 TEST(TakeWord, RefusesAWordPastTheLast) {
   test::TestState t;
   t.s.workingWords = "CAT DOG ";
-  t.s.takeIndex = 3;
-  EXPECT_EQ(test::errorNumberOf([&] { TakeWord(t.s); }), err::IllegalFunctionCall)
-      << "word 3 of two was taken";
+  for (int index : {3, 0})
+    EXPECT_EQ(test::errorNumberOf([&] { TakeWord(t.s, index, false); }), err::IllegalFunctionCall)
+        << "word " << index << " of two was taken";
 }
 
 struct RoundTrip {
@@ -92,11 +90,8 @@ TEST(TakeAndPutWord, PutBackWordReplacesTheTakenOneAfterNormalizing) {
     test::TestState t;
     t.s.workingWords = "CAT DOG EMU ";
     t.s.wordCount = 3;
-    t.s.takeIndex = static_cast<int16_t>(c.index);
-    t.s.takeRemoves = true;
-    if (c.index <= t.s.wordCount) TakeWord(t.s);
-    t.s.currentWord = c.putBack;
-    PutWord(t.s);
+    const TakenWord taken = c.index <= t.s.wordCount ? TakeWord(t.s, c.index, true) : TakenWord{};
+    PutWord(t.s, c.putBack, taken);
     NormalizeWords(t.s);
     EXPECT_EQ(t.s.workingWords, c.normal) << "word " << c.index << " put back as '" << c.putBack << "'";
     EXPECT_EQ(t.s.wordCount, c.count) << "word " << c.index << " put back as '" << c.putBack << "'";

@@ -1,0 +1,47 @@
+// The fill: a random letter in every cell the words left empty, and the
+// fill without copies, in which no hidden word reads a second time through
+// a fill letter.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/grid.h"
+#include "engine/search.h"
+#include "platform/random.h"
+
+namespace qx::engine {
+
+// A letter A to Z from one draw, each equally likely.
+uint8_t fillLetter(Random& random);
+
+// Fills every empty cell, column by column from the left, each from the top
+// down; `filled` hears each cell as it gets its letter.
+void randomFill(Grid& grid, Random& random, const std::function<void(int col, int row)>& filled = {});
+
+// Rounds of redrawing the fill letters of copies before giving up on them.
+// One or two rounds mend nearly every grid.
+inline constexpr int kMostFillRedrawRounds = 50;
+
+// A hidden word reading again at `place`.
+struct WordCopy {
+  int word = 0;
+  Start place;
+  bool operator==(const WordCopy&) const = default;
+};
+
+// Every copy in a finished grid of every word placed. A copy that lies
+// wholly inside another hidden word (a word kept inside a longer one) is
+// that word's own doing and not counted.
+std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string>& words,
+                                 const std::vector<Placement>& placements);
+
+// After randomFill: draws the fill letters of every copy again, round after
+// round, until no copy runs through a fill cell or the rounds are used up.
+// Gives the copies left: those made of placed letters alone, which no fill
+// can mend, and any that the rounds did not mend.
+std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
+                                   const std::vector<Placement>& placements, Random& random);
+
+}  // namespace qx::engine

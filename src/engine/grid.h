@@ -1,0 +1,73 @@
+// The grid as a value: columns and rows of one-byte cells, (column, row)
+// from 1, any size up to kMostGridSide on each side. A cell holds a letter
+// or kEmptyCell. The cells sit in a board with a border of unused cells, so
+// the search steps from cell to cell by adding an offset.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/directions.h"
+
+namespace qx::engine {
+
+inline constexpr int kMostGridSide = 40;
+// A cell that holds no letter yet (the full block of code page 437).
+inline constexpr uint8_t kEmptyCell = 219;
+
+class Grid {
+ public:
+  static constexpr int kStride = kMostGridSide + 2;
+
+  Grid() = default;
+  // All cells empty; sides outside 0 to kMostGridSide are cut to them.
+  Grid(int cols, int rows);
+
+  int cols() const { return cols_; }
+  int rows() const { return rows_; }
+  bool inside(int col, int row) const { return col >= 1 && col <= cols_ && row >= 1 && row <= rows_; }
+  uint8_t at(int col, int row) const { return cells_[index(col, row)]; }
+  void set(int col, int row, uint8_t code) { cells_[index(col, row)] = code; }
+  // Every cell empty again.
+  void clear();
+  // The cells of row r, columns 1 to cols().
+  std::string rowText(int row) const;
+
+  // The board: a cell by its index, and the index step along a direction.
+  static int index(int col, int row) { return row * kStride + col; }
+  static int offset(int dc, int dr) { return dr * kStride + dc; }
+  static int offset(Direction d) { return offset(info(d).dc, info(d).dr); }
+  uint8_t operator[](int i) const { return cells_[static_cast<size_t>(i)]; }
+  void setAt(int i, uint8_t code) { cells_[static_cast<size_t>(i)] = code; }
+
+  bool operator==(const Grid& other) const;
+
+ private:
+  int cols_ = 0;
+  int rows_ = 0;
+  std::array<uint8_t, kStride * kStride> cells_{};
+};
+
+// A word's first letter and its direction.
+struct Start {
+  int col = 0;
+  int row = 0;
+  Direction direction = Direction::right;
+  bool operator==(const Start&) const = default;
+};
+
+// The letters met from `start` along its direction, `length` cells; empty
+// when the path leaves the grid.
+std::string readAlong(const Grid& grid, const Start& start, int length);
+
+// Writes `word` from `start` along its direction (the path must be inside).
+void writeAlong(Grid& grid, const Start& start, const std::string& word);
+
+// Every place where `word` reads in the grid, in the order of rows, then
+// columns, then directions. A one-letter word reads in every direction from
+// its cell; an empty word reads nowhere.
+std::vector<Start> placesOf(const Grid& grid, const std::string& word);
+
+}  // namespace qx::engine

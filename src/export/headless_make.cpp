@@ -1,0 +1,127 @@
+#include "export/headless_make.h"
+
+#include <algorithm>
+
+#include "engine/contained_words.h"
+#include "engine/grid_sizing.h"
+#include "engine/word_order.h"
+#include "platform/random.h"
+#include "puzzle/puzzle_values.h"
+#include "state/state_types.h"
+
+namespace qx {
+
+namespace {
+
+// The words as the search gets them: without those lying inside another
+// word, forwards (the program's own removal) or backwards, unless kept.
+std::vector<std::string> wordsToPlace(const MakeRequest& r, MakeResult& result) {
+  if (r.keepContained) return r.words;
+  std::vector<std::string> words =
+      engine::withoutReversedContainedWords(engine::withoutContainedWords(r.words));
+  std::vector<std::string> kept = words;
+  for (const std::string& w : r.words) {
+    const auto found = std::find(kept.begin(), kept.end(), w);
+    if (found == kept.end())
+      result.leftOut.push_back(w);
+    else
+      kept.erase(found);
+  }
+  return words;
+}
+
+// Hands the counts of all searches so far to the tick, every
+// kCheckpointsPerTick checkpoints.
+class ProgressObserver : public engine::SearchObserver {
+ public:
+  explicit ProgressObserver(const SearchTick& tick) : SearchObserver(false), tick_(tick) {}
+  bool checkpoint(const engine::Grid&, const engine::SearchCounts& counts) override {
+    if (tick_ && ++checkpoints_ % kCheckpointsPerTick == 0)
+      tick_(before_.candidates + counts.candidates, before_.backtracks + counts.backtracks);
+    return false;
+  }
+  // A search has ended with these counts.
+  void searched(const engine::SearchResult& r) {
+    before_.candidates += r.counts.candidates;
+    before_.backtracks += r.counts.backtracks;
+  }
+
+ private:
+  const SearchTick& tick_;
+  uint32_t checkpoints_ = 0;
+  engine::SearchCounts before_;
+};
+
+// The puzzle as the program's file keeps it: the words as placed in entry
+// order, the list and the placement data in search order.
+PuzzleFileRecord recordOf(const MakeRequest& r, const std::vector<std::string>& entered,
+                          const std::vector<std::string>& ordered, const engine::SearchResult& search,
+                          const engine::Grid& filled) {
+  PuzzleFileRecord record;
+  for (const std::string& w : entered) record.storedWords += w + ' ';
+  record.puzzleTitle = r.title;
+  const int count = static_cast<int>(ordered.size());
+  record.wordCount = static_cast<int16_t>(count);
+  record.WordList.redim(count + 1);
+  for (int i = 0; i < count; ++i) record.WordList[i + 1] = ordered[static_cast<size_t>(i)];
+  record.PlacedFlags.redim(count);
+  record.PlacementStack.redim(count);
+  storePlacements(record.PlacementStack, record.PlacedFlags, search);
+  record.gridCols = static_cast<int16_t>(filled.cols());
+  record.gridRows = static_cast<int16_t>(filled.rows());
+  record.PuzzleGrid.redim(filled.cols(), filled.rows());
+  storeGrid(record.PuzzleGrid, filled);
+  record.firstWordText = ordered[static_cast<size_t>(search.firstWord)];
+  return record;
+}
+
+}  // namespace
+
+MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::StopRequest stop) {
+  MakeResult result;
+  const std::vector<std::string> entered = wordsToPlace(r, result);
+  const std::vector<std::string> ordered = engine::searchOrder(entered);
+  const engine::GridSize size = engine::gridSizeFor(engine::measureWords(ordered), r.fill, kLargestGridSide);
+  result.firstSeed = r.seed;
+  result.gridCols = static_cast<int16_t>(size.cols);
+  result.gridRows = static_cast<int16_t>(size.rows);
+
+  ProgressObserver progress(tick);
+  bool haveKept = false;  // a finished puzzle with copies, kept in case no later search does better
+  int notPossible = 0, withCopies = 0;
+  for (uint32_t seed = r.seed;; ++seed) {
+    SeededRandom random;
+    random.seed(seed);
+    const engine::SearchResult search = engine::search(ordered, size, {}, random, progress, stop);
+    progress.searched(search);
+    if (!haveKept) result.seed = seed;
+
+    if (search.end == engine::SearchEnd::stopped || stop.requested()) {
+      result.end = MakeResult::stopped;
+      break;
+    }
+    if (search.end != engine::SearchEnd::made) {
+      if (++notPossible < r.tries) continue;
+      result.end = haveKept ? MakeResult::made : MakeResult::notPossible;
+      break;
+    }
+    engine::Grid grid = search.grid;
+    engine::randomFill(grid, random);
+    std::vector<engine::WordCopy> copies =
+        r.allowCopies ? std::vector<engine::WordCopy>{}
+                      : engine::copyFreeFill(grid, ordered, search.placements(), random);
+    if (copies.empty() || !haveKept) {
+      result.seed = seed;
+      result.record = recordOf(r, entered, ordered, search, grid);
+      result.copies = std::move(copies);
+      haveKept = true;
+    }
+    if (result.copies.empty() || ++withCopies >= kMostCopySearches) {
+      result.end = MakeResult::made;
+      break;
+    }
+  }
+  return result;
+}
+
+}  // namespace qx

@@ -1,0 +1,55 @@
+#include "export/option_values.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "state/text.h"
+
+namespace qx {
+
+std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint64_t most) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (digit > most || value > (most - digit) / 10) return std::nullopt;  // beyond `most`; never wraps
+    value = value * 10 + digit;
+  }
+  if (value < least) return std::nullopt;
+  return value;
+}
+
+std::optional<Paper> paperNamed(std::string_view text) {
+  const std::string name = upperCased(std::string(text));
+  if (name == "A4") return Paper::A4;
+  if (name == "LETTER") return Paper::Letter;
+  return std::nullopt;
+}
+
+std::string programFileName(std::string_view path) {
+  // A character the code page lacks would name another file ("?" in its place).
+  std::optional<std::string> exact = utf8ToCp437Exactly(path);
+  if (!exact) throw PlatformError{err::BadFileName};
+  std::string name = std::move(*exact);
+  std::replace(name.begin(), name.end(), '/', '\\');
+  return name;
+}
+
+std::string keySvgName(const std::string& svgPath) {
+  const std::string suffix = ".svg";
+  const bool hasSuffix = svgPath.size() >= suffix.size() &&
+                         upperCased(svgPath.substr(svgPath.size() - suffix.size())) == upperCased(suffix);
+  return (hasSuffix ? svgPath.substr(0, svgPath.size() - suffix.size()) : svgPath) + "-key.svg";
+}
+
+std::string numberedName(const std::string& path, int number) {
+  const size_t name = path.find_last_of("/\\") + 1;  // 0 without a directory
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot <= name) dot = path.size();  // ".hidden" has no extension
+  return path.substr(0, dot) + "-" + std::to_string(number) + path.substr(dot);
+}
+
+}  // namespace qx

@@ -1,0 +1,53 @@
+#include "engine/grid_sizing.h"
+
+#include <gtest/gtest.h>
+
+namespace qx::engine {
+namespace {
+
+TEST(GridSizing, MeasuresTheLettersAndTheTwoGreatestLengths) {
+  struct Case {
+    std::vector<std::string> words;
+    WordMeasures expected;
+  };
+  const Case cases[] = {
+      {{"CAT", "DOG"}, {6, 3, 3}},
+      {{"ABCD", "AB", "ABCD"}, {10, 4, 4}},
+      {{"AB", "ABCD", "ABC"}, {9, 4, 3}},
+      {{"ABC", "ABCDE"}, {8, 5, 3}},  // the old largest becomes the second
+      {{"A"}, {1, 1, 0}},
+      {{}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const WordMeasures m = measureWords(c.words);
+    EXPECT_EQ(m.letters, c.expected.letters) << c.words.size() << " words";
+    EXPECT_EQ(m.longest, c.expected.longest) << c.words.size() << " words";
+    EXPECT_EQ(m.secondLongest, c.expected.secondLongest) << c.words.size() << " words";
+  }
+}
+
+TEST(GridSizing, GrowsTheSmallerSideThenCutsToTheLargestSideAsked) {
+  struct Case {
+    WordMeasures words;
+    int fill, mostSide;
+    GridSize expected;
+  };
+  const Case cases[] = {
+      {{210, 11, 9}, 80, 19, {17, 16}},  // the demonstration: target 262.5
+      {{5, 5, 0}, 100, 19, {5, 1}},      // one word: the rows grow from 0
+      {{18, 12, 3}, 50, 19, {12, 3}},    // an area equal to the target ends the growth
+      {{17, 4, 4}, 100, 19, {5, 4}},     // a square grows a column first
+      {{210, 11, 9}, 50, 19, {19, 19}},  // target above 361
+      {{210, 11, 9}, 50, 40, {21, 20}},  // the same under the engine's own limit
+      {{1200, 19, 19}, 80, 40, {39, 39}},
+      {{210, 11, 9}, 1, 40, {40, 40}},  // a huge target, no overflow
+      {{5, 5, 0}, 0, 40, {40, 40}},     // no share reachable: the largest grid
+      {{27, 25, 2}, 100, 19, {19, 2}},  // the limit comes after the growth
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(gridSizeFor(c.words, c.fill, c.mostSide), c.expected)
+        << c.words.letters << " letters at " << c.fill << " percent up to " << c.mostSide;
+}
+
+}  // namespace
+}  // namespace qx::engine

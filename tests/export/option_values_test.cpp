@@ -1,0 +1,77 @@
+#include "export/option_values.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/failure.h"
+
+namespace qx {
+namespace {
+
+TEST(OptionValues, WholeNumbersWithinTheirBounds) {
+  struct Case {
+    const char* text;
+    uint64_t least, most;
+    std::optional<uint64_t> value;
+  };
+  const Case cases[] = {
+      {"80", 1, 999, 80},
+      {"1", 1, 999, 1},
+      {"999", 1, 999, 999},
+      {"0", 1, 999, std::nullopt},
+      {"1000", 1, 999, std::nullopt},
+      {"007", 1, 999, 7},
+      {"", 1, 999, std::nullopt},
+      {"-5", 1, 999, std::nullopt},
+      {"+5", 1, 999, std::nullopt},
+      {" 5", 1, 999, std::nullopt},
+      {"5%", 1, 999, std::nullopt},
+      {"4.5", 1, 999, std::nullopt},
+      {"4294967295", 0, UINT32_MAX, 4294967295u},
+      {"4294967296", 0, UINT32_MAX, std::nullopt},
+      {"18446744073709551616", 0, UINT64_MAX, std::nullopt},  // would wrap to 0
+      {"99999999999999999999999", 0, UINT64_MAX, std::nullopt},
+      {"9", 0, 5, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(wholeNumber(c.text, c.least, c.most), c.value);
+  }
+}
+
+TEST(OptionValues, PaperNamesInAnyCase) {
+  EXPECT_EQ(paperNamed("a4"), Paper::A4);
+  EXPECT_EQ(paperNamed("Letter"), Paper::Letter);
+  EXPECT_EQ(paperNamed("a5"), std::nullopt);
+  EXPECT_EQ(paperNamed(""), std::nullopt);
+}
+
+TEST(OptionValues, PathsBecomeProgramNamesAndKeySvgNames) {
+  EXPECT_EQ(programFileName("out/sheets/cats.puz"), "out\\sheets\\cats.puz");
+  EXPECT_EQ(programFileName("/tmp/x.pdf"), "\\tmp\\x.pdf");
+  EXPECT_EQ(programFileName("caf\xC3\xA9.puz"), "caf\x82.puz");      // code page 437
+  EXPECT_THROW(programFileName("\xE6\x97\xA5.puz"), PlatformError);  // not in the code page: never "?.puz"
+  EXPECT_THROW(programFileName("caf\xC3.puz"), PlatformError);       // not UTF-8
+  EXPECT_EQ(keySvgName("out/cats.svg"), "out/cats-key.svg");
+  EXPECT_EQ(keySvgName("CATS.SVG"), "CATS-key.svg");
+  EXPECT_EQ(keySvgName("cats"), "cats-key.svg");
+}
+
+TEST(OptionValues, EachPuzzleOfASetHasANumberedName) {
+  struct Case {
+    const char* path;
+    int number;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"pets.svg", 2, "pets-2.svg"},     {"out/pets.sheet.txt", 10, "out/pets.sheet-10.txt"},
+      {"pets", 1, "pets-1"},             {"out.d/pets", 3, "out.d/pets-3"},
+      {"out\\.hidden", 1, "out\\.hidden-1"}, {"PETS.PUZ", 30, "PETS-30.PUZ"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(numberedName(c.path, c.number), c.named) << c.path;
+}
+
+}  // namespace
+}  // namespace qx
