@@ -28,6 +28,13 @@ constexpr double kSlotGap = 2 * kGap;  // between two sheets side by side on a p
 constexpr double kLabelCells = 0.8;    // the key's band of column and row numbers, in cells
 constexpr double kLabelShare = 0.42;   // their type, in cells
 
+// Texts are measured once, in type of this size: unhinted type grows in
+// proportion to its size.
+constexpr double kMeasured = 100;
+
+// The advance of `text` in type of size 1, of the face set at kMeasured.
+double unitWidth(cairo_t* cr, const std::string& text) { return textWidth(cr, text) / kMeasured; }
+
 // A line centred on x = centre, at most `size` and as large as fits the
 // width, its top at y.
 SheetLine centredLine(cairo_t* cr, const std::string& text, bool bold, double size, double centre,
@@ -72,15 +79,14 @@ Columns columnsFor(const std::vector<double>& widths, double size, double room) 
 class WrappedParagraph {
  public:
   WrappedParagraph(cairo_t* cr, const Paragraph& paragraph) : lines_(paragraph) {
-    constexpr double kMeasured = 100;
     setSheetFont(cr, false, kMeasured);
-    space_ = textWidth(cr, " ") / kMeasured;
+    space_ = unitWidth(cr, " ");
     for (const std::string& line : paragraph) {
-      widestLine_ = std::max(widestLine_, textWidth(cr, line) / kMeasured);
+      widestLine_ = std::max(widestLine_, unitWidth(cr, line));
       for (size_t at = 0; at < line.size();) {
         const size_t end = std::min(line.find(' ', at), line.size());
         words_.push_back(line.substr(at, end - at));
-        widths_.push_back(textWidth(cr, words_.back()) / kMeasured);
+        widths_.push_back(unitWidth(cr, words_.back()));
         at = end + 1;
       }
     }
@@ -110,6 +116,61 @@ class WrappedParagraph {
   std::vector<double> widths_;  // the words' and the space's, at size 1
   double space_ = 0;
 };
+
+// The lines above the grid: the title, the puzzle's number in a set and
+// the name line; on the key "Answer key", the number, the title and the seed.
+struct HeadingLine {
+  std::string text;
+  bool bold;
+  double size;
+};
+std::vector<HeadingLine> headingOf(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
+                                   int number) {
+  std::vector<HeadingLine> lines;
+  const std::string title = sheetText(p.title);
+  const std::string numbered = std::to_string(number);
+  if (keyPage) {
+    lines.push_back({number > 0 ? "Answer key, puzzle " + numbered : "Answer key", true, kKeyTitleSize});
+    std::string made = title;
+    if (p.seed) made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
+    if (!made.empty()) lines.push_back({made, false, kSubtitleSize});
+  } else {
+    if (!title.empty()) lines.push_back({title, true, kTitleSize});
+    if (number > 0) lines.push_back({"Puzzle " + numbered, title.empty(), title.empty() ? kTitleSize : kSubtitleSize});
+    if (options.nameLine) lines.push_back({kNameLine, false, kNameLineSize});
+  }
+  return lines;
+}
+
+// The list's type, and whether the sheet is legible with it. `cellFor`
+// gives the grid's cell beside the list in type of a size, nothing where
+// the list does not fit the width. The type grows while the grid keeps
+// most of the cell it has beside the least legible type, up to the size of
+// the grid's letters; where even the least leaves the grid too small, the
+// type shrinks below it.
+struct ListType {
+  double size;
+  bool legible;
+};
+template <class CellFor>
+ListType listTypeOf(const CellFor& cellFor, int entries, double legibleCell) {
+  const double leastSize = entries <= kShortList ? kShortListWordSize : kLegibleWordSize;
+  const std::optional<double> besideLeast = cellFor(leastSize);
+  if (besideLeast && *besideLeast >= legibleCell) {
+    const double leastCell = std::max(legibleCell, kLeastGridShare * *besideLeast);
+    double size = kLargestWordSize;
+    for (; size > leastSize; size -= kWordSizeStep) {
+      const std::optional<double> cell = cellFor(size);
+      if (cell && *cell >= leastCell && size <= kLetterShare * *cell) break;
+    }
+    return {size, true};
+  }
+  for (double size = leastSize - kWordSizeStep; size >= kSmallestWordSize; size -= kWordSizeStep) {
+    const std::optional<double> cell = cellFor(size);
+    if (cell && *cell >= legibleCell) return {size, false};
+  }
+  return {kSmallestWordSize, false};
+}
 
 }  // namespace
 
@@ -141,33 +202,20 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
     y += kLineSpacing * lines.back().size;
   };
 
-  const std::string title = sheetText(p.title);
-  const std::string number = std::to_string(place.number);
-  if (keyPage) {
-    addLine(l.above, place.number > 0 ? "Answer key, puzzle " + number : "Answer key", true, kKeyTitleSize);
-    std::string made = title;
-    if (p.seed) made += (made.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
-    if (!made.empty()) addLine(l.above, made, false, kSubtitleSize);
-  } else {
-    if (!title.empty()) addLine(l.above, title, true, kTitleSize);
-    if (place.number > 0)
-      addLine(l.above, "Puzzle " + number, title.empty(), title.empty() ? kTitleSize : kSubtitleSize);
-    if (options.nameLine) addLine(l.above, kNameLine, false, kNameLineSize);
-  }
+  for (const HeadingLine& line : headingOf(p, options, keyPage, place.number))
+    addLine(l.above, line.text, line.bold, line.size);
   if (!l.above.empty()) y += kGap;
 
-  // The list, measured once: unhinted type grows in proportion to its size.
   l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0, 0};  // bold, in the list's type
   if (keyPage)
     for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
   else
     for (const std::string& w : p.words) l.list.entries.push_back(shownWord(w, options.lowercase));
-  constexpr double kMeasured = 100;
   setSheetFont(cr, false, kMeasured);
   std::vector<double> widths;
-  for (const std::string& e : l.list.entries) widths.push_back(textWidth(cr, e) / kMeasured);
+  for (const std::string& e : l.list.entries) widths.push_back(unitWidth(cr, e));
   setSheetFont(cr, true, kMeasured);
-  const double headingWidth = textWidth(cr, l.list.heading.text) / kMeasured;
+  const double headingWidth = unitWidth(cr, l.list.heading.text);
   std::vector<WrappedParagraph> under;
   if (!keyPage)
     for (const Paragraph& paragraph : paragraphsUnderWords(p, options)) under.emplace_back(cr, paragraph);
@@ -198,32 +246,11 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
                     (room - aroundListFor(size)) / (p.rows + labelCells));
   };
 
-  // The type grows while the grid keeps most of the cell it has beside the
-  // least legible type, up to the size of the grid's letters; where even
-  // the least leaves the grid too small, the type shrinks below it.
-  const int n = static_cast<int>(l.list.entries.size());
-  const double leastSize = n <= kShortList ? kShortListWordSize : kLegibleWordSize;
-  const std::optional<double> besideLeast = cellFor(leastSize);
-  double size = kSmallestWordSize;
   const double legibleCell = keyPage ? kLegibleKeyCell : place.perPage > 1 ? kLegibleSharedCell : kLegibleCell;
-  if (besideLeast && *besideLeast >= legibleCell) {
-    const double leastCell = std::max(legibleCell, kLeastGridShare * *besideLeast);
-    for (size = kLargestWordSize; size > leastSize; size -= kWordSizeStep) {
-      const std::optional<double> cell = cellFor(size);
-      if (cell && *cell >= leastCell && size <= kLetterShare * *cell) break;
-    }
-  } else {
-    l.legible = false;
-    for (double smaller = leastSize - kWordSizeStep; smaller >= kSmallestWordSize; smaller -= kWordSizeStep) {
-      const std::optional<double> cell = cellFor(smaller);
-      if (cell && *cell >= legibleCell) {
-        size = smaller;
-        break;
-      }
-    }
-  }
-  l.cell = std::max(0.0, cellFor(size).value_or(0));
-  l.legible = l.legible && l.cell >= legibleCell;
+  const ListType type = listTypeOf(cellFor, static_cast<int>(l.list.entries.size()), legibleCell);
+  const double size = type.size;
+  l.cell = std::max(0.0, cellFor(size).value_or(0));  // and `columns` for this size
+  l.legible = type.legible && l.cell >= legibleCell;
 
   l.labelSize = kLabelShare * l.cell * (keyPage ? 1 : 0);
   l.gridLeft = centre - (p.cols + labelCells) * l.cell / 2 + labelCells * l.cell;
