@@ -26,8 +26,8 @@ constexpr double kOutlineShade = 0.45;
 // How far, in points, cairo may stray from a curve where it flattens one to
 // learn what it covers: the pages are vectors and their curves come out as
 // drawn, so a coarser flattening than cairo's (0.1) only saves time. It
-// stays below the thinnest outline, which a flattening coarser than twice
-// its width loses.
+// stays well below the thinnest outline: one of twice an outline's width
+// was seen to lose the outline.
 constexpr double kFlatteningTolerance = 0.5;
 
 struct Rgb {

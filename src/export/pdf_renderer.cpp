@@ -30,14 +30,14 @@ std::string isoDate(long long seconds) {
   return text;
 }
 
-// A dashed line across the middle of a page of two sheets, to cut along.
+// A dashed line down the middle of a page of two sheets, to cut along.
 void drawCutLine(cairo_t* cr, const SheetLayout& l) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, kCutLineGrey, kCutLineGrey, kCutLineGrey);
   cairo_set_line_width(cr, 0.5);
   cairo_set_dash(cr, &kCutLineDash, 1, 0);
-  cairo_move_to(cr, kSheetMargin / 2, l.height / 2);
-  cairo_line_to(cr, l.width - kSheetMargin / 2, l.height / 2);
+  cairo_move_to(cr, l.width / 2, kSheetMargin / 2);
+  cairo_line_to(cr, l.width / 2, l.height - kSheetMargin / 2);
   cairo_stroke(cr);
   cairo_restore(cr);
 }

@@ -45,7 +45,7 @@ inline constexpr long long kLatestPdfDate = 253402300799;
 std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
                       long long creationDate);
 
-// Sheets on a page: one, or two small ones, one above the other.
+// Sheets on a page: one, or two small ones side by side.
 inline constexpr int kMostSheetsPerPage = 2;
 
 // A puzzle of a set that does not fit its share of a page at a legible size.

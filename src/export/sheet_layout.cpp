@@ -12,10 +12,10 @@ constexpr double kTitleSize = 22;
 constexpr double kKeyTitleSize = 16;  // the key is the teacher's
 constexpr double kSubtitleSize = 13;
 constexpr double kNameLineSize = 12;
-// The lines under the word list: this size, or the list's where that is
-// smaller, down to the least.
-constexpr double kUnderSize = 10.5;
-constexpr double kLeastUnderSize = 8;
+// The lines under the word list, in type of this share of the list's,
+// within these sizes.
+constexpr double kUnderShare = 0.75;
+constexpr double kLeastUnderSize = 8, kLargestUnderSize = 13;
 constexpr double kLargestWordSize = 20;
 constexpr double kSmallestWordSize = 4;  // below legible, only so that every list stays on its page
 constexpr double kWordSizeStep = 0.5;
@@ -24,18 +24,25 @@ constexpr double kLineSpacing = 1.35;     // line height in font sizes
 constexpr double kListSpacing = 1.25;     // the same in a list
 constexpr double kColumnGap = 1.6;        // between list columns, in font sizes
 constexpr double kGap = 16;
-constexpr double kSlotGap = 2 * kGap;  // between the two sheets of a page
+constexpr double kSlotGap = 2 * kGap;  // between two sheets side by side on a page
 constexpr double kLabelCells = 0.8;    // the key's band of column and row numbers, in cells
 constexpr double kLabelShare = 0.42;   // their type, in cells
 
-// A line centred on the page, at most `size` and as large as fits the
+// Texts are measured once, in type of this size: unhinted type grows in
+// proportion to its size.
+constexpr double kMeasured = 100;
+
+// The advance of `text` in type of size 1, of the face set at kMeasured.
+double unitWidth(cairo_t* cr, const std::string& text) { return textWidth(cr, text) / kMeasured; }
+
+// A line centred on x = centre, at most `size` and as large as fits the
 // width, its top at y.
-SheetLine centredLine(cairo_t* cr, const std::string& text, bool bold, double size, double pageWidth,
+SheetLine centredLine(cairo_t* cr, const std::string& text, bool bold, double size, double centre,
                       double width, double y) {
   setSheetFont(cr, bold, size);
   const double w = textWidth(cr, text);
   const double fitted = w > width ? size * width / w : size;
-  return {text, bold, fitted, (pageWidth - w * fitted / size) / 2, y + kCapHeight * fitted};
+  return {text, bold, fitted, centre - w * fitted / size / 2, y + kCapHeight * fitted};
 }
 
 // A list set in columns: its lines, and each column's left edge from the
@@ -66,6 +73,105 @@ Columns columnsFor(const std::vector<double>& widths, double size, double room) 
   return c;
 }
 
+// A paragraph of the regular face, measured once, to be set in lines that
+// fit a width at any size: its own lines where each fits, else as many
+// words on each line as fit (a word wider than the width alone).
+class WrappedParagraph {
+ public:
+  WrappedParagraph(cairo_t* cr, const Paragraph& paragraph) : lines_(paragraph) {
+    setSheetFont(cr, false, kMeasured);
+    space_ = unitWidth(cr, " ");
+    for (const std::string& line : paragraph) {
+      widestLine_ = std::max(widestLine_, unitWidth(cr, line));
+      for (size_t at = 0; at < line.size();) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        words_.push_back(line.substr(at, end - at));
+        widths_.push_back(unitWidth(cr, words_.back()));
+        at = end + 1;
+      }
+    }
+  }
+
+  std::vector<std::string> linesAt(double size, double width) const {
+    if (size * widestLine_ <= width) return lines_;
+    std::vector<std::string> lines;
+    double used = 0;
+    for (size_t i = 0; i < words_.size(); ++i) {
+      const double more = size * (space_ + widths_[i]);
+      if (lines.empty() || used + more > width) {
+        lines.push_back(words_[i]);
+        used = size * widths_[i];
+      } else {
+        lines.back() += " " + words_[i];
+        used += more;
+      }
+    }
+    return lines;
+  }
+
+ private:
+  std::vector<std::string> lines_;  // as a full page sets them
+  double widestLine_ = 0;
+  std::vector<std::string> words_;
+  std::vector<double> widths_;  // the words' and the space's, at size 1
+  double space_ = 0;
+};
+
+// The lines above the grid: the title, the puzzle's number in a set and
+// the name line; on the key "Answer key", the number, the title and the seed.
+struct HeadingLine {
+  std::string text;
+  bool bold;
+  double size;
+};
+std::vector<HeadingLine> headingOf(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
+                                   int number) {
+  std::vector<HeadingLine> lines;
+  const std::string title = sheetText(p.title);
+  const std::string numbered = std::to_string(number);
+  if (keyPage) {
+    lines.push_back({number > 0 ? "Answer key, puzzle " + numbered : "Answer key", true, kKeyTitleSize});
+    std::string made = title;
+    if (p.seed) made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
+    if (!made.empty()) lines.push_back({made, false, kSubtitleSize});
+  } else {
+    if (!title.empty()) lines.push_back({title, true, kTitleSize});
+    if (number > 0) lines.push_back({"Puzzle " + numbered, title.empty(), title.empty() ? kTitleSize : kSubtitleSize});
+    if (options.nameLine) lines.push_back({kNameLine, false, kNameLineSize});
+  }
+  return lines;
+}
+
+// The list's type, and whether the sheet is legible with it. `cellFor`
+// gives the grid's cell beside the list in type of a size, nothing where
+// the list does not fit the width. The type grows while the grid keeps
+// most of the cell it has beside the least legible type, up to the size of
+// the grid's letters; where even the least leaves the grid too small, the
+// type shrinks below it.
+struct ListType {
+  double size;
+  bool legible;
+};
+template <class CellFor>
+ListType listTypeOf(const CellFor& cellFor, int entries, double legibleCell) {
+  const double leastSize = entries <= kShortList ? kShortListWordSize : kLegibleWordSize;
+  const std::optional<double> besideLeast = cellFor(leastSize);
+  if (besideLeast && *besideLeast >= legibleCell) {
+    const double leastCell = std::max(legibleCell, kLeastGridShare * *besideLeast);
+    double size = kLargestWordSize;
+    for (; size > leastSize; size -= kWordSizeStep) {
+      const std::optional<double> cell = cellFor(size);
+      if (cell && *cell >= leastCell && size <= kLetterShare * *cell) break;
+    }
+    return {size, true};
+  }
+  for (double size = leastSize - kWordSizeStep; size >= kSmallestWordSize; size -= kWordSizeStep) {
+    const std::optional<double> cell = cellFor(size);
+    if (cell && *cell >= legibleCell) return {size, false};
+  }
+  return {kSmallestWordSize, false};
+}
+
 }  // namespace
 
 Point SheetList::originOf(int i) const {
@@ -86,95 +192,74 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   l.height = page.y;
   l.keyPage = keyPage;
   l.lowercase = options.lowercase;
-  const double inner = l.width - 2 * kSheetMargin;
-  const double share = (l.height - 2 * kSheetMargin - (place.perPage - 1) * kSlotGap) / place.perPage;
-  double y = kSheetMargin + place.slot * (share + kSlotGap);
-  const double bottom = y + share;
+  // The sheet's share of the page, side by side with the others.
+  const double inner = (l.width - 2 * kSheetMargin - (place.perPage - 1) * kSlotGap) / place.perPage;
+  const double centre = kSheetMargin + place.slot * (inner + kSlotGap) + inner / 2;
+  double y = kSheetMargin;
+  const double bottom = l.height - kSheetMargin;
   const auto addLine = [&](std::vector<SheetLine>& lines, const std::string& text, bool bold, double size) {
-    lines.push_back(centredLine(cr, text, bold, size, l.width, inner, y));
+    lines.push_back(centredLine(cr, text, bold, size, centre, inner, y));
     y += kLineSpacing * lines.back().size;
   };
 
-  const std::string title = sheetText(p.title);
-  const std::string number = std::to_string(place.number);
-  if (keyPage) {
-    addLine(l.above, place.number > 0 ? "Answer key, puzzle " + number : "Answer key", true, kKeyTitleSize);
-    std::string made = title;
-    if (p.seed) made += (made.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
-    if (!made.empty()) addLine(l.above, made, false, kSubtitleSize);
-  } else {
-    if (!title.empty()) addLine(l.above, title, true, kTitleSize);
-    if (place.number > 0)
-      addLine(l.above, "Puzzle " + number, title.empty(), title.empty() ? kTitleSize : kSubtitleSize);
-    if (options.nameLine) addLine(l.above, kNameLine, false, kNameLineSize);
-  }
+  for (const HeadingLine& line : headingOf(p, options, keyPage, place.number))
+    addLine(l.above, line.text, line.bold, line.size);
   if (!l.above.empty()) y += kGap;
 
-  // The list, measured once: unhinted type grows in proportion to its size.
   l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0, 0};  // bold, in the list's type
   if (keyPage)
     for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
   else
     for (const std::string& w : p.words) l.list.entries.push_back(shownWord(w, options.lowercase));
-  constexpr double kMeasured = 100;
   setSheetFont(cr, false, kMeasured);
   std::vector<double> widths;
-  for (const std::string& e : l.list.entries) widths.push_back(textWidth(cr, e) / kMeasured);
+  for (const std::string& e : l.list.entries) widths.push_back(unitWidth(cr, e));
   setSheetFont(cr, true, kMeasured);
-  const double headingWidth = textWidth(cr, l.list.heading.text) / kMeasured;
-  const std::vector<std::string> under = keyPage ? std::vector<std::string>{} : linesUnderWords(p, options);
+  const double headingWidth = unitWidth(cr, l.list.heading.text);
+  std::vector<WrappedParagraph> under;
+  if (!keyPage)
+    for (const Paragraph& paragraph : paragraphsUnderWords(p, options)) under.emplace_back(cr, paragraph);
 
-  const auto underSize = [](double listSize) { return std::clamp(listSize, kLeastUnderSize, kUnderSize); };
+  const auto underSize = [](double listSize) {
+    return std::clamp(kUnderShare * listSize, kLeastUnderSize, kLargestUnderSize);
+  };
   const double labelCells = keyPage ? kLabelCells : 0;
   const double room = bottom - y;
   const double widestCell = inner / (p.cols + labelCells);
   Columns columns;
+  // The lines under the list, broken to fit the sheet's width.
+  const auto underLines = [&](double listSize) {
+    std::vector<std::string> lines;
+    for (const WrappedParagraph& paragraph : under)
+      for (std::string& line : paragraph.linesAt(underSize(listSize), inner)) lines.push_back(std::move(line));
+    return lines;
+  };
   // The list with its heading, a gap above and below, and the lines under it.
   const auto aroundListFor = [&](double size) {
-    return 2 * kGap + (columns.lines + 1) * kListSpacing * size + under.size() * kLineSpacing * underSize(size);
+    return 2 * kGap + (columns.lines + 1) * kListSpacing * size +
+           underLines(size).size() * kLineSpacing * underSize(size);
   };
   const auto cellFor = [&](double size) -> std::optional<double> {
     columns = columnsFor(widths, size, inner);
-    if (!columns.fits || headingWidth * size > inner) return std::nullopt;
+    if (!columns.fits) return std::nullopt;
     return std::min(widestCell,
                     (room - aroundListFor(size)) / (p.rows + labelCells));
   };
 
-  // The type grows while the grid keeps most of the cell it has beside the
-  // least legible type, up to the size of the grid's letters; where even
-  // the least leaves the grid too small, the type shrinks below it.
-  const int n = static_cast<int>(l.list.entries.size());
-  const double leastSize = n <= kShortList ? kShortListWordSize : kLegibleWordSize;
-  const std::optional<double> besideLeast = cellFor(leastSize);
-  double size = kSmallestWordSize;
   const double legibleCell = keyPage ? kLegibleKeyCell : place.perPage > 1 ? kLegibleSharedCell : kLegibleCell;
-  if (besideLeast && *besideLeast >= legibleCell) {
-    const double leastCell = std::max(legibleCell, kLeastGridShare * *besideLeast);
-    for (size = kLargestWordSize; size > leastSize; size -= kWordSizeStep) {
-      const std::optional<double> cell = cellFor(size);
-      if (cell && *cell >= leastCell && size <= kLetterShare * *cell) break;
-    }
-  } else {
-    l.legible = false;
-    for (double smaller = leastSize - kWordSizeStep; smaller >= kSmallestWordSize; smaller -= kWordSizeStep) {
-      const std::optional<double> cell = cellFor(smaller);
-      if (cell && *cell >= legibleCell) {
-        size = smaller;
-        break;
-      }
-    }
-  }
-  l.cell = std::max(0.0, cellFor(size).value_or(0));
-  l.legible = l.legible && l.cell >= legibleCell;
+  const ListType type = listTypeOf(cellFor, static_cast<int>(l.list.entries.size()), legibleCell);
+  const double size = type.size;
+  l.cell = std::max(0.0, cellFor(size).value_or(0));  // and `columns` for this size
+  l.legible = type.legible && l.cell >= legibleCell;
 
   l.labelSize = kLabelShare * l.cell * (keyPage ? 1 : 0);
-  l.gridLeft = (l.width - (p.cols + labelCells) * l.cell) / 2 + labelCells * l.cell;
+  l.gridLeft = centre - (p.cols + labelCells) * l.cell / 2 + labelCells * l.cell;
   l.gridTop = y + labelCells * l.cell;
   y = l.gridTop + p.rows * l.cell + kGap;
 
   SheetList& list = l.list;
-  const double listLeft = (l.width - std::max(columns.width, headingWidth * size)) / 2;
-  list.heading.size = size;
+  const double listLeft = centre - std::max(columns.width, std::min(inner, headingWidth * size)) / 2;
+  list.heading.size = std::min(size, inner / headingWidth);  // a long heading narrows to the sheet's width
   list.heading.left = listLeft;
   list.heading.baseline = y + kCapHeight * size;
   y += kListSpacing * size;
@@ -184,7 +269,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   list.lines = columns.lines;
   for (double left : columns.left) list.columnLeft.push_back(listLeft + left);
   y += list.lines * list.lineHeight + kGap;
-  for (const std::string& line : under) addLine(l.below, line, false, underSize(size));
+  for (const std::string& line : underLines(size)) addLine(l.below, line, false, underSize(size));
   return l;
 }
 

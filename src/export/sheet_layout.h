@@ -1,7 +1,6 @@
 // Where everything stands on a printed page of a puzzle: the heading, the
 // grid's cells, the word list and the lines under it, in points from the
-// page's top left corner. A page holds one sheet, or one of two sheets, one
-// above the other.
+// page's top left corner. A page holds one sheet, or two side by side.
 #pragma once
 
 #include <string>
@@ -56,7 +55,7 @@ struct SheetLayout {
 // Which sheet of a page, and of a set, a layout is for.
 struct SheetPlace {
   int number = 0;  // the puzzle's number in a set, from 1; 0 for a puzzle alone
-  int slot = 0;    // from the top of the page, 0 to perPage - 1
+  int slot = 0;    // from the left of the page, 0 to perPage - 1
   int perPage = 1;
 };
 

@@ -114,11 +114,11 @@ std::string directionsSentence(const std::vector<int>& directions) {
   return "Words run " + listed(parts, " and ") + ".";
 }
 
-std::vector<std::string> linesUnderWords(const FinishedPuzzle& p, const SheetOptions& options) {
+std::vector<Paragraph> paragraphsUnderWords(const FinishedPuzzle& p, const SheetOptions& options) {
   if (!options.hint) return {};
-  return {directionsSentence(p.directions),
-          "To start you off, " + shownWord(p.hintWord, options.lowercase) + " is across the bottom,",
-          "from left to right, ending at the right edge."};
+  return {{directionsSentence(p.directions)},
+          {"To start you off, " + shownWord(p.hintWord, options.lowercase) + " is across the bottom,",
+           "from left to right, ending at the right edge."}};
 }
 
 std::string directionArrow(int d) {

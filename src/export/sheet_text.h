@@ -25,10 +25,12 @@ std::string directionName(int d);
 // across and down." Directions as the placers number them, in any order.
 std::string directionsSentence(const std::vector<int>& directions);
 
-// The lines under the word list: which ways the words run, then "To start
-// you off, WORD is across the bottom," and "from left to right, ending at
-// the right edge."; none when the options leave the hint out.
-std::vector<std::string> linesUnderWords(const FinishedPuzzle& p, const SheetOptions& options);
+// What stands under the word list, in paragraphs of the lines a full page
+// gives them: which ways the words run, then "To start you off, WORD is
+// across the bottom," and "from left to right, ending at the right edge.";
+// nothing when the options leave the hint out.
+using Paragraph = std::vector<std::string>;
+std::vector<Paragraph> paragraphsUnderWords(const FinishedPuzzle& p, const SheetOptions& options);
 
 // The line under the title for the solver's name and the date.
 inline constexpr char kNameLine[] = "Name ______________________   Date ____________";
@@ -39,7 +41,7 @@ std::string directionArrow(int d);
 // The heading of the answer key's list, and one entry of it: the word, the
 // column and row of its first letter, and the way it runs, as
 // "CPU (3, 12) ↘".
-inline constexpr char kKeyListHeading[] = "FIRST LETTER (column, row) AND DIRECTION:";
+inline constexpr char kKeyListHeading[] = "STARTS AT (column, row):";
 std::string keyEntry(const PlacedWord& w, bool lowercase);
 
 // The word list laid out in `columns` columns, read down each column: the

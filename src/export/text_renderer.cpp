@@ -56,9 +56,10 @@ std::string renderText(const FinishedPuzzle& p, bool withKey, const SheetOptions
   std::vector<std::string> words;
   for (const std::string& w : p.words) words.push_back(shownWord(w, options.lowercase));
   text += "\nFIND:\n" + wordLines(words);
-  const std::vector<std::string> under = linesUnderWords(p, options);
+  const std::vector<Paragraph> under = paragraphsUnderWords(p, options);
   if (!under.empty()) text += "\n";
-  for (const std::string& line : under) text += line + "\n";
+  for (const Paragraph& paragraph : under)
+    for (const std::string& line : paragraph) text += line + "\n";
   if (withKey) {
     text += "\nAnswer key\n\n";
     const std::vector<std::vector<bool>> fill = fillCells(p);

@@ -487,7 +487,8 @@ TEST(CommandLine, SheetOptionsSetTheTextSheetAndEveryOtherSheet) {
 TEST(CommandLine, ExportOfSeveralPuzzleFilesSharesOnePdfAndNumbersTheOtherFiles) {
   CliRun r;
   r.files.content["words.txt"] = test::kDemonstrationWordFile;
-  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Computer Terms", "-s", "1", "-o", "a.puz"}), 0);
+  // At a fill of 60 the demonstration's words take 19 x 19 cells.
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Computer Terms", "-s", "1", "-f", "60", "-o", "a.puz"}), 0);
   r.files.content["small.txt"] = "cat dog bird fish";
   ASSERT_EQ(r.run({"make", "-w", "small.txt", "-t", "Pets", "-s", "2", "-o", "b.puz"}), 0);
   ASSERT_EQ(r.run({"export", "a.puz", "b.puz", "--pdf", "set.pdf", "--key", "--svg", "set.svg", "--text", "set.txt",
@@ -512,7 +513,7 @@ TEST(CommandLine, ExportOfSeveralPuzzleFilesSharesOnePdfAndNumbersTheOtherFiles)
   EXPECT_EQ(r.files.content.count("set.svg"), 0u);
   EXPECT_TRUE(r.files.content.at("set.json").starts_with("[")) << "one array of both";
 
-  // Two to a page: the small one fits half a page, the demonstration does not.
+  // Two to a page: the small one fits half a page, the large one does not.
   ASSERT_EQ(r.run({"export", "b.puz", "b.puz", "--pdf", "two.pdf", "--per-page", "2"}), 0);
   EXPECT_EQ(test::pagesOf(test::popplerOutput("pdftotext", r.files.content.at("two.pdf"))).size(), 1u);
   EXPECT_EQ(r.run({"export", "b.puz", "a.puz", "--pdf", "three.pdf", "--per-page", "2"}), 2);

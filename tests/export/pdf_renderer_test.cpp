@@ -156,17 +156,32 @@ TEST(RenderPdfSet, TwoSmallPuzzlesShareAPageAndALargeOneIsRefused) {
   for (const char* title : {"Pets", "Farm", "Zoo"}) set.push_back(test::packedPuzzle(title, 9, 8, 8));
   for (const Paper paper : {Paper::A4, Paper::Letter}) {
     const std::string pdf = renderPdfSet(set, paper, true, 2, 0);
-    const std::vector<std::string> pages = pagesOf(test::popplerOutput("pdftotext -layout", pdf));
-    ASSERT_EQ(pages.size(), 4u) << "two pages of sheets, two of keys";
+    ASSERT_EQ(pagesOf(test::popplerOutput("pdftotext", pdf)).size(), 4u) << "two pages of sheets, two of keys";
+    // Each half of each page read by itself: the left and right sheets.
+    const Point size = paperSize(paper);
+    const auto half = [&](int page, int side) {
+      return test::popplerOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                     " -x " + std::to_string(static_cast<int>(side * size.x / 2)) + " -y 0 -W " +
+                                     std::to_string(static_cast<int>(size.x / 2)) + " -H " +
+                                     std::to_string(static_cast<int>(size.y)),
+                                 pdf);
+    };
     const std::vector<std::vector<int>> onPage = {{0, 1}, {2}, {0, 1}, {2}};
-    for (size_t page = 0; page < pages.size(); ++page)
-      for (int i : onPage[page]) {
-        SCOPED_TRACE("page " + std::to_string(page + 1) + ", puzzle " + std::to_string(i + 1));
-        const std::string heading = page < 2 ? "Puzzle" : "Answerkey,puzzle";
-        EXPECT_TRUE(hasLine(squeezedLines(pages[page]), heading + std::to_string(i + 1))) << pages[page];
-        EXPECT_TRUE(hasGrid(pages[page], set[i])) << pages[page];
+    for (int page = 1; page <= 4; ++page) {
+      for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE("page " + std::to_string(page) + ", side " + std::to_string(side));
+        const std::string text = half(page, side);
+        if (side >= static_cast<int>(onPage[page - 1].size())) {
+          EXPECT_EQ(wordsOf(text).size(), 0u) << text;
+          continue;
+        }
+        const int i = onPage[page - 1][side];
+        const std::string heading = page <= 2 ? "Puzzle" : "Answerkey,puzzle";
+        EXPECT_TRUE(hasLine(squeezedLines(text), heading + std::to_string(i + 1))) << text;
+        EXPECT_TRUE(hasGrid(text, set[i])) << text;
       }
-    expectInsidePages(pdf, 4, paperSize(paper).x, paperSize(paper).y);
+    }
+    expectInsidePages(pdf, 4, size.x, size.y);
   }
 
   set.insert(set.begin() + 1, finishedPuzzleOf(test::largestRecord()));

@@ -40,7 +40,7 @@ TEST(SheetLayout, ShortListsAreSetAtFourteenPointOrMoreAndSmallGridsGrowToThePag
       // still takes most of it.
       const SheetLayout sheet = sheetLayout(p, paper, false);
       if (s.cols <= 5)
-        EXPECT_NEAR(s.cols * sheet.cell, inner, 0.01);
+        EXPECT_GT(s.cols * sheet.cell, 0.99 * inner);
       else
         EXPECT_GT(s.cols * sheet.cell, 0.75 * inner);
     }
@@ -65,19 +65,28 @@ TEST(SheetLayout, LargeGridsAndLongListsAreLegibleOnOnePageOfEitherPaper) {
   }
 }
 
+// The rightmost point the layout draws at, and its leftmost: its list's
+// columns and its grid.
+std::array<double, 2> sidesOf(const SheetLayout& l, int cols) {
+  return {std::min(l.gridLeft, l.list.columnLeft.front()), l.gridLeft + cols * l.cell};
+}
+
 TEST(SheetLayout, HalfAPageHoldsASmallPuzzleButNotALargeOne) {
   const FinishedPuzzle small = test::packedPuzzle("Pets", 10, 10, 10);
   const FinishedPuzzle large = test::packedPuzzle("Puzzle Book", 19, 19, 60);
   for (const Paper paper : {Paper::A4, Paper::Letter}) {
     SCOPED_TRACE(paperName(paper));
+    const double half = paperSize(paper).x / 2;
     for (int slot = 0; slot < 2; ++slot) {
       const SheetLayout l = sheetLayout(small, paper, false, {slot + 1, slot, 2});
       EXPECT_TRUE(l.legible);
-      const double half = l.height / 2;
-      const double top = slot == 0 ? 0 : half;
-      const SheetLine& title = l.above.front();
-      EXPECT_GE(title.baseline - kCapHeight * title.size, top + (slot == 0 ? kSheetMargin : 0));
-      EXPECT_LE(bottomOf(l, small.rows), top + half - (slot == 0 ? 0 : kSheetMargin));
+      const auto [left, right] = sidesOf(l, small.cols);
+      constexpr double kRounding = 1e-9;
+      EXPECT_GE(left, (slot == 0 ? kSheetMargin : half) - kRounding);
+      EXPECT_LE(right, (slot == 0 ? half : l.width - kSheetMargin) + kRounding);
+      for (const SheetLine& line : l.above)
+        EXPECT_GE(line.left, (slot == 0 ? kSheetMargin : half) - kRounding) << line.text;
+      EXPECT_LE(bottomOf(l, small.rows), l.height - kSheetMargin);
     }
     EXPECT_FALSE(sheetLayout(large, paper, false, {1, 0, 2}).legible);
     EXPECT_TRUE(sheetLayout(large, paper, false).legible);

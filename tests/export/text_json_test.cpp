@@ -62,7 +62,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "C A T .\n"
        "C A T S\n"
        "\n"
-       "FIRST LETTER (column, row) AND DIRECTION:\n"
+       "STARTS AT (column, row):\n"
        "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
       {"for young readers, across and down",
        optionsOf(true, true, true),
@@ -85,7 +85,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "c a t .\n"
        "c a t s\n"
        "\n"
-       "FIRST LETTER (column, row) AND DIRECTION:\n"
+       "STARTS AT (column, row):\n"
        "cat (1, 1) \u2192    cats (1, 2) \u2192\n"},
       {"without the hint",
        optionsOf(false, false, false),
@@ -103,7 +103,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "C A T .\n"
        "C A T S\n"
        "\n"
-       "FIRST LETTER (column, row) AND DIRECTION:\n"
+       "STARTS AT (column, row):\n"
        "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
   };
   for (const Case& c : cases) {
