@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/clock.h"
-#include "platform/listen_backlog.h"
+#include "platform/listening_socket.h"
 #include "platform/memory_arenas.h"
 #include "platform/stop_signals.h"
 #include "web/api.h"
@@ -99,6 +99,7 @@ class Site {
   Site(const ServeOptions& o, ProcessIo& io)
       : io_(io), quiet_(o.quiet), gate_(workerCount(o.workers), kMostWaitingRequests) {
     server_.new_task_queue = [] { return new ConnectionPool(kConnectionThreads, kMostWaitingConnections); };
+    server_.set_socket_options([](socket_t socket) { prepareListeningSocket(socket); });
     server_.set_payload_max_length(kMostBodyBytes);
     server_.set_read_timeout(kReadTimeoutSeconds, 0);
     server_.set_write_timeout(kWriteTimeoutSeconds, 0);

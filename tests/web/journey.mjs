@@ -244,6 +244,19 @@ try {
   await context.close();
   rmSync(profile, { recursive: true, force: true });
 
+  await step('a second server on the same address is refused (status 3)', async () => {
+    const address = started.url.replace(/^http:\/\/|\/$/g, '');
+    let status = 0, message = '';
+    try {
+      execFileSync(program, ['serve', '--listen', address], { cwd: work, stdio: ['ignore', 'pipe', 'pipe'], timeout: 10000 });
+    } catch (e) {
+      status = e.status;
+      message = String(e.stderr);
+    }
+    assert.equal(status, 3);
+    assert.match(message, /cannot listen on http:\/\/127\.0\.0\.1:\d+\/: the address is in use/);
+  });
+
   await step('SIGTERM lets a search in flight answer, then ends the server with status 0; one access line per request', async () => {
     // 80 made-up words: a search that runs to its time budget.
     let x = 7;
