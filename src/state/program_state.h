@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/pdf_sheets.h"
 #include "state/state_types.h"
 
 namespace qx {
@@ -73,6 +74,7 @@ struct ProgramState {
 
   // Printing.
   PrinterDefinitionRecord PrinterDefinition;  // the six settings loaded for printing
+  const PdfSheets* pdfSheets = nullptr;       // draws a .PDF device's sheets; none in a build without renderers
 
   // Puzzle files.
   std::string directoryMask;  // mask of the directory listing, offered again next time
