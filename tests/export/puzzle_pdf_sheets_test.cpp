@@ -24,15 +24,22 @@ using test::wordsOf;
 
 const std::string kDevice = "SHEETS\\Class.pdf";
 
-struct PdfTestState : test::TestState {
+// A state printing to a PDF file with the renderers installed; with
+// `made`, holding the demonstration's puzzle.
+struct PdfPrinting : test::TestState {
   PuzzlePdfSheets sheets;
-};
 
-void printOn(PdfTestState& t, const std::string& device) {
-  t.s.PrinterDefinition = DefaultPrinterDefinition();
-  t.s.PrinterDefinition.printerDevice = device;
-  t.s.pdfSheets = &t.sheets;
-}
+  explicit PdfPrinting(bool made = true) {
+    if (made) test::makeDemonstration(*this, 4242);
+    s.PrinterDefinition = DefaultPrinterDefinition();
+    s.PrinterDefinition.printerDevice = kDevice;
+    s.pdfSheets = &sheets;
+  }
+  // The PDF of the puzzle as export draws its saved file.
+  std::string renderedPdf(int copies) const {
+    return renderPdf(finishedPuzzleOf(test::savedRecordOf(s)), Paper::A4, true, clock.epochSeconds, copies);
+  }
+};
 
 bool holdsWords(const std::string& page, const std::vector<std::string>& words) {
   const std::vector<std::string> onPage = wordsOf(page);
@@ -42,17 +49,15 @@ bool holdsWords(const std::string& page, const std::vector<std::string>& words) 
 }
 
 TEST(PrintOnAPdfDevice, TheCopiesAskedForThenTheKeyAsTheRenderersDrawThem) {
-  PdfTestState t;
-  test::makeDemonstration(t, 4242);
-  printOn(t, kDevice);
+  PdfPrinting t;
   t.console.type("2\r");
   PrintPuzzle(t.s);
 
   EXPECT_TRUE(t.printer.devices.empty());
   ASSERT_EQ(t.files.content.count(kDevice), 1u);
   const std::string& pdf = t.files.content[kDevice];
+  EXPECT_EQ(pdf, t.renderedPdf(2));
   const FinishedPuzzle p = finishedPuzzleOf(test::savedRecordOf(t.s));
-  EXPECT_EQ(pdf, renderPdf(p, Paper::A4, true, t.clock.epochSeconds, 2));
   EXPECT_EQ(t.console.text(5), std::string(35, ' ') + "Printing");
   EXPECT_EQ(t.console.text(6), std::string(32, ' ') + "Computer Terms");
 
@@ -71,18 +76,10 @@ TEST(PrintOnAPdfDevice, TheCopiesAskedForThenTheKeyAsTheRenderersDrawThem) {
 }
 
 TEST(PrintOnAPdfDevice, AFullDiskLeavesTheOldFileAndRetryWritesItWhole) {
-  PdfTestState reference;
-  test::makeDemonstration(reference, 4242);
-  printOn(reference, kDevice);
-  reference.console.type("1\r");
-  PrintPuzzle(reference.s);
-
   const std::string old = "the sheets printed last week";
   for (const bool retry : {false, true}) {
     SCOPED_TRACE(retry ? "R" : "at the error");
-    PdfTestState t;
-    test::makeDemonstration(t, 4242);
-    printOn(t, kDevice);
+    PdfPrinting t;
     t.files.content[kDevice] = old;
     t.files.failNext = {err::DiskFull};
     t.console.type(retry ? "1\rR" : "1\r");
@@ -95,18 +92,17 @@ TEST(PrintOnAPdfDevice, AFullDiskLeavesTheOldFileAndRetryWritesItWhole) {
     PrintPuzzle(t.s);
     EXPECT_TRUE(t.console.scriptUsedUp());
     EXPECT_TRUE(t.files.failNext.empty());
-    EXPECT_EQ(t.files.content[kDevice], reference.files.content[kDevice]);
+    EXPECT_EQ(t.files.content[kDevice], t.renderedPdf(1));
   }
 }
 
 TEST(PrintOnAPdfDevice, NoFinishedPuzzleIsRefusedAndNothingWritten) {
-  PdfTestState none;
-  PdfTestState stopped;
+  PdfPrinting none(false);
+  PdfPrinting stopped(false);
   stopped.console.keyAfterPolls(1, key::Esc);  // Esc during Make Puzzle
   test::makeDemonstration(stopped, 4242);
-  for (PdfTestState* t : {&none, &stopped}) {
+  for (PdfPrinting* t : {&none, &stopped}) {
     SCOPED_TRACE(t == &none ? "no puzzle" : "search stopped");
-    printOn(*t, kDevice);
     t->console.type("1\r ");
     PrintPuzzle(t->s);
     EXPECT_TRUE(t->console.scriptUsedUp());
