@@ -75,8 +75,8 @@ std::string pdfOfSheets(const std::vector<PlacedSheet>& sheets, const SheetOptio
 
 }  // namespace
 
-std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey, long long creationDate,
-                      int copies) {
+std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
+                      long long creationDate, int copies) {
   if (copies < 1) throw PlatformError{err::IllegalFunctionCall};
   // Copies of one puzzle are one sheet: they carry no numbers.
   const SheetLayout sheet = sheetLayout(p, options, false, SheetPlace{});

@@ -6,7 +6,8 @@
 
 namespace qx {
 
-std::optional<std::string> PuzzlePdfSheets::draw(const ProgramState& s, int copies, long long creationDate) const {
+std::optional<std::string> PuzzlePdfSheets::draw(const ProgramState& s, int copies,
+                                                 long long creationDate) const {
   FinishedPuzzle p;
   try {
     p = finishedPuzzleOf(recordFromState(s));

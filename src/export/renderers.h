@@ -42,8 +42,8 @@ inline constexpr long long kLatestPdfDate = 253402300799;
 // The puzzle sheet, `copies` times (at least 1), and with the key a last
 // page. creationDate, in seconds since the epoch up to kLatestPdfDate, is
 // stamped as both the creation and the modification date.
-std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey, long long creationDate,
-                      int copies = 1);
+std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
+                      long long creationDate, int copies = 1);
 
 // Sheets on a page: one, or two small ones, one above the other.
 inline constexpr int kMostSheetsPerPage = 2;

@@ -16,7 +16,8 @@ class PdfSheets {
   // `copies` sheets of the puzzle, then its answer key, as one PDF stamped
   // with creationDate (seconds since the epoch); nothing when the state
   // holds no finished puzzle of its word list. Throws PlatformError.
-  virtual std::optional<std::string> draw(const ProgramState& s, int copies, long long creationDate) const = 0;
+  virtual std::optional<std::string> draw(const ProgramState& s, int copies,
+                                          long long creationDate) const = 0;
 };
 
 }  // namespace qx

@@ -74,7 +74,7 @@ struct ProgramState {
 
   // Printing.
   PrinterDefinitionRecord PrinterDefinition;  // the six settings loaded for printing
-  const PdfSheets* pdfSheets = nullptr;       // draws a .PDF device's sheets; none in a build without renderers
+  const PdfSheets* pdfSheets = nullptr;       // draws the sheets for a .PDF device
 
   // Puzzle files.
   std::string directoryMask;  // mask of the directory listing, offered again next time

@@ -327,8 +327,9 @@ TEST(PrintPuzzle, OnlyADeviceEndingInPdfTakesTheDrawnSheets) {
     bool pdf;
   };
   const std::vector<Case> cases = {
-      {"CLASS.PDF", true}, {"class.pdf", true},      {"\\TMP\\Sheets.Pdf", true}, {"PDF", false},
-      {"CLASSPDF", false}, {"CLASS.PDF.TXT", false}, {"LPT1:", false},
+      {"CLASS.PDF", true}, {"class.pdf", true}, {"\\TMP\\Sheets.Pdf", true},
+      {"PDF", false},      {"CLASSPDF", false}, {"CLASS.PDF.TXT", false},
+      {"LPT1:", false},
   };
   const NamingPdfSheets sheets;
   for (const Case& c : cases) {
