@@ -38,9 +38,9 @@ struct ProgramState {
 
   // Platform services.
   Console& console;      // the screen model and the keyboard
-  Files& files;          // the puzzle and printer definition files, the listing
+  Files& files;          // the puzzle and printer definition files, the listing, a .PDF device
   PrinterPort& printer;  // the device of one printed copy
-  Clock& clock;          // the date and the seconds since midnight
+  Clock& clock;          // the date, the seconds since midnight and since the epoch
   Random& random;        // the one generator, seeded at start-up
   ErrorGuard guard;      // runs failing steps under the error handler
 
