@@ -6,6 +6,7 @@
 
 #include "app/startup.h"
 #include "cli/command_line.h"
+#include "export/puzzle_pdf_sheets.h"
 #include "platform/clock.h"
 #include "platform/interrupt_signals.h"
 #include "platform/printer_device.h"
@@ -31,6 +32,8 @@ int interactive() {
   qx::SystemClock clock;
   qx::SeededRandom random;
   qx::ProgramState s(terminal, files, printer, clock, random);
+  const qx::PuzzlePdfSheets pdfSheets;
+  s.pdfSheets = &pdfSheets;
   try {
     qx::RunProgram(s);
   } catch (const qx::PlatformError& e) {

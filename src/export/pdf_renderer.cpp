@@ -42,36 +42,16 @@ void drawCutLine(cairo_t* cr, const SheetLayout& l) {
   cairo_restore(cr);
 }
 
+// A sheet in its place; copies of one sheet share their layout.
 struct PlacedSheet {
   const FinishedPuzzle* puzzle;
-  SheetLayout layout;
+  const SheetLayout* layout;
   int slot;
 };
 
-}  // namespace
-
-std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
-                      long long creationDate) {
-  return renderPdfSet({p}, options, withKey, 1, creationDate);
-}
-
-std::string renderPdfSet(const std::vector<FinishedPuzzle>& puzzles, const SheetOptions& options, bool withKey,
-                         int perPage, long long creationDate) {
-  if (puzzles.empty() || perPage < 1 || perPage > kMostSheetsPerPage) throw PlatformError{err::IllegalFunctionCall};
-  // Every sheet is laid out before any is drawn, so a set that does not
-  // fit is refused whole.
-  std::vector<PlacedSheet> sheets;
-  const bool numbered = puzzles.size() > 1;
-  for (const bool keyPage : {false, true}) {
-    if (keyPage && !withKey) break;
-    for (size_t i = 0; i < puzzles.size(); ++i) {
-      const SheetPlace place{numbered ? static_cast<int>(i) + 1 : 0, static_cast<int>(i) % perPage, perPage};
-      SheetLayout layout = sheetLayout(puzzles[i], options, keyPage, place);
-      if (perPage > 1 && !layout.legible) throw SheetDoesNotFit{static_cast<int>(i) + 1};
-      sheets.push_back({&puzzles[i], std::move(layout), place.slot});
-    }
-  }
-
+// The sheets drawn in their order, a new page wherever one stands at the top.
+std::string pdfOfSheets(const std::vector<PlacedSheet>& sheets, const SheetOptions& options,
+                        long long creationDate) {
   std::string bytes;
   {
     const Point paper = paperSize(options.paper);
@@ -80,17 +60,51 @@ std::string renderPdfSet(const std::vector<FinishedPuzzle>& puzzles, const Sheet
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                   sheetText(puzzles.front().title).c_str());
+                                   sheetText(sheets.front().puzzle->title).c_str());
     const CairoContext cr(cairo_create(surface.get()));
     for (size_t i = 0; i < sheets.size(); ++i) {
       const PlacedSheet& sheet = sheets[i];
       if (i > 0 && sheet.slot == 0) cairo_show_page(cr.get());
-      if (sheet.slot == 1) drawCutLine(cr.get(), sheet.layout);
-      drawSheetPage(cr.get(), *sheet.puzzle, sheet.layout);
+      if (sheet.slot == 1) drawCutLine(cr.get(), *sheet.layout);
+      drawSheetPage(cr.get(), *sheet.puzzle, *sheet.layout);
     }
     finishSurface(surface.get());
   }
   return bytes;
+}
+
+}  // namespace
+
+std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
+                      long long creationDate, int copies) {
+  if (copies < 1) throw PlatformError{err::IllegalFunctionCall};
+  // Copies of one puzzle are one sheet: they carry no numbers.
+  const SheetLayout sheet = sheetLayout(p, options, false, SheetPlace{});
+  std::vector<PlacedSheet> sheets(copies, PlacedSheet{&p, &sheet, 0});
+  const SheetLayout key = withKey ? sheetLayout(p, options, true, SheetPlace{}) : SheetLayout{};
+  if (withKey) sheets.push_back({&p, &key, 0});
+  return pdfOfSheets(sheets, options, creationDate);
+}
+
+std::string renderPdfSet(const std::vector<FinishedPuzzle>& puzzles, const SheetOptions& options, bool withKey,
+                         int perPage, long long creationDate) {
+  if (puzzles.empty() || perPage < 1 || perPage > kMostSheetsPerPage) throw PlatformError{err::IllegalFunctionCall};
+  // Every sheet is laid out before any is drawn, so a set that does not
+  // fit is refused whole.
+  std::vector<SheetLayout> layouts;
+  std::vector<PlacedSheet> sheets;
+  layouts.reserve(2 * puzzles.size());  // the sheets point into it
+  const bool numbered = puzzles.size() > 1;
+  for (const bool keyPage : {false, true}) {
+    if (keyPage && !withKey) break;
+    for (size_t i = 0; i < puzzles.size(); ++i) {
+      const SheetPlace place{numbered ? static_cast<int>(i) + 1 : 0, static_cast<int>(i) % perPage, perPage};
+      layouts.push_back(sheetLayout(puzzles[i], options, keyPage, place));
+      if (perPage > 1 && !layouts.back().legible) throw SheetDoesNotFit{static_cast<int>(i) + 1};
+      sheets.push_back({&puzzles[i], &layouts.back(), place.slot});
+    }
+  }
+  return pdfOfSheets(sheets, options, creationDate);
 }
 
 }  // namespace qx

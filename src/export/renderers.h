@@ -39,11 +39,11 @@ std::string renderSvg(const FinishedPuzzle& p, const SheetOptions& options, bool
 // 9999-12-31 23:59:59 UTC.
 inline constexpr long long kLatestPdfDate = 253402300799;
 
-// The puzzle sheet, and with the key a second page. creationDate, in seconds
-// since the epoch up to kLatestPdfDate, is stamped as both the creation and
-// the modification date.
+// The puzzle sheet, `copies` times (at least 1), and with the key a last
+// page. creationDate, in seconds since the epoch up to kLatestPdfDate, is
+// stamped as both the creation and the modification date.
 std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
-                      long long creationDate);
+                      long long creationDate, int copies = 1);
 
 // Sheets on a page: one, or two small ones side by side.
 inline constexpr int kMostSheetsPerPage = 2;

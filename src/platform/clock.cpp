@@ -38,4 +38,6 @@ double SystemClock::secondsSinceMidnight() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
 }
 
+int64_t SystemClock::secondsSinceEpoch() { return static_cast<int64_t>(std::time(nullptr)); }
+
 }  // namespace qx

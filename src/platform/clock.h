@@ -15,6 +15,8 @@ class Clock {
   // Today as mm-dd-yyyy.
   virtual std::string dateText() = 0;
   virtual double secondsSinceMidnight() = 0;
+  // Now, in whole seconds since 1970-01-01 00:00 UTC.
+  virtual int64_t secondsSinceEpoch() = 0;
 };
 
 // A steady clock in milliseconds, for measuring intervals.
@@ -27,6 +29,7 @@ class SystemClock : public Clock {
  public:
   std::string dateText() override;
   double secondsSinceMidnight() override;
+  int64_t secondsSinceEpoch() override;
 };
 
 }  // namespace qx

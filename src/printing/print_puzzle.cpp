@@ -1,11 +1,14 @@
 #include "printing/print_puzzle.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "printing/copy_count_input.h"
 #include "screen/rounding.h"
 #include "screen/screen_common.h"
+#include "state/text.h"
 #include "words/sort_words.h"
 
 namespace qx {
@@ -16,6 +19,7 @@ constexpr char kFormFeed = 12;
 // A FIND: line's text stays below this length.
 constexpr size_t kFindLineLimit = 70;
 constexpr int kFindIndent = 5;
+constexpr std::string_view kPdfSuffix = ".PDF";
 
 // One printer operation, repeated on Retry.
 void send(ProgramState& s, const std::string& bytes) {
@@ -84,17 +88,58 @@ void sendGrid(ProgramState& s, int gridIndent) {
   }
 }
 
-}  // namespace
-
-void PrintOneCopy(ProgramState& s) {
+// "Printing" and the title under the header.
+void printingScreen(ProgramState& s) {
   Console& c = s.console;
-  const PrinterDefinitionRecord& def = s.PrinterDefinition;
   c.clear();
   ScreenHeader(s);
   c.locate(5, 36);
   c.write("Printing");
   c.locate(6, std::max(1, centreColumn(textLength(s.puzzleTitle))));
   c.write(s.puzzleTitle);
+}
+
+// A device whose name ends in .PDF, in any letter case, takes the drawn
+// sheets in place of the printer's bytes.
+bool isPdfDevice(const std::string& device) {
+  return device.size() >= kPdfSuffix.size() &&
+         upperCased(device.substr(device.size() - kPdfSuffix.size())) == kPdfSuffix;
+}
+
+void refuseUnfinishedPuzzle(ProgramState& s) {
+  Console& c = s.console;
+  c.setColour(s.highlightColour, 0);
+  c.locate(8, 1);
+  screenLine(s, "No finished puzzle of the word list, print aborted.");
+  c.endLine();
+  screenLine(s, "Press any key to continue");
+  c.setNormalColour();
+  WaitForKey(s);
+}
+
+// The copies and the key as one PDF file, written whole like every other
+// file of the program: a failure leaves the old file as it was, and Retry
+// writes all of it again.
+void printPdf(ProgramState& s, int copies) {
+  printingScreen(s);
+  std::optional<std::string> pdf;
+  s.guard.step([&] {
+    if (!s.pdfSheets) throw PlatformError{err::DeviceUnavailable};
+    pdf = s.pdfSheets->draw(s, copies, s.clock.secondsSinceEpoch());
+  });
+  if (!pdf) {
+    refuseUnfinishedPuzzle(s);
+    return;
+  }
+  s.guard.step([&] { s.files.writeAll(s.PrinterDefinition.printerDevice, *pdf); });
+}
+
+}  // namespace
+
+void PrintOneCopy(ProgramState& s) {
+  Console& c = s.console;
+  const PrinterDefinitionRecord& def = s.PrinterDefinition;
+  printingScreen(s);
 
   const int lineWidth = printLineWidth(def);
   s.guard.step([&] { s.printer.open(def.printerDevice); });
@@ -134,6 +179,10 @@ void PrintPuzzle(ProgramState& s) {
   c.endLine();
   screenLine(s, "How many copies");
   const int copies = InputCopyCount(s);
+  if (copies > 0 && isPdfDevice(s.PrinterDefinition.printerDevice)) {
+    printPdf(s, copies);
+    return;
+  }
   for (int copy = 1; copy <= copies; ++copy) PrintOneCopy(s);
 }
 

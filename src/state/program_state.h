@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "state/pdf_sheets.h"
 #include "state/state_types.h"
 
 namespace qx {
@@ -37,9 +38,9 @@ struct ProgramState {
 
   // Platform services.
   Console& console;      // the screen model and the keyboard
-  Files& files;          // the puzzle and printer definition files, the listing
+  Files& files;          // the puzzle and printer definition files, the listing, a .PDF device
   PrinterPort& printer;  // the device of one printed copy
-  Clock& clock;          // the date and the seconds since midnight
+  Clock& clock;          // the date, the seconds since midnight and since the epoch
   Random& random;        // the one generator, seeded at start-up
   ErrorGuard guard;      // runs failing steps under the error handler
 
@@ -73,6 +74,7 @@ struct ProgramState {
 
   // Printing.
   PrinterDefinitionRecord PrinterDefinition;  // the six settings loaded for printing
+  const PdfSheets* pdfSheets = nullptr;       // draws the sheets for a .PDF device
 
   // Puzzle files.
   std::string directoryMask;  // mask of the directory listing, offered again next time

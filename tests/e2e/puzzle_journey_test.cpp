@@ -1,5 +1,5 @@
 // Whole puzzles on the terminal: the demonstration printed to a file, to
-// the spooler and in 20,000 copies to a pipe, a puzzle saved and retrieved
+// the spooler, to a PDF and in 20,000 copies to a pipe, a puzzle saved and retrieved
 // in a later run, and one run through every command whose printed copy a
 // second run reproduces.
 #include <fcntl.h>
@@ -16,7 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/poppler_tools.h"
 #include "support/pty_session.h"
+#include "support/puzzles.h"
 
 namespace qx::e2e {
 namespace {
@@ -289,6 +291,31 @@ TEST(PrintJourney, DemonstrationPrintedToTheSpooler) {
   EXPECT_EQ(session.fileText("lp.1.args"), "-o\nraw\n");
   checkDemonstrationCopy(session, session.fileText("lp.1.input"));
   EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.2.args"));  // one copy, one call
+  session.send("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+// The device's directory is found whatever its case on disk; the file takes
+// the sheet and the key as the renderers draw them.
+TEST(PrintJourney, DemonstrationPrintedToAPdf) {
+  PtySession session;
+  fs::create_directory(fs::path(session.dir()) / "Sheets");
+  ASSERT_TRUE(session.acceptNotice());
+  session.send("D");
+  ASSERT_TRUE(session.waitForText(2, "Define Printer"));
+  printOneCopyTo(session, "SHEETS\\DEMO.PDF");
+  const std::string pdf = session.fileText("Sheets/DEMO.PDF");
+  ASSERT_FALSE(pdf.empty()) << "no Sheets/DEMO.PDF";
+  const std::vector<std::string> pages = test::pagesOf(test::popplerOutput("pdftotext -layout", pdf));
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_NE(pages[0].find("Computer Terms"), std::string::npos) << pages[0];
+  EXPECT_NE(pages[1].find("Answer key"), std::string::npos) << pages[1];
+  for (const std::string& page : pages) {
+    const std::vector<std::string> words = test::wordsOf(page);
+    for (const std::string& word : test::kDemonstrationWords)
+      EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word << " in\n" << page;
+  }
+  EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "lp.1.args"));
   session.send("Q");
   EXPECT_EQ(session.waitForExit(), 0);
 }

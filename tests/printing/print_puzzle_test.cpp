@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "printing/printer_definition_file.h"
+#include "state/pdf_sheets.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
 
@@ -309,6 +311,56 @@ TEST(PrintPuzzle, AbortStopsTheRemainingCopies) {
   EXPECT_THROW(PrintPuzzle(t.s), AbortToMenu);
   EXPECT_TRUE(t.printer.copies.empty());
   EXPECT_EQ(t.printer.devices.size(), 1u);
+}
+
+// Draws a stand-in PDF that names what it was asked for.
+class NamingPdfSheets : public PdfSheets {
+ public:
+  std::optional<std::string> draw(const ProgramState& s, int copies, long long creationDate) const override {
+    return s.puzzleTitle + " x" + std::to_string(copies) + " @" + std::to_string(creationDate);
+  }
+};
+
+TEST(PrintPuzzle, OnlyADeviceEndingInPdfTakesTheDrawnSheets) {
+  struct Case {
+    std::string device;
+    bool pdf;
+  };
+  const std::vector<Case> cases = {
+      {"CLASS.PDF", true}, {"class.pdf", true}, {"\\TMP\\Sheets.Pdf", true},
+      {"PDF", false},      {"CLASSPDF", false}, {"CLASS.PDF.TXT", false},
+      {"LPT1:", false},
+  };
+  const NamingPdfSheets sheets;
+  for (const Case& c : cases) {
+    TestState t;
+    PrinterDefinitionRecord d = DefaultPrinterDefinition();
+    d.printerDevice = c.device;
+    useDefinition(t, d);
+    t.s.pdfSheets = &sheets;
+    UseFinishedPuzzle(t.s, {"ABC"}, {"ABC"}, "ABC");
+    t.s.puzzleTitle = "Test";
+    t.console.type("3\r");
+    PrintPuzzle(t.s);
+    if (c.pdf) {
+      EXPECT_EQ(t.files.content[c.device], "Test x3 @" + std::to_string(t.clock.epochSeconds)) << c.device;
+      EXPECT_TRUE(t.printer.devices.empty()) << c.device;
+    } else {
+      EXPECT_EQ(t.files.content.count(c.device), 0u) << c.device;
+      EXPECT_EQ(t.printer.copies.size(), 3u) << c.device;
+    }
+  }
+}
+
+TEST(PrintPuzzle, APdfDeviceWithoutRenderersIsUnavailable) {
+  TestState t;
+  PrinterDefinitionRecord d = DefaultPrinterDefinition();
+  d.printerDevice = "CLASS.PDF";
+  useDefinition(t, d);
+  t.console.type("1\r");
+  EXPECT_THROW(PrintPuzzle(t.s), ScriptExhausted);  // waiting at Abort or Retry
+  EXPECT_EQ(t.console.text(24), "ERROR - 68    Press <A> to Abort or <R> to Retry");
+  EXPECT_TRUE(t.files.content.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Stand-ins for the clock, the random draws, files and the printer.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -19,8 +20,10 @@ class FixedClock : public Clock {
  public:
   std::string date = "12-23-2026";
   double seconds = kClockSeconds;
+  int64_t epochSeconds = 1797987600;  // 2026-12-23 01:00 UTC
   std::string dateText() override { return date; }
   double secondsSinceMidnight() override { return seconds; }
+  int64_t secondsSinceEpoch() override { return epochSeconds; }
 };
 
 // Gives the scripted draws first, then those of a seeded generator.
