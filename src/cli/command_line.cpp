@@ -40,6 +40,7 @@ struct Options {
   std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1";
   std::vector<std::string> puzzleFiles;
   std::optional<std::string> seed;  // none: from the clock
+  std::optional<std::string> directions, level;
   OutputRequest out;                // paper, sheets per page and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
 };
@@ -146,6 +147,27 @@ OutputRequest Run::outputs(const Options& o, int count) {
   return r;
 }
 
+engine::DirectionSet directionsOf(const Options& o) {
+  if (o.level)
+    return levelDirections(static_cast<int>(checked(wholeNumber(*o.level, kLeastLevel, kMostLevel),
+                                                    "--level " + printableText(*o.level) + ": the level is " +
+                                                        std::to_string(kLeastLevel) + " to " +
+                                                        std::to_string(kMostLevel))));
+  if (!o.directions) return levelDirections(kDefaultLevel);
+  std::string names;
+  for (const engine::DirectionInfo& d : engine::kDirections) names += (names.empty() ? "" : ", ") + std::string(d.jsonName);
+  const std::vector<engine::Direction> list = checked(
+      directionList(*o.directions),
+      "--directions " + printableText(*o.directions) + ": a list of direction names separated by commas, of these: " + names);
+  if (std::find(list.begin(), list.end(), engine::Direction::right) == list.end())
+    throw Refusal{exit_status::badUse, "--directions " + printableText(*o.directions) +
+                                           ": the list needs right, since the first word runs along the bottom "
+                                           "row from left to right"};
+  engine::DirectionSet set = engine::DirectionSet::only({});
+  for (engine::Direction d : list) set = set.with(d);
+  return set;
+}
+
 MakeRequest Run::makeRequest(const Options& o) {
   MakeRequest r;
   r.fill =
@@ -171,6 +193,7 @@ MakeRequest Run::makeRequest(const Options& o) {
                                            std::to_string(kMostTitleLength) + " characters"};
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
+  r.directions = directionsOf(o);
 
   const bool fromInput = o.words == "-";
   const std::string source = fromInput ? kStandardInputName : o.words;
@@ -244,7 +267,7 @@ int Run::make(const Options& o) {
   if (out.puz) result.record.fileName = upperCased(programFileName(*out.puz));
   // No seed for the key: the key of a puzzle file exported later names none,
   // and the two give the same pages.
-  const int status = write({{result.record, std::nullopt}}, {}, out);
+  const int status = write({{result.record, std::nullopt, request.directions}}, {}, out);
   note(o, "seed " + std::to_string(result.seed));
   return status;
 }
@@ -309,6 +332,15 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
   addOutputOptions(*make, o);
   make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
   make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid");
+  CLI::Option* directions =
+      make->add_option("--directions", o.directions,
+                       "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, "
+                       "up, down-left, up-right (default all)")
+          ->type_name("LIST");
+  make->add_option("--level", o.level, "Directions by level: 1 right and down, 2 also down-right and up-right, "
+                                         "3 all eight (default)")
+      ->type_name("1|2|3")
+      ->excludes(directions);
   make->add_option("--tries", o.tries, "Searches in all while the search ends Not Possible (default 1)")
       ->type_name("N");
 

@@ -86,13 +86,15 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
   result.gridCols = static_cast<int16_t>(size.cols);
   result.gridRows = static_cast<int16_t>(size.rows);
 
+  engine::SearchSettings settings;
+  settings.directions = r.directions;
   ProgressObserver progress(tick);
   bool haveKept = false;  // a finished puzzle with copies, kept in case no later search does better
   int notPossible = 0, withCopies = 0;
   for (uint32_t seed = r.seed;; ++seed) {
     SeededRandom random;
     random.seed(seed);
-    const engine::SearchResult search = engine::search(ordered, size, {}, random, progress, stop);
+    const engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
     progress.searched(search);
     if (!haveKept) result.seed = seed;
 

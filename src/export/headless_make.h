@@ -19,6 +19,7 @@ inline constexpr int kMostCopySearches = 20;
 
 struct MakeRequest {
   std::vector<std::string> words;  // upper-cased, in the order given
+  engine::DirectionSet directions = engine::DirectionSet::all();
   std::string title;               // code page 437
   int16_t fill = 80;
   uint32_t seed = 0;

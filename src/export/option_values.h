@@ -6,7 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/directions.h"
+#include "engine/grid_sizing.h"
 #include "export/renderers.h"
 
 namespace qx {
@@ -14,9 +17,26 @@ namespace qx {
 inline constexpr int kLeastFill = 1, kMostFill = 999;
 inline constexpr uint32_t kMostSeed = UINT32_MAX;
 inline constexpr int kMostTries = 10000;
+// The directions by level: 1 across and down, 2 also the two diagonals to
+// the right going down and up, 3 all eight (the program's own).
+inline constexpr int kLeastLevel = 1, kMostLevel = 3, kDefaultLevel = kMostLevel;
+// A grid fixed by its size has from kLeastFixedSide to engine::kMostGridSide
+// cells a side.
+inline constexpr int kLeastFixedSide = 2;
 
 // Decimal digits only (no sign, no blanks), from `least` to `most`.
 std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint64_t most);
+
+// Direction names as the JSON writes them, separated by commas ("right,down"),
+// in any order, a name given twice counted once.
+std::optional<std::vector<engine::Direction>> directionList(std::string_view text);
+
+// The directions of a level from kLeastLevel to kMostLevel.
+engine::DirectionSet levelDirections(int level);
+
+// Columns and rows as "COLSxROWS" ("12x10", "X" in any case), each side from
+// kLeastFixedSide to engine::kMostGridSide.
+std::optional<engine::GridSize> gridSizeNamed(std::string_view text);
 
 // "a4" or "letter", in any letter case.
 std::optional<Paper> paperNamed(std::string_view text);

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,6 +142,34 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        words("cat"),
        2,
        line("--title Forty characters of a title for the pets: a title has at most 39 characters")},
+      {"a direction list without right",
+       {"make", "-w", "words.txt", "--directions", "down,up"},
+       words("cat"),
+       2,
+       line("--directions down,up: the list needs right, since the first word runs along the bottom row from "
+            "left to right")},
+      {"an unknown direction",
+       {"make", "-w", "words.txt", "--directions", "right,across"},
+       words("cat"),
+       2,
+       line("--directions right,across: a list of direction names separated by commas, of these: right, down, "
+            "down-right, up-left, left, up, down-left, up-right")},
+      {"an empty name in a direction list",
+       {"make", "-w", "words.txt", "--directions", "right,,down"},
+       words("cat"),
+       2,
+       {},
+       "qx_grid: --directions right,,down: a list of direction names"},
+      {"a level beyond 3",
+       {"make", "-w", "words.txt", "--level", "4"},
+       words("cat"),
+       2,
+       line("--level 4: the level is 1 to 3")},
+      {"a level and a list",
+       {"make", "-w", "words.txt", "--level", "1", "--directions", "right"},
+       words("cat"),
+       2,
+       line("--directions excludes --level" + usage)},
       {"an unknown paper",
        {"make", "-w", "words.txt", "--paper", "a5"},
        words("cat"),
@@ -470,6 +500,42 @@ TEST(CommandLine, SheetOptionsSetTheTextSheetAndEveryOtherSheet) {
   ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "9", "--pdf", "usual.pdf", "--svg", "usual.svg"}), 0);
   EXPECT_NE(r.files.content.at("young.pdf"), r.files.content.at("usual.pdf"));
   EXPECT_NE(r.files.content.at("young.svg"), r.files.content.at("usual.svg"));
+}
+
+// The directions asked for are the only ones the words run in, over many
+// seeds, and the sheet and the JSON say which they are.
+TEST(CommandLine, DirectionsAndLevelsDecideWhichWaysWordsRun) {
+  const struct {
+    Args option;
+    std::set<std::string> ways;
+    std::string sentence;
+  } cases[] = {
+      {{"--level", "1"}, {"right", "down"}, "Words run across and down."},
+      {{"--level", "2"},
+       {"right", "down", "down-right", "up-right"},
+       "Words run across, down and diagonally up or down to the right."},
+      {{"--directions", "up,right"}, {"right", "up"}, "Words run across and up."},
+      {{"--level", "3"},
+       {"right", "down", "down-right", "up-left", "left", "up", "down-left", "up-right"},
+       "Words run across, down and diagonally, forwards and backwards."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    CliRun r;
+    r.files.content["words.txt"] = "lion tiger zebra camel horse sheep goat mouse snake eagle";
+    std::set<std::string> seen;
+    for (int seed = 0; seed < 40; ++seed) {
+      Args args = {"make", "-w", "words.txt", "-s", std::to_string(seed), "--json", "p.json", "--text", "p.txt"};
+      args.insert(args.end(), c.option.begin(), c.option.end());
+      ASSERT_EQ(r.run(args), 0) << r.io.err;
+      const auto json = nlohmann::json::parse(r.files.content.at("p.json"));
+      EXPECT_EQ(json["directions"].get<std::set<std::string>>(), c.ways);
+      for (const auto& w : json["words"]) seen.insert(w["direction"].get<std::string>());
+      EXPECT_NE(r.files.content.at("p.txt").find(c.sentence), std::string::npos);
+    }
+    EXPECT_TRUE(std::includes(c.ways.begin(), c.ways.end(), seen.begin(), seen.end()));
+    EXPECT_GE(seen.size(), 2u);
+  }
 }
 
 TEST(CommandLine, ExportOfSeveralPuzzleFilesSharesOnePdfAndNumbersTheOtherFiles) {
