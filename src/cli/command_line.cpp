@@ -18,6 +18,7 @@
 #include "platform/failure.h"
 #include "platform/mask_match.h"
 #include "puzzle/search_screen.h"
+#include "words/sort_words.h"
 #include "state/program_state.h"
 #include "state/text.h"
 
@@ -40,7 +41,7 @@ struct Options {
   std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1";
   std::vector<std::string> puzzleFiles;
   std::optional<std::string> seed;  // none: from the clock
-  std::optional<std::string> directions, level;
+  std::optional<std::string> directions, level, size;
   OutputRequest out;                // paper, sheets per page and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
 };
@@ -168,6 +169,8 @@ engine::DirectionSet directionsOf(const Options& o) {
   return set;
 }
 
+void keepToTheProgramsLimits(MakeRequest& r);
+
 MakeRequest Run::makeRequest(const Options& o) {
   MakeRequest r;
   r.fill =
@@ -194,6 +197,11 @@ MakeRequest Run::makeRequest(const Options& o) {
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
   r.directions = directionsOf(o);
+  if (o.size)
+    r.size = checked(gridSizeNamed(*o.size), "--size " + printableText(*o.size) +
+                                                 ": the size is COLSxROWS, each side from " +
+                                                 std::to_string(kLeastFixedSide) + " to " +
+                                                 std::to_string(engine::kMostGridSide));
 
   const bool fromInput = o.words == "-";
   const std::string source = fromInput ? kStandardInputName : o.words;
@@ -208,7 +216,25 @@ MakeRequest Run::makeRequest(const Options& o) {
   WordListFile list = parseWordList(bytes);
   if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
   r.words = std::move(list.words);
+  if (o.out.puz) keepToTheProgramsLimits(r);
   return r;
+}
+
+// The program's puzzle file and its screens hold at most kSortScreenSlots
+// words, and grids and words of at most kLargestGridSide.
+void keepToTheProgramsLimits(MakeRequest& r) {
+  const std::string refused = "-o: the interactive program ";
+  if (r.words.size() > static_cast<size_t>(kSortScreenSlots))
+    throw Refusal{exit_status::badUse, refused + "holds at most " + std::to_string(kSortScreenSlots) +
+                                           " words; the list has " + std::to_string(r.words.size())};
+  for (const std::string& w : r.words)
+    if (w.size() > static_cast<size_t>(kLargestGridSide))
+      throw Refusal{exit_status::badUse, refused + "holds words of at most " + std::to_string(kLargestGridSide) +
+                                             " letters; " + cp437ToUtf8(w) + " has " + std::to_string(w.size())};
+  if (r.size && (r.size->cols > kLargestGridSide || r.size->rows > kLargestGridSide))
+    throw Refusal{exit_status::badUse, refused + "holds grids of at most " + std::to_string(kLargestGridSide) +
+                                           " x " + std::to_string(kLargestGridSide)};
+  r.mostSide = kLargestGridSide;
 }
 
 // `names` says which puzzle is which in a message: the files they come from.
@@ -241,6 +267,42 @@ SearchTick Run::progress(const Options& o, ProgressLine& line) {
   };
 }
 
+std::string sizeText(int cols, int rows) { return std::to_string(cols) + " x " + std::to_string(rows); }
+
+// Why no puzzle was made, and what would help.
+std::string notMadeText(const MakeRequest& request, const MakeResult& result, const std::string& seeds) {
+  const bool fixed = request.size.has_value();
+  std::vector<std::string> remedies;
+  if (fixed && (request.size->cols < engine::kMostGridSide || request.size->rows < engine::kMostGridSide))
+    remedies.push_back("a larger --size");
+  if (!fixed && request.mostSide < engine::kMostGridSide)  // by -o
+    remedies.push_back("no -o (the grid may then grow to " +
+                       sizeText(engine::kMostGridSide, engine::kMostGridSide) + ")");
+  remedies.push_back("fewer or shorter words");
+  if (result.end == MakeResult::tooManyLetters) remedies.push_back("a class set of two lists");
+  std::string help;
+  for (size_t i = 0; i < remedies.size(); ++i)
+    help += (i == 0 ? "" : i + 1 == remedies.size() ? ", or " : ", ") + remedies[i];
+  help += " would help";
+  const std::string largest = sizeText(result.largestCols, result.largestRows);
+  const std::string grid = sizeText(result.gridCols, result.gridRows) + " (columns x rows)";
+  switch (result.end) {
+    case MakeResult::entryTooLong:
+      return cp437ToUtf8(result.longestWord) + " has " + std::to_string(result.longestWord.size()) +
+             " letters, more than the wider side of the grid of " + largest + "; " + help;
+    case MakeResult::tooManyLetters:
+      return "the words hold " + std::to_string(result.letters) + " letters, more than the " +
+             std::to_string(result.largestCols * result.largestRows) + " cells of the grid of " + largest + "; " +
+             help;
+    case MakeResult::budgetSpent:
+      return "Not Possible: no search found a place for every word in the grid of " + grid + " with " + seeds +
+             ", each within " + std::to_string(kSearchCandidateBudget) + " candidates; " + help;
+    default:
+      return "Not Possible: the words do not fit in the grid of " + grid + " with " + seeds + "; " +
+             (result.gridCouldGrow ? "a lower fill gives a larger grid" : help);
+  }
+}
+
 int Run::make(const Options& o) {
   const OutputRequest out = outputs(o, 1);
   const MakeRequest request = makeRequest(o);
@@ -255,11 +317,11 @@ int Run::make(const Options& o) {
                                                             : "seeds " + std::to_string(result.firstSeed) +
                                                                   " to " + std::to_string(result.seed);
   if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
-  if (result.end == MakeResult::notPossible)
-    throw Refusal{exit_status::notMade, "Not Possible: the words do not fit in the grid of " +
-                                            std::to_string(result.gridCols) + " x " +
-                                            std::to_string(result.gridRows) + " (columns x rows) with " +
-                                            seeds + "; a lower fill gives a larger grid"};
+  if (result.end != MakeResult::made) throw Refusal{exit_status::notMade, notMadeText(request, result, seeds)};
+  if (result.record.gridCols > kLargestGridSide || result.record.gridRows > kLargestGridSide)
+    note(o, "the grid of " + sizeText(result.record.gridCols, result.record.gridRows) +
+                " is larger than the interactive program holds (" + sizeText(kLargestGridSide, kLargestGridSide) +
+                "); -o cannot store it");
   for (const engine::WordCopy& c : result.copies)
     note(o, cp437ToUtf8(result.record.WordList[c.word + 1]) + " reads twice: also from column " +
                 std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
@@ -329,6 +391,8 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("PERCENT");
   make->add_option("-s,--seed", o.seed, "Seed of the random draws (default from the clock)")->type_name("N");
   make->add_option("-o,--out", o.out.puz, "Write the program's puzzle file")->type_name("FILE.PUZ");
+  make->add_option("--size", o.size, "Fix the grid: columns x rows, each 2 to 40 (default from the fill)")
+      ->type_name("COLSxROWS");
   addOutputOptions(*make, o);
   make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
   make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid");

@@ -81,19 +81,35 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
   MakeResult result;
   const std::vector<std::string> entered = wordsToPlace(r, result);
   const std::vector<std::string> ordered = engine::searchOrder(entered);
-  const engine::GridSize size = engine::gridSizeFor(engine::measureWords(ordered), r.fill, kLargestGridSide);
-  result.firstSeed = r.seed;
-  result.gridCols = static_cast<int16_t>(size.cols);
-  result.gridRows = static_cast<int16_t>(size.rows);
+  const engine::WordMeasures measures = engine::measureWords(ordered);
+  const engine::GridSize largest = r.size.value_or(engine::GridSize{r.mostSide, r.mostSide});
+  result.firstSeed = result.seed = r.seed;
+  result.letters = measures.letters;
+  result.largestCols = static_cast<int16_t>(largest.cols);
+  result.largestRows = static_cast<int16_t>(largest.rows);
+  // What no search can change is answered at once.
+  if (measures.longest > std::max(largest.cols, largest.rows)) {
+    result.end = MakeResult::entryTooLong;
+    result.longestWord = ordered.front();
+    return result;
+  }
+  if (measures.letters > largest.cols * largest.rows) {
+    result.end = MakeResult::tooManyLetters;
+    return result;
+  }
+  engine::GridSize size = r.size.value_or(engine::gridSizeFor(measures, r.fill, r.mostSide));
 
   engine::SearchSettings settings;
   settings.directions = r.directions;
+  settings.candidateBudget = kSearchCandidateBudget;
   ProgressObserver progress(tick);
   bool haveKept = false;  // a finished puzzle with copies, kept in case no later search does better
-  int notPossible = 0, withCopies = 0;
+  int notPossible = 0, withCopies = 0, spentAtSize = 0;
   for (uint32_t seed = r.seed;; ++seed) {
     SeededRandom random;
     random.seed(seed);
+    result.gridCols = static_cast<int16_t>(size.cols);
+    result.gridRows = static_cast<int16_t>(size.rows);
     const engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
     progress.searched(search);
     if (!haveKept) result.seed = seed;
@@ -102,9 +118,23 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
       result.end = MakeResult::stopped;
       break;
     }
-    if (search.end != engine::SearchEnd::made) {
+    if (search.end == engine::SearchEnd::budgetSpent) {
+      if (++spentAtSize < kSeedsPerGridSize) continue;
+      const std::optional<engine::GridSize> larger =
+          r.size ? std::nullopt : engine::nextLargerGrid(size, r.mostSide);
+      if (larger) {
+        size = *larger;
+        spentAtSize = 0;
+        continue;
+      }
+      if (spentAtSize < r.tries) continue;
+      result.end = haveKept ? MakeResult::made : MakeResult::budgetSpent;
+      break;
+    }
+    if (search.end == engine::SearchEnd::notPossible) {
       if (++notPossible < r.tries) continue;
       result.end = haveKept ? MakeResult::made : MakeResult::notPossible;
+      result.gridCouldGrow = !r.size && engine::nextLargerGrid(size, r.mostSide).has_value();
       break;
     }
     engine::Grid grid = search.grid;

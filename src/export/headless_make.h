@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/fill.h"
+#include "engine/grid_sizing.h"
 #include "engine/search.h"
 #include "files/puzzle_file_format.h"
 
@@ -16,10 +18,19 @@ namespace qx {
 
 // Searches with the next seeds while copies of placed letters remain.
 inline constexpr int kMostCopySearches = 20;
+// The candidates one search may scan before it gives up on its seed; the
+// screens' own search has no budget.
+inline constexpr uint64_t kSearchCandidateBudget = 400'000;
+// Seeds whose search spends its budget at one size before a grid that is
+// not fixed grows by one row or column; where it cannot grow, the seeds
+// searched in all (or --tries, if more).
+inline constexpr int kSeedsPerGridSize = 3;
 
 struct MakeRequest {
   std::vector<std::string> words;  // upper-cased, in the order given
   engine::DirectionSet directions = engine::DirectionSet::all();
+  std::optional<engine::GridSize> size;  // fixed; none: from the words and the fill, growing as needed
+  int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
   std::string title;               // code page 437
   int16_t fill = 80;
   uint32_t seed = 0;
@@ -29,12 +40,17 @@ struct MakeRequest {
 };
 
 struct MakeResult {
-  enum End { made, notPossible, stopped };
+  // tooManyLetters and entryTooLong are known before any search.
+  enum End { made, notPossible, budgetSpent, stopped, tooManyLetters, entryTooLong };
   End end = made;
+  int letters = 0;          // of the words to place
+  std::string longestWord;  // the first of the longest, for entryTooLong
+  int16_t largestCols = 0, largestRows = 0;  // the largest grid the make may use
+  bool gridCouldGrow = false;                // notPossible: a lower fill would give a larger grid
   std::vector<std::string> leftOut;  // words removed as lying inside another
   uint32_t seed = 0;                 // made: the seed of the puzzle; else the last seed searched
   uint32_t firstSeed = 0;            // the first seed searched
-  int16_t gridCols = 0, gridRows = 0;
+  int16_t gridCols = 0, gridRows = 0;  // the grid of the last search
   PuzzleFileRecord record;              // the puzzle, when made
   std::vector<engine::WordCopy> copies;  // copies of placed letters left in it; words by WordList slot - 1
 };
