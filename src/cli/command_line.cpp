@@ -38,7 +38,7 @@ constexpr char kStopped[] = "stopped; nothing written";
 // The options as typed; values are checked after parsing, with messages of
 // our own.
 struct Options {
-  std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1";
+  std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1", count = "1";
   std::vector<std::string> puzzleFiles;
   std::optional<std::string> seed;  // none: from the clock
   std::optional<std::string> directions, level, size;
@@ -304,33 +304,46 @@ std::string notMadeText(const MakeRequest& request, const MakeResult& result, co
 }
 
 int Run::make(const Options& o) {
-  const OutputRequest out = outputs(o, 1);
+  const int count = static_cast<int>(checked(wholeNumber(o.count, 1, kMostSetPuzzles),
+                                             "--count " + printableText(o.count) + ": a set has 1 to " +
+                                                 std::to_string(kMostSetPuzzles) + " puzzles"));
+  const OutputRequest out = outputs(o, count);
   const MakeRequest request = makeRequest(o);
   ProgressLine line(steadyMilliseconds());
-  MakeResult result = MakeHeadless(request, progress(o, line), engine::StopRequest(h_.interrupt));
+  std::vector<MakeResult> set = MakeSet(request, count, progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
-  for (const std::string& w : result.leftOut)
+  for (const std::string& w : set.front().leftOut)
     note(o, "left out " + cp437ToUtf8(w) + ": it lies inside another word, forwards or backwards (" +
                 "--keep-contained keeps it)");
-  const std::string seeds = result.seed == result.firstSeed ? "seed " + std::to_string(result.seed)
-                                                            : "seeds " + std::to_string(result.firstSeed) +
-                                                                  " to " + std::to_string(result.seed);
-  if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
-  if (result.end != MakeResult::made) throw Refusal{exit_status::notMade, notMadeText(request, result, seeds)};
-  if (result.record.gridCols > kLargestGridSide || result.record.gridRows > kLargestGridSide)
-    note(o, "the grid of " + sizeText(result.record.gridCols, result.record.gridRows) +
-                " is larger than the interactive program holds (" + sizeText(kLargestGridSide, kLargestGridSide) +
-                "); -o cannot store it");
-  for (const engine::WordCopy& c : result.copies)
-    note(o, cp437ToUtf8(result.record.WordList[c.word + 1]) + " reads twice: also from column " +
-                std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
-                trimBlanks(std::string(statusName(c.place.direction))));
-  if (out.puz) result.record.fileName = upperCased(programFileName(*out.puz));
-  // No seed for the key: the key of a puzzle file exported later names none,
-  // and the two give the same pages.
-  const int status = write({{result.record, std::nullopt, request.directions}}, {}, out);
-  note(o, "seed " + std::to_string(result.seed));
+  // Which puzzle of a set a line speaks of.
+  const auto ofPuzzle = [&](size_t i) { return count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": "; };
+  const MakeResult& last = set.back();
+  const std::string seeds = last.seed == last.firstSeed ? "seed " + std::to_string(last.seed)
+                                                        : "seeds " + std::to_string(last.firstSeed) + " to " +
+                                                              std::to_string(last.seed);
+  if (last.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
+  if (last.end != MakeResult::made)
+    throw Refusal{exit_status::notMade, ofPuzzle(set.size() - 1) + notMadeText(request, last, seeds)};
+  std::vector<PuzzleToWrite> puzzles;
+  for (size_t i = 0; i < set.size(); ++i) {
+    MakeResult& made = set[i];
+    for (const engine::WordCopy& c : made.copies)
+      note(o, ofPuzzle(i) + cp437ToUtf8(made.record.WordList[c.word + 1]) + " reads twice: also from column " +
+                  std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
+                  trimBlanks(std::string(statusName(c.place.direction))));
+    if (made.record.gridCols > kLargestGridSide || made.record.gridRows > kLargestGridSide)
+      note(o, ofPuzzle(i) + "the grid of " + sizeText(made.record.gridCols, made.record.gridRows) +
+                  " is larger than the interactive program holds (" +
+                  sizeText(kLargestGridSide, kLargestGridSide) + "); -o cannot store it");
+    if (out.puz) made.record.fileName = upperCased(programFileName(pathOf(*out.puz, static_cast<int>(i) + 1, count)));
+    // No seed for a single puzzle's key: the key of a puzzle file exported
+    // later names none, and the two give the same pages. A set's keys name
+    // each puzzle's seed.
+    puzzles.push_back({made.record, count == 1 ? std::nullopt : std::optional(made.seed), request.directions});
+  }
+  const int status = write(puzzles, {}, out);
+  for (size_t i = 0; i < set.size(); ++i) note(o, ofPuzzle(i) + "seed " + std::to_string(set[i].seed));
   return status;
 }
 
@@ -390,6 +403,9 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
   make->add_option("-f,--fill", o.fill, "Percentage of the grid the words fill, 1 to 999 (default 80)")
       ->type_name("PERCENT");
   make->add_option("-s,--seed", o.seed, "Seed of the random draws (default from the clock)")->type_name("N");
+  make->add_option("--count", o.count,
+                   "Puzzles of the same words, 1 to 100, with the seeds after one another (default 1)")
+      ->type_name("N");
   make->add_option("-o,--out", o.out.puz, "Write the program's puzzle file")->type_name("FILE.PUZ");
   make->add_option("--size", o.size, "Fix the grid: columns x rows, each 2 to 40 (default from the fill)")
       ->type_name("COLSxROWS");

@@ -9,14 +9,9 @@
 
 namespace qx {
 
-namespace {
-
-// Each puzzle's own file: the path as given for one puzzle, else numbered.
 std::string pathOf(const std::string& path, int number, int count) {
   return count == 1 ? path : numberedName(path, number);
 }
-
-}  // namespace
 
 std::vector<std::string> OutputPaths(const OutputRequest& o, int count) {
   std::vector<std::string> paths;

@@ -40,6 +40,10 @@ struct FileFailure {
   int code;
 };
 
+// The file of puzzle `number` (from 1) of `count` where each has its own:
+// the path as given for one puzzle, else numbered.
+std::string pathOf(const std::string& path, int number, int count);
+
 // The paths a request writes for `count` puzzles, the keys' SVGs included.
 // Several puzzles share one PDF and one JSON (an array); each has its own
 // puzzle file, SVG and text, numbered from 1 before the name's extension

@@ -156,4 +156,16 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
   return result;
 }
 
+std::vector<MakeResult> MakeSet(const MakeRequest& request, int count, const SearchTick& tick,
+                                engine::StopRequest stop) {
+  std::vector<MakeResult> set;
+  MakeRequest next = request;
+  while (static_cast<int>(set.size()) < count) {
+    set.push_back(MakeHeadless(next, tick, stop));
+    if (set.back().end != MakeResult::made) break;
+    next.seed = set.back().seed + 1;
+  }
+  return set;
+}
+
 }  // namespace qx

@@ -63,4 +63,13 @@ inline constexpr uint32_t kCheckpointsPerTick = 256;
 
 MakeResult MakeHeadless(const MakeRequest& request, const SearchTick& tick, engine::StopRequest stop = {});
 
+// A class set: up to this many different puzzles of the same words.
+inline constexpr int kMostSetPuzzles = 100;
+
+// `count` puzzles of the same words, the first searched from the request's
+// seed, each later one from the seed after the one that made the puzzle
+// before it. Ends at the first puzzle not made, whose result is the last.
+std::vector<MakeResult> MakeSet(const MakeRequest& request, int count, const SearchTick& tick,
+                                engine::StopRequest stop = {});
+
 }  // namespace qx

@@ -235,6 +235,22 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        words("cat"),
        2,
        line("--directions excludes --level" + usage)},
+      {"a set of no puzzles",
+       {"make", "-w", "words.txt", "--count", "0"},
+       words("cat"),
+       2,
+       line("--count 0: a set has 1 to 100 puzzles")},
+      {"a set of too many",
+       {"make", "-w", "words.txt", "--count", "101"},
+       words("cat"),
+       2,
+       line("--count 101: a set has 1 to 100 puzzles")},
+      {"a set names the puzzle not made",
+       {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf"},
+       words("abc def ghi jkl mno"),
+       1,
+       line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
+            "lower fill gives a larger grid")},
       {"an unknown paper",
        {"make", "-w", "words.txt", "--paper", "a5"},
        words("cat"),
@@ -626,6 +642,42 @@ TEST(CommandLine, DirectionsAndLevelsDecideWhichWaysWordsRun) {
     EXPECT_TRUE(std::includes(c.ways.begin(), c.ways.end(), seen.begin(), seen.end()));
     EXPECT_GE(seen.size(), 2u);
   }
+}
+
+// A class set: the sheets, then the keys, each with its number, its title
+// and (the keys) its seed; the other outputs numbered, the JSON one array.
+TEST(CommandLine, ACountMakesAClassSetOfDifferentPuzzlesWithSeedsInARow) {
+  CliRun r;
+  r.files.content["words.txt"] = "lion tiger bear wolf fox zebra camel horse";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Animals", "-s", "10", "--count", "3", "--pdf", "set.pdf",
+                   "--key", "--json", "set.json", "--text", "set.txt", "-o", "SET.PUZ"}),
+            0)
+      << r.io.err;
+  EXPECT_EQ(r.io.err, line("puzzle 1: seed 10") + line("puzzle 2: seed 11") + line("puzzle 3: seed 12"));
+  const std::vector<std::string> pages =
+      test::pagesOf(test::popplerOutput("pdftotext", r.files.content.at("set.pdf")));
+  ASSERT_EQ(pages.size(), 6u);
+  for (int n = 1; n <= 3; ++n) {
+    const std::string& sheet = pages[n - 1];
+    const std::string& key = pages[n + 2];
+    EXPECT_NE(sheet.find("Animals"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Puzzle " + std::to_string(n)), std::string::npos) << sheet;
+    EXPECT_NE(key.find("Answer key, puzzle " + std::to_string(n)), std::string::npos) << key;
+    EXPECT_NE(key.find("Animals (seed " + std::to_string(9 + n) + ")"), std::string::npos) << key;
+  }
+  const auto json = nlohmann::json::parse(r.files.content.at("set.json"));
+  ASSERT_EQ(json.size(), 3u);
+  EXPECT_NE(json[0]["grid"], json[1]["grid"]);
+  EXPECT_NE(json[1]["grid"], json[2]["grid"]);
+  // Each numbered file is the puzzle its seed makes alone.
+  for (int n = 1; n <= 3; ++n) {
+    const std::string number = std::to_string(n);
+    ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Animals", "-s", std::to_string(9 + n), "--key", "--text", "one.txt",
+                     "-o", "SET-" + number + ".PUZ", "-q"}),
+              0);
+    EXPECT_EQ(r.files.content.at("set-" + number + ".txt"), r.files.content.at("one.txt"));
+  }
+  EXPECT_EQ(r.files.content.count("set.txt"), 0u);
 }
 
 TEST(CommandLine, ExportOfSeveralPuzzleFilesSharesOnePdfAndNumbersTheOtherFiles) {
