@@ -17,6 +17,7 @@
 #include "platform/failure.h"
 #include "platform/mask_match.h"
 #include "puzzle/search_screen.h"
+#include "words/sort_words.h"
 #include "state/program_state.h"
 #include "state/text.h"
 #include "web/limits.h"
@@ -37,9 +38,10 @@ constexpr char kStopped[] = "stopped; nothing written";
 // The options as typed; values are checked after parsing, with messages of
 // our own.
 struct Options {
-  std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1";
+  std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1", count = "1";
   std::vector<std::string> puzzleFiles;
   std::optional<std::string> seed;  // none: from the clock
+  std::optional<std::string> directions, level, size;
   OutputRequest out;                // paper, sheets per page and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
   std::optional<std::string> listen, workers;  // serve's; none: its defaults
@@ -148,6 +150,27 @@ OutputRequest Run::outputs(const Options& o, int count) {
   return r;
 }
 
+engine::DirectionSet directionsOf(const Options& o) {
+  if (o.level)
+    return levelDirections(static_cast<int>(checked(wholeNumber(*o.level, kLeastLevel, kMostLevel),
+                                                    "--level " + printableText(*o.level) + ": the level is " +
+                                                        std::to_string(kLeastLevel) + " to " +
+                                                        std::to_string(kMostLevel))));
+  if (!o.directions) return levelDirections(kDefaultLevel);
+  std::string names;
+  for (const engine::DirectionInfo& d : engine::kDirections) names += (names.empty() ? "" : ", ") + std::string(d.jsonName);
+  const std::vector<engine::Direction> list = checked(
+      directionList(*o.directions),
+      "--directions " + printableText(*o.directions) + ": a list of direction names separated by commas, of these: " + names);
+  if (std::find(list.begin(), list.end(), engine::Direction::right) == list.end())
+    throw Refusal{exit_status::badUse, "--directions " + printableText(*o.directions) + ": " + kDirectionsNeedRight};
+  engine::DirectionSet set = engine::DirectionSet::only({});
+  for (engine::Direction d : list) set = set.with(d);
+  return set;
+}
+
+void keepToTheProgramsLimits(MakeRequest& r);
+
 MakeRequest Run::makeRequest(const Options& o) {
   MakeRequest r;
   r.fill =
@@ -169,6 +192,12 @@ MakeRequest Run::makeRequest(const Options& o) {
   r.title = std::move(*title.cp437);
   r.keepContained = o.keepContained;
   r.allowCopies = o.allowCopies;
+  r.directions = directionsOf(o);
+  if (o.size)
+    r.size = checked(gridSizeNamed(*o.size), "--size " + printableText(*o.size) +
+                                                 ": the size is COLSxROWS, each side from " +
+                                                 std::to_string(kLeastFixedSide) + " to " +
+                                                 std::to_string(engine::kMostGridSide));
 
   const bool fromInput = o.words == "-";
   const std::string source = fromInput ? kStandardInputName : o.words;
@@ -183,7 +212,15 @@ MakeRequest Run::makeRequest(const Options& o) {
   WordListFile list = parseWordList(bytes);
   if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
   r.words = std::move(list.words);
+  if (o.out.puz) keepToTheProgramsLimits(r);
   return r;
+}
+
+// The program's puzzle file and its screens hold at most kSortScreenSlots
+// words, and grids and words of at most kLargestGridSide.
+void keepToTheProgramsLimits(MakeRequest& r) {
+  if (std::optional<std::string> problem = keptToTheProgramsLimits(r))
+    throw Refusal{exit_status::badUse, "-o: " + *problem};
 }
 
 // `names` says which puzzle is which in a message: the files they come from.
@@ -217,26 +254,43 @@ SearchTick Run::progress(const Options& o, ProgressLine& line) {
 }
 
 int Run::make(const Options& o) {
-  const OutputRequest out = outputs(o, 1);
+  const int count = static_cast<int>(checked(wholeNumber(o.count, 1, kMostSetPuzzles),
+                                             "--count " + printableText(o.count) + ": a set has 1 to " +
+                                                 std::to_string(kMostSetPuzzles) + " puzzles"));
+  const OutputRequest out = outputs(o, count);
   const MakeRequest request = makeRequest(o);
   ProgressLine line(steadyMilliseconds());
-  MakeResult result = MakeHeadless(request, progress(o, line), engine::StopRequest(h_.interrupt));
+  std::vector<MakeResult> set = MakeSet(request, count, progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
-  for (const std::string& w : result.leftOut)
+  for (const std::string& w : set.front().leftOut)
     note(o, "left out " + cp437ToUtf8(w) + ": it lies inside another word, forwards or backwards (" +
                 "--keep-contained keeps it)");
-  if (result.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
-  if (result.end == MakeResult::notPossible) throw Refusal{exit_status::notMade, notPossibleMessage(result)};
-  for (const engine::WordCopy& c : result.copies)
-    note(o, cp437ToUtf8(result.record.WordList[c.word + 1]) + " reads twice: also from column " +
-                std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
-                trimBlanks(std::string(statusName(c.place.direction))));
-  if (out.puz) result.record.fileName = upperCased(programFileName(*out.puz));
-  // No seed for the key: the key of a puzzle file exported later names none,
-  // and the two give the same pages.
-  const int status = write({{result.record, std::nullopt}}, {}, out);
-  note(o, "seed " + std::to_string(result.seed));
+  // Which puzzle of a set a line speaks of.
+  const auto ofPuzzle = [&](size_t i) { return count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": "; };
+  const MakeResult& last = set.back();
+  if (last.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
+  if (last.end != MakeResult::made)
+    throw Refusal{exit_status::notMade, ofPuzzle(set.size() - 1) + notMadeMessage(request, last)};
+  std::vector<PuzzleToWrite> puzzles;
+  for (size_t i = 0; i < set.size(); ++i) {
+    MakeResult& made = set[i];
+    for (const engine::WordCopy& c : made.copies)
+      note(o, ofPuzzle(i) + cp437ToUtf8(made.record.WordList[c.word + 1]) + " reads twice: also from column " +
+                  std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
+                  trimBlanks(std::string(statusName(c.place.direction))));
+    if (made.record.gridCols > kLargestGridSide || made.record.gridRows > kLargestGridSide)
+      note(o, ofPuzzle(i) + "the grid of " + gridSizeText(made.record.gridCols, made.record.gridRows) +
+                  " is larger than the interactive program holds (" +
+                  gridSizeText(kLargestGridSide, kLargestGridSide) + "); -o cannot store it");
+    if (out.puz) made.record.fileName = upperCased(programFileName(pathOf(*out.puz, static_cast<int>(i) + 1, count)));
+    // No seed for a single puzzle's key: the key of a puzzle file exported
+    // later names none, and the two give the same pages. A set's keys name
+    // each puzzle's seed.
+    puzzles.push_back({made.record, count == 1 ? std::nullopt : std::optional(made.seed), request.directions});
+  }
+  const int status = write(puzzles, {}, out);
+  for (size_t i = 0; i < set.size(); ++i) note(o, ofPuzzle(i) + "seed " + std::to_string(set[i].seed));
   return status;
 }
 
@@ -317,10 +371,24 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
   make->add_option("-f,--fill", o.fill, "Percentage of the grid the words fill, 1 to 999 (default 80)")
       ->type_name("PERCENT");
   make->add_option("-s,--seed", o.seed, "Seed of the random draws (default from the clock)")->type_name("N");
+  make->add_option("--count", o.count,
+                   "Puzzles of the same words, 1 to 100, with the seeds after one another (default 1)")
+      ->type_name("N");
   make->add_option("-o,--out", o.out.puz, "Write the program's puzzle file")->type_name("FILE.PUZ");
+  make->add_option("--size", o.size, "Fix the grid: columns x rows, each 2 to 40 (default from the fill)")
+      ->type_name("COLSxROWS");
   addOutputOptions(*make, o);
   make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
   make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid");
+  CLI::Option* directions =
+      make->add_option("--directions", o.directions,
+                       "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, "
+                       "up, down-left, up-right (default all)")
+          ->type_name("LIST");
+  make->add_option("--level", o.level, "Directions by level: 1 right and down, 2 also down-right and up-right, "
+                                         "3 all eight (default)")
+      ->type_name("1|2|3")
+      ->excludes(directions);
   make->add_option("--tries", o.tries, "Searches in all while the search ends Not Possible (default 1)")
       ->type_name("N");
 

@@ -9,14 +9,9 @@
 
 namespace qx {
 
-namespace {
-
-// Each puzzle's own file: the path as given for one puzzle, else numbered.
 std::string pathOf(const std::string& path, int number, int count) {
   return count == 1 ? path : numberedName(path, number);
 }
-
-}  // namespace
 
 std::vector<std::string> OutputPaths(const OutputRequest& o, int count) {
   std::vector<std::string> paths;
@@ -49,6 +44,7 @@ void WriteOutputs(const std::vector<PuzzleToWrite>& puzzles, const OutputRequest
     for (const PuzzleToWrite& w : puzzles) {
       finished.push_back(finishedPuzzleOf(w.record));
       finished.back().seed = w.seed;
+      finished.back().directions = directionNumbers(w.directions);
     }
     if (o.pdf) add(*o.pdf, renderPdfSet(finished, o.sheet, o.key, o.perPage, o.creationDate));
     if (o.json) add(*o.json, count == 1 ? renderJson(finished.front()) : renderJson(finished));

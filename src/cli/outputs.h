@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "export/renderers.h"
 #include "files/puzzle_file_format.h"
 #include "platform/files.h"
@@ -25,10 +26,12 @@ struct OutputRequest {
   bool sheets() const { return pdf || svg || text || json; }
 };
 
-// A puzzle to write, with the seed that made it where its key should name it.
+// A puzzle to write, with the seed that made it where its key should name
+// it, and the ways its words were allowed to run.
 struct PuzzleToWrite {
   PuzzleFileRecord record;
   std::optional<uint32_t> seed;
+  engine::DirectionSet directions = engine::DirectionSet::all();
 };
 
 // A file that could not be written (or read), with its error number.
@@ -36,6 +39,10 @@ struct FileFailure {
   std::string path;
   int code;
 };
+
+// The file of puzzle `number` (from 1) of `count` where each has its own:
+// the path as given for one puzzle, else numbered.
+std::string pathOf(const std::string& path, int number, int count);
 
 // The paths a request writes for `count` puzzles, the keys' SVGs included.
 // Several puzzles share one PDF and one JSON (an array); each has its own

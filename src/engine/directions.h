@@ -65,6 +65,7 @@ class DirectionSet {
     return DirectionSet(bits);
   }
   constexpr bool contains(Direction d) const { return (bits_ & bit(d)) != 0; }
+  constexpr DirectionSet with(Direction d) const { return DirectionSet(bits_ | bit(d)); }
   constexpr bool operator==(const DirectionSet&) const = default;
 
  private:

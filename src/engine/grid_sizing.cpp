@@ -39,4 +39,13 @@ GridSize gridSizeFor(const WordMeasures& words, int fillPercent, int mostSide) {
   return {std::min(cols, mostSide), std::min(rows, mostSide)};
 }
 
+std::optional<GridSize> nextLargerGrid(GridSize size, int mostSide) {
+  if (size.cols >= mostSide && size.rows >= mostSide) return std::nullopt;
+  if (size.cols >= mostSide || (size.rows < size.cols && size.rows < mostSide))
+    ++size.rows;
+  else
+    ++size.cols;
+  return size;
+}
+
 }  // namespace qx::engine

@@ -1,6 +1,7 @@
 // The grid's size from the words and the share of its area they should fill.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,10 @@ WordMeasures measureWords(const std::vector<std::string>& words);
 // columns when equal), until its area reaches letters / (fillPercent / 100),
 // then cuts each side to mostSide. A fill of 0 or less gives the largest grid.
 GridSize gridSizeFor(const WordMeasures& words, int fillPercent, int mostSide = kMostGridSide);
+
+// One step further along the same growth: the smaller side grows (the
+// columns when equal), or the other where that one is at mostSide; none
+// when both are.
+std::optional<GridSize> nextLargerGrid(GridSize size, int mostSide = kMostGridSide);
 
 }  // namespace qx::engine

@@ -217,6 +217,13 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const s
 
 }  // namespace
 
+std::vector<int> directionNumbers(engine::DirectionSet directions) {
+  std::vector<int> numbers;
+  for (const engine::DirectionInfo& d : engine::kDirections)
+    if (directions.contains(d.direction)) numbers.push_back(d.number);
+  return numbers;
+}
+
 FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
   const int n = r.wordCount;
   const int cols = r.gridCols;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "files/puzzle_file_format.h"
 
 namespace qx {
@@ -20,6 +21,9 @@ struct PlacedWord {
 
 // The directions as the placers number them, 1 to 8: every way a word may run.
 inline const std::vector<int> kAllDirections = {1, 2, 3, 4, 5, 6, 7, 8};
+
+// The numbers of the directions in a set, in the order of their numbers.
+std::vector<int> directionNumbers(engine::DirectionSet directions);
 
 struct FinishedPuzzle {
   std::string title;               // CP437 bytes

@@ -5,9 +5,11 @@
 #include "engine/contained_words.h"
 #include "engine/grid_sizing.h"
 #include "engine/word_order.h"
+#include "platform/cp437.h"
 #include "platform/random.h"
 #include "puzzle/puzzle_values.h"
 #include "state/state_types.h"
+#include "words/sort_words.h"
 
 namespace qx {
 
@@ -81,18 +83,36 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
   MakeResult result;
   const std::vector<std::string> entered = wordsToPlace(r, result);
   const std::vector<std::string> ordered = engine::searchOrder(entered);
-  const engine::GridSize size = engine::gridSizeFor(engine::measureWords(ordered), r.fill, kLargestGridSide);
-  result.firstSeed = r.seed;
-  result.gridCols = static_cast<int16_t>(size.cols);
-  result.gridRows = static_cast<int16_t>(size.rows);
+  const engine::WordMeasures measures = engine::measureWords(ordered);
+  const engine::GridSize largest = r.size.value_or(engine::GridSize{r.mostSide, r.mostSide});
+  result.firstSeed = result.seed = r.seed;
+  result.letters = measures.letters;
+  result.largestCols = static_cast<int16_t>(largest.cols);
+  result.largestRows = static_cast<int16_t>(largest.rows);
+  // What no search can change is answered at once.
+  if (measures.longest > std::max(largest.cols, largest.rows)) {
+    result.end = MakeResult::entryTooLong;
+    result.longestWord = ordered.front();
+    return result;
+  }
+  if (measures.letters > largest.cols * largest.rows) {
+    result.end = MakeResult::tooManyLetters;
+    return result;
+  }
+  engine::GridSize size = r.size.value_or(engine::gridSizeFor(measures, r.fill, r.mostSide));
 
+  engine::SearchSettings settings;
+  settings.directions = r.directions;
+  settings.candidateBudget = kSearchCandidateBudget;
   ProgressObserver progress(tick);
   bool haveKept = false;  // a finished puzzle with copies, kept in case no later search does better
-  int notPossible = 0, withCopies = 0;
+  int notPossible = 0, withCopies = 0, spentAtSize = 0;
   for (uint32_t seed = r.seed;; ++seed) {
     SeededRandom random;
     random.seed(seed);
-    const engine::SearchResult search = engine::search(ordered, size, {}, random, progress, stop);
+    result.gridCols = static_cast<int16_t>(size.cols);
+    result.gridRows = static_cast<int16_t>(size.rows);
+    const engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
     progress.searched(search);
     if (!haveKept) result.seed = seed;
 
@@ -100,9 +120,23 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
       result.end = MakeResult::stopped;
       break;
     }
-    if (search.end != engine::SearchEnd::made) {
+    if (search.end == engine::SearchEnd::budgetSpent) {
+      if (++spentAtSize < kSeedsPerGridSize) continue;
+      const std::optional<engine::GridSize> larger =
+          r.size ? std::nullopt : engine::nextLargerGrid(size, r.mostSide);
+      if (larger) {
+        size = *larger;
+        spentAtSize = 0;
+        continue;
+      }
+      if (spentAtSize < r.tries) continue;
+      result.end = haveKept ? MakeResult::made : MakeResult::budgetSpent;
+      break;
+    }
+    if (search.end == engine::SearchEnd::notPossible) {
       if (++notPossible < r.tries) continue;
       result.end = haveKept ? MakeResult::made : MakeResult::notPossible;
+      result.gridCouldGrow = !r.size && engine::nextLargerGrid(size, r.mostSide).has_value();
       break;
     }
     engine::Grid grid = search.grid;
@@ -124,13 +158,70 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
   return result;
 }
 
-std::string notPossibleMessage(const MakeResult& r) {
-  const std::string seeds = r.seed == r.firstSeed
-                                ? "seed " + std::to_string(r.seed)
-                                : "seeds " + std::to_string(r.firstSeed) + " to " + std::to_string(r.seed);
-  return "Not Possible: the words do not fit in the grid of " + std::to_string(r.gridCols) + " x " +
-         std::to_string(r.gridRows) + " (columns x rows) with " + seeds +
-         "; a lower fill gives a larger grid";
+std::optional<std::string> keptToTheProgramsLimits(MakeRequest& r) {
+  const std::string refused = "the interactive program ";
+  if (r.words.size() > static_cast<size_t>(kSortScreenSlots))
+    return refused + "holds at most " + std::to_string(kSortScreenSlots) + " words; the list has " +
+           std::to_string(r.words.size());
+  for (const std::string& w : r.words)
+    if (w.size() > static_cast<size_t>(kLargestGridSide))
+      return refused + "holds words of at most " + std::to_string(kLargestGridSide) + " letters; " +
+             cp437ToUtf8(w) + " has " + std::to_string(w.size());
+  if (r.size && (r.size->cols > kLargestGridSide || r.size->rows > kLargestGridSide))
+    return refused + "holds grids of at most " + std::to_string(kLargestGridSide) + " x " +
+           std::to_string(kLargestGridSide);
+  r.mostSide = kLargestGridSide;
+  return std::nullopt;
+}
+
+std::string gridSizeText(int cols, int rows) { return std::to_string(cols) + " x " + std::to_string(rows); }
+
+std::string notMadeMessage(const MakeRequest& request, const MakeResult& result) {
+  const std::string seeds = result.seed == result.firstSeed ? "seed " + std::to_string(result.seed)
+                                                            : "seeds " + std::to_string(result.firstSeed) +
+                                                                  " to " + std::to_string(result.seed);
+  const bool fixed = request.size.has_value();
+  std::vector<std::string> remedies;
+  if (fixed && (request.size->cols < engine::kMostGridSide || request.size->rows < engine::kMostGridSide))
+    remedies.push_back("a larger --size");
+  if (!fixed && request.mostSide < engine::kMostGridSide)  // by -o
+    remedies.push_back("no -o (the grid may then grow to " +
+                       gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")");
+  remedies.push_back("fewer or shorter words");
+  if (result.end == MakeResult::tooManyLetters) remedies.push_back("a class set of two lists");
+  std::string help;
+  for (size_t i = 0; i < remedies.size(); ++i)
+    help += (i == 0 ? "" : i + 1 == remedies.size() ? ", or " : ", ") + remedies[i];
+  help += " would help";
+  const std::string largest = gridSizeText(result.largestCols, result.largestRows);
+  const std::string grid = gridSizeText(result.gridCols, result.gridRows) + " (columns x rows)";
+  switch (result.end) {
+    case MakeResult::entryTooLong:
+      return cp437ToUtf8(result.longestWord) + " has " + std::to_string(result.longestWord.size()) +
+             " letters, more than the wider side of the grid of " + largest + "; " + help;
+    case MakeResult::tooManyLetters:
+      return "the words hold " + std::to_string(result.letters) + " letters, more than the " +
+             std::to_string(result.largestCols * result.largestRows) + " cells of the grid of " + largest + "; " +
+             help;
+    case MakeResult::budgetSpent:
+      return "Not Possible: no search found a place for every word in the grid of " + grid + " with " + seeds +
+             ", each within " + std::to_string(kSearchCandidateBudget) + " candidates; " + help;
+    default:
+      return "Not Possible: the words do not fit in the grid of " + grid + " with " + seeds + "; " +
+             (result.gridCouldGrow ? "a lower fill gives a larger grid" : help);
+  }
+}
+
+std::vector<MakeResult> MakeSet(const MakeRequest& request, int count, const SearchTick& tick,
+                                engine::StopRequest stop) {
+  std::vector<MakeResult> set;
+  MakeRequest next = request;
+  while (static_cast<int>(set.size()) < count) {
+    set.push_back(MakeHeadless(next, tick, stop));
+    if (set.back().end != MakeResult::made) break;
+    next.seed = set.back().seed + 1;
+  }
+  return set;
 }
 
 }  // namespace qx

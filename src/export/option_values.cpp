@@ -33,6 +33,35 @@ TitleValue titleValue(std::string_view typed) {
   return {std::move(title), {}};
 }
 
+std::optional<std::vector<engine::Direction>> directionList(std::string_view text) {
+  std::vector<engine::Direction> list;
+  for (;;) {
+    const size_t comma = text.find(',');
+    const std::optional<engine::Direction> d = engine::directionNamed(text.substr(0, comma));
+    if (!d) return std::nullopt;
+    if (std::find(list.begin(), list.end(), *d) == list.end()) list.push_back(*d);
+    if (comma == std::string_view::npos) return list;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+engine::DirectionSet levelDirections(int level) {
+  using engine::Direction;
+  if (level <= 1) return engine::DirectionSet::only({Direction::right, Direction::down});
+  if (level == 2)
+    return engine::DirectionSet::only({Direction::right, Direction::down, Direction::downRight, Direction::upRight});
+  return engine::DirectionSet::all();
+}
+
+std::optional<engine::GridSize> gridSizeNamed(std::string_view text) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto side = [](std::string_view digits) { return wholeNumber(digits, kLeastFixedSide, engine::kMostGridSide); };
+  const std::optional<uint64_t> cols = side(text.substr(0, x)), rows = side(text.substr(x + 1));
+  if (!cols || !rows) return std::nullopt;
+  return engine::GridSize{static_cast<int>(*cols), static_cast<int>(*rows)};
+}
+
 std::optional<Paper> paperNamed(std::string_view text) {
   const std::string name = upperCased(std::string(text));
   if (name == "A4") return Paper::A4;

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/directions.h"
+#include "engine/grid_sizing.h"
 #include "export/renderers.h"
 
 namespace qx {
@@ -15,6 +18,12 @@ namespace qx {
 inline constexpr int kLeastFill = 1, kMostFill = 999;
 inline constexpr uint32_t kMostSeed = UINT32_MAX;
 inline constexpr int kMostTries = 10000;
+// The directions by level: 1 across and down, 2 also the two diagonals to
+// the right going down and up, 3 all eight (the program's own).
+inline constexpr int kLeastLevel = 1, kMostLevel = 3, kDefaultLevel = kMostLevel;
+// A grid fixed by its size has from kLeastFixedSide to engine::kMostGridSide
+// cells a side.
+inline constexpr int kLeastFixedSide = 2;
 
 // The date stamped into a PDF when nothing gives one: 1991-04-07 00:00 UTC.
 inline constexpr long long kFixedCreationDate = 670982400;
@@ -29,6 +38,21 @@ struct TitleValue {
   std::string problem;
 };
 TitleValue titleValue(std::string_view typed);
+
+// Direction names as the JSON writes them, separated by commas ("right,down"),
+// in any order, a name given twice counted once.
+std::optional<std::vector<engine::Direction>> directionList(std::string_view text);
+
+// Why a list of directions must name right.
+inline constexpr char kDirectionsNeedRight[] =
+    "the list needs right, since the first word runs along the bottom row from left to right";
+
+// The directions of a level from kLeastLevel to kMostLevel.
+engine::DirectionSet levelDirections(int level);
+
+// Columns and rows as "COLSxROWS" ("12x10", "X" in any case), each side from
+// kLeastFixedSide to engine::kMostGridSide.
+std::optional<engine::GridSize> gridSizeNamed(std::string_view text);
 
 // "a4" or "letter", in any letter case.
 std::optional<Paper> paperNamed(std::string_view text);

@@ -39,33 +39,46 @@ Answer withHeader(Answer a, std::string name, std::string value) {
   return a;
 }
 
-// The make stops at the request's time budget: the progress tick, called
-// now and then during the search, raises the stop request once it is spent.
-MakeResult makeWithBudget(const PuzzleJob& job) {
+MakeRequest makeRequestOf(const PuzzleJob& job) {
   const PuzzleSettings& s = job.settings;
   MakeRequest r;
   r.words = s.words;
   r.title = s.title;
   if (s.fill) r.fill = static_cast<int16_t>(*s.fill);
+  r.size = s.size;
+  r.directions = directionsOf(s);
   r.seed = job.seed;
+  return r;
+}
+
+// The set stops at the request's time budget: the progress tick, called
+// now and then during the search, raises the stop request once it is spent.
+std::vector<MakeResult> makeWithBudget(const MakeRequest& request, const PuzzleJob& job) {
   std::atomic<bool> outOfTime{false};
   const int64_t deadline = steadyMilliseconds() + job.searchBudgetMs;
-  return MakeHeadless(
-      r,
+  return MakeSet(
+      request, job.output == PuzzleJob::puz ? 1 : job.settings.count,
       [&](uint64_t, uint64_t) {
         if (steadyMilliseconds() >= deadline) outOfTime.store(true, std::memory_order_relaxed);
       },
       engine::StopRequest(outOfTime));
 }
 
-Json puzzleJson(const FinishedPuzzle& p, const MakeResult& made, Paper paper) {
+SheetOptions sheetOptionsOf(const PuzzleSettings& s) {
+  SheetOptions options(s.paper);
+  options.lowercase = s.lowercase;
+  options.nameLine = s.nameLine;
+  return options;
+}
+
+Json puzzleJson(const FinishedPuzzle& p, const MakeResult& made, const SheetOptions& options) {
   Json doc = Json::parse(renderJson(p));
   doc["seed"] = made.seed;
   Json leftOut = Json::array();
   for (const std::string& w : made.leftOut) leftOut.push_back(w);
   doc["leftOut"] = std::move(leftOut);
-  doc["svg"] = renderSvg(p, paper, false);
-  doc["keySvg"] = renderSvg(p, paper, true);
+  doc["svg"] = renderSvg(p, options, false);
+  doc["keySvg"] = renderSvg(p, options, true);
   return doc;
 }
 
@@ -111,7 +124,6 @@ std::variant<Answer, PuzzleJob> readRequest(const Request& r) {
     auto read = readSettings(r.body);
     if (auto* problem = std::get_if<SettingsProblem>(&read)) return errorAnswer(400, *problem);
     PuzzleSettings& settings = std::get<PuzzleSettings>(read);
-    if (auto unavailable = unavailableSetting(settings)) return errorAnswer(400, *unavailable);
     const uint32_t seed = settings.seed.value_or(r.clockSeed);
     return PuzzleJob{route.output, std::move(settings), seed, r.searchBudgetMs};
   }
@@ -119,23 +131,35 @@ std::variant<Answer, PuzzleJob> readRequest(const Request& r) {
 }
 
 Answer makePuzzle(const PuzzleJob& job) {
-  MakeResult made = makeWithBudget(job);
-  if (made.end == MakeResult::stopped)
+  MakeRequest request = makeRequestOf(job);
+  // A puzzle file holds what the interactive program can show.
+  if (job.output == PuzzleJob::puz)
+    if (std::optional<std::string> problem = keptToTheProgramsLimits(request)) return errorAnswer(400, *problem);
+  std::vector<MakeResult> set = makeWithBudget(request, job);
+  const MakeResult& last = set.back();
+  if (last.end == MakeResult::stopped)
     return errorAnswer(422,
                        "the search stopped at its time budget of " + std::to_string(job.searchBudgetMs) +
                            " ms without a puzzle; fewer or shorter words, or a lower fill, make it quicker");
-  if (made.end == MakeResult::notPossible) return errorAnswer(422, notPossibleMessage(made));
+  if (last.end != MakeResult::made) return errorAnswer(422, notMadeMessage(request, last));
   try {
-    const PuzzleJob::Output output = job.output;
-    if (output == PuzzleJob::puz) {
+    if (job.output == PuzzleJob::puz) {
+      MakeResult& made = set.front();
       made.record.fileName = kPuzzleFileName;
       return attachment("application/octet-stream", writePuzzleFile(made.record), kPuzzleFileName);
     }
-    const FinishedPuzzle p = finishedPuzzleOf(made.record);
-    if (output == PuzzleJob::pdf)
+    const SheetOptions options = sheetOptionsOf(job.settings);
+    std::vector<FinishedPuzzle> finished;
+    for (const MakeResult& made : set) {
+      finished.push_back(finishedPuzzleOf(made.record));
+      finished.back().directions = directionNumbers(request.directions);
+      // A set's keys name each puzzle's seed, as the command line's do.
+      if (set.size() > 1) finished.back().seed = made.seed;
+    }
+    if (job.output == PuzzleJob::pdf)
       return attachment("application/pdf",
-                        renderPdf(p, job.settings.paper, job.settings.key, kFixedCreationDate), "puzzle.pdf");
-    return Answer{200, kJsonType, jsonText(puzzleJson(p, made, job.settings.paper)), {}};
+                        renderPdfSet(finished, options, job.settings.key, 1, kFixedCreationDate), "puzzle.pdf");
+    return Answer{200, kJsonType, jsonText(puzzleJson(finished.front(), set.front(), options)), {}};
   } catch (const PlatformError& e) {
     return errorAnswer(500, "cannot render the puzzle (error " + std::to_string(e.code) + ")");
   }

@@ -5,8 +5,9 @@
 #include <string>
 #include <type_traits>
 
-#include "export/option_values.h"
 #include "engine/directions.h"
+#include "export/headless_make.h"
+#include "export/option_values.h"
 #include "export/sheet_text.h"
 #include "words/word_list_file.h"
 
@@ -15,12 +16,6 @@ namespace qx::web {
 namespace {
 
 using Json = nlohmann::json;
-
-// Limits of settings the command line does not have yet; its own, when it
-// has them, take their place.
-inline constexpr int kLeastSide = 2, kMostSide = 40;
-inline constexpr int kMostLevel = 3;  // all directions
-inline constexpr int kMostCount = 100;
 
 enum class Kind { text, wholeNumber, flag, names };
 
@@ -68,16 +63,6 @@ Problem keep(const Json& v, PuzzleSettings& s) {
   return {};
 }
 
-// "15x12": columns, then rows.
-std::optional<GridSize> gridSizeNamed(std::string_view text) {
-  const size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) return std::nullopt;
-  const auto cols = wholeNumber(text.substr(0, x), kLeastSide, kMostSide);
-  const auto rows = wholeNumber(text.substr(x + 1), kLeastSide, kMostSide);
-  if (!cols || !rows) return std::nullopt;
-  return GridSize{static_cast<int>(*cols), static_cast<int>(*rows)};
-}
-
 const Setting kSettings[] = {
     {"words", Kind::text, 0, 0,
      [](const Json& v, PuzzleSettings& s) -> Problem {
@@ -100,26 +85,29 @@ const Setting kSettings[] = {
      [](const Json& v, PuzzleSettings& s) -> Problem {
        s.size = gridSizeNamed(v.get_ref<const std::string&>());
        if (!s.size)
-         return problem("size", "columns x rows, as 15x12, each from " + std::to_string(kLeastSide) + " to " +
-                                    std::to_string(kMostSide));
+         return problem("size", "columns x rows, as 15x12, each from " + std::to_string(kLeastFixedSide) +
+                                    " to " + std::to_string(engine::kMostGridSide));
        return {};
      }},
-    {"level", Kind::wholeNumber, 1, kMostLevel, keep<&PuzzleSettings::level>},
+    {"level", Kind::wholeNumber, kLeastLevel, kMostLevel, keep<&PuzzleSettings::level>},
     {"directions", Kind::names, 0, 0,
      [](const Json& v, PuzzleSettings& s) -> Problem {
-       const std::vector<std::string> known = allDirectionNames();
-       std::vector<std::string> names;
+       std::vector<engine::Direction> named;
        for (const Json& name : v) {
          const std::string& n = name.get_ref<const std::string&>();
-         if (std::find(known.begin(), known.end(), n) == known.end())
-           return problem("directions", "\"" + printableText(n) +
-                                            "\" is not a direction; the directions are " + listed(known));
-         if (std::find(names.begin(), names.end(), n) != names.end())
+         const std::optional<engine::Direction> d = engine::directionNamed(n);
+         if (!d)
+           return problem("directions", "\"" + printableText(n) + "\" is not a direction; the directions are " +
+                                            listed(allDirectionNames()));
+         if (std::find(named.begin(), named.end(), *d) != named.end())
            return problem("directions", "\"" + n + "\" is named twice");
-         names.push_back(n);
+         named.push_back(*d);
        }
-       if (names.empty()) return problem("directions", "at least one direction");
-       s.directions = std::move(names);
+       if (std::find(named.begin(), named.end(), engine::Direction::right) == named.end())
+         return problem("directions", kDirectionsNeedRight);
+       engine::DirectionSet set = engine::DirectionSet::only({});
+       for (engine::Direction d : named) set = set.with(d);
+       s.directions = set;
        return {};
      }},
     {"lowercase", Kind::flag, 0, 0, keep<&PuzzleSettings::lowercase>},
@@ -131,7 +119,7 @@ const Setting kSettings[] = {
        s.paper = *paper;
        return {};
      }},
-    {"count", Kind::wholeNumber, 1, kMostCount, keep<&PuzzleSettings::count>},
+    {"count", Kind::wholeNumber, 1, kMostSetPuzzles, keep<&PuzzleSettings::count>},
     {"key", Kind::flag, 0, 0, keep<&PuzzleSettings::key>},
     {"seed", Kind::wholeNumber, 0, kMostSeed, keep<&PuzzleSettings::seed>},
 };
@@ -186,19 +174,9 @@ std::variant<PuzzleSettings, SettingsProblem> readSettings(std::string_view body
   return s;
 }
 
-std::optional<SettingsProblem> unavailableSetting(const PuzzleSettings& s) {
-  const auto allDirections = [&] {
-    if (s.level) return *s.level == kMostLevel;
-    if (!s.directions) return true;
-    return s.directions->size() == static_cast<size_t>(engine::kDirectionCount);
-  };
-  if (s.size) return problem("size", "a grid of a size of its own is not available yet");
-  if (!allDirections())
-    return problem(s.level ? "level" : "directions", "words in only some directions are not available yet");
-  if (s.lowercase) return problem("lowercase", "lowercase letters are not available yet");
-  if (s.nameLine) return problem("nameLine", "a name line is not available yet");
-  if (s.count > 1) return problem("count", "class sets are not available yet");
-  return {};
+engine::DirectionSet directionsOf(const PuzzleSettings& s) {
+  if (s.directions) return *s.directions;
+  return levelDirections(s.level.value_or(kDefaultLevel));
 }
 
 }  // namespace qx::web

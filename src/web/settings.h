@@ -10,22 +10,19 @@
 #include <variant>
 #include <vector>
 
+#include "engine/directions.h"
+#include "engine/grid_sizing.h"
 #include "export/renderers.h"
 
 namespace qx::web {
-
-struct GridSize {
-  int cols = 0, rows = 0;
-  bool operator==(const GridSize&) const = default;
-};
 
 struct PuzzleSettings {
   std::vector<std::string> words;  // upper-cased, in the order typed
   std::string title;               // code page 437
   std::optional<int> fill;         // none: the command line's default
-  std::optional<GridSize> size;
-  std::optional<int> level;                            // 1 to 3
-  std::optional<std::vector<std::string>> directions;  // names as the JSON writes them
+  std::optional<engine::GridSize> size;  // fixed; none: from the words and the fill
+  std::optional<int> level;              // kLeastLevel to kMostLevel
+  std::optional<engine::DirectionSet> directions;  // named one by one; right among them
   bool lowercase = false, nameLine = false, key = false;
   Paper paper = Paper::A4;
   int count = 1;
@@ -43,8 +40,7 @@ struct SettingsProblem {
 // The settings of a request body, or its first problem.
 std::variant<PuzzleSettings, SettingsProblem> readSettings(std::string_view body);
 
-// The first setting asked for that the program cannot make yet, as a
-// problem; none when all can be made.
-std::optional<SettingsProblem> unavailableSetting(const PuzzleSettings& settings);
+// The directions the settings ask for: a level's, the named ones, or all.
+engine::DirectionSet directionsOf(const PuzzleSettings& settings);
 
 }  // namespace qx::web

@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "state/state_types.h"
-#include "words/sort_words.h"
+#include "engine/grid.h"
 
 namespace qx {
 
-inline constexpr int kMostWordLetters = kLargestGridSide;
-inline constexpr int kMostWordsToPlace = kSortScreenSlots;  // what the sorting screen and a sheet hold
+// A word fits the largest grid the engine makes; a sheet holds the list.
+inline constexpr int kMostWordLetters = engine::kMostGridSide;
+inline constexpr int kMostWordsToPlace = 150;
 // A word list longer than this is no word list (notes included, it is far
-// beyond 95 words of 19 letters).
+// beyond 150 words of 40 letters).
 inline constexpr uint64_t kMostWordListBytes = 1 << 20;
 
 struct WordListProblem {

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +33,16 @@ std::vector<std::string> fileLines(const std::string& bytes) {
   for (size_t pos = 0, end; (end = bytes.find("\r\n", pos)) != std::string::npos; pos = end + 2)
     lines.push_back(bytes.substr(pos, end - pos));
   return lines;
+}
+
+// n words of `length` letters, none inside another: two letters that
+// count in base 26, then "z"s.
+std::string distinctWords(int n, int length) {
+  std::string text;
+  for (int i = 0; i < n; ++i)
+    text += std::string{static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)} +
+            std::string(length - 2, 'z') + "\n";
+  return text;
 }
 
 struct BadInput {
@@ -78,11 +90,66 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        words("# pets\n\ncat caf\xC3\xA9\n"),
        2,
        line("words.txt:3: \"caf\xC3\xA9\" holds a character other than the letters A to Z")},
-      {"a word over 19 letters",
+      {"a word over 40 letters",
        {"make", "-w", "words.txt"},
-       words("cat\nantidisestablishment"),
+       words("cat\n" + std::string(41, 'q')),
        2,
-       line("words.txt:2: \"antidisestablishment\" has 20 letters; a word has at most 19")},
+       line("words.txt:2: \"" + std::string(40, 'q') + "...\" has 41 letters; a word has at most 40")},
+      {"a size out of range",
+       {"make", "-w", "words.txt", "--size", "41x10"},
+       words("cat"),
+       2,
+       line("--size 41x10: the size is COLSxROWS, each side from 2 to 40")},
+      {"a size of one number",
+       {"make", "-w", "words.txt", "--size", "12"},
+       words("cat"),
+       2,
+       line("--size 12: the size is COLSxROWS, each side from 2 to 40")},
+      {"a puzzle file of more words than the program holds",
+       {"make", "-w", "words.txt", "-o", "big.puz"},
+       words(distinctWords(96, 3)),
+       2,
+       line("-o: the interactive program holds at most 95 words; the list has 96")},
+      {"a puzzle file of a word longer than the program holds",
+       {"make", "-w", "words.txt", "-o", "big.puz"},
+       words("cat " + std::string(20, 'q')),
+       2,
+       line("-o: the interactive program holds words of at most 19 letters; " + std::string(20, 'Q') + " has 20")},
+      {"a puzzle file of a grid larger than the program holds",
+       {"make", "-w", "words.txt", "-o", "big.puz", "--size", "20x12"},
+       words("cat"),
+       2,
+       line("-o: the interactive program holds grids of at most 19 x 19")},
+      {"more letters than cells, at once",
+       {"make", "-w", "words.txt", "--size", "5x2"},
+       words("cats dogs mice"),
+       1,
+       line("the words hold 12 letters, more than the 10 cells of the grid of 5 x 2; a larger --size, fewer or "
+            "shorter words, or a class set of two lists would help")},
+      {"more letters than the program's largest grid, with -o",
+       {"make", "-w", "words.txt", "-o", "big.puz"},
+       words(distinctWords(40, 10)),
+       1,
+       line("the words hold 400 letters, more than the 361 cells of the grid of 19 x 19; no -o (the grid may then "
+            "grow to 40 x 40), fewer or shorter words, or a class set of two lists would help")},
+      {"an entry longer than the grid's wider side",
+       {"make", "-w", "words.txt", "--size", "6x5"},
+       words("cat elephant"),
+       1,
+       line("ELEPHANT has 8 letters, more than the wider side of the grid of 6 x 5; a larger --size, or fewer or "
+            "shorter words would help")},
+      {"a fixed grid never suggests a lower fill",
+       {"make", "-w", "words.txt", "-s", "5", "--size", "5x4"},
+       words("abc def ghi jkl mno"),
+       1,
+       line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a larger "
+            "--size, or fewer or shorter words would help")},
+      {"nor does the largest grid",
+       {"make", "-w", "words.txt", "-s", "5", "--size", "40x40"},
+       words("abc def ghi jkl mno"),
+       1,
+       line("Not Possible: the words do not fit in the grid of 40 x 40 (columns x rows) with seed 5; fewer or "
+            "shorter words would help")},
       {"an empty list",
        {"make", "-w", "words.txt"},
        words("# nothing yet\n"),
@@ -140,6 +207,50 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        words("cat"),
        2,
        line("--title Forty characters of a title for the pets: a title has at most 39 characters")},
+      {"a direction list without right",
+       {"make", "-w", "words.txt", "--directions", "down,up"},
+       words("cat"),
+       2,
+       line("--directions down,up: the list needs right, since the first word runs along the bottom row from "
+            "left to right")},
+      {"an unknown direction",
+       {"make", "-w", "words.txt", "--directions", "right,across"},
+       words("cat"),
+       2,
+       line("--directions right,across: a list of direction names separated by commas, of these: right, down, "
+            "down-right, up-left, left, up, down-left, up-right")},
+      {"an empty name in a direction list",
+       {"make", "-w", "words.txt", "--directions", "right,,down"},
+       words("cat"),
+       2,
+       {},
+       "qx_grid: --directions right,,down: a list of direction names"},
+      {"a level beyond 3",
+       {"make", "-w", "words.txt", "--level", "4"},
+       words("cat"),
+       2,
+       line("--level 4: the level is 1 to 3")},
+      {"a level and a list",
+       {"make", "-w", "words.txt", "--level", "1", "--directions", "right"},
+       words("cat"),
+       2,
+       line("--directions excludes --level" + usage)},
+      {"a set of no puzzles",
+       {"make", "-w", "words.txt", "--count", "0"},
+       words("cat"),
+       2,
+       line("--count 0: a set has 1 to 100 puzzles")},
+      {"a set of too many",
+       {"make", "-w", "words.txt", "--count", "101"},
+       words("cat"),
+       2,
+       line("--count 101: a set has 1 to 100 puzzles")},
+      {"a set names the puzzle not made",
+       {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf"},
+       words("abc def ghi jkl mno"),
+       1,
+       line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
+            "lower fill gives a larger grid")},
       {"an unknown paper",
        {"make", "-w", "words.txt", "--paper", "a5"},
        words("cat"),
@@ -418,23 +529,48 @@ TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
   EXPECT_EQ(r.files.content.count("demo.puz"), 0u);
 }
 
-// The long search of the benchmarks (the same words, fill and seed), seed
-// after seed so that it runs for minutes however fast the search becomes,
-// stopped by an interrupt after `after`; its standard error.
+TEST(CommandLine, ASearchThatSpendsItsBudgetGoesOnWithTheNextSeedsThenGrowsTheGrid) {
+  CliRun r;
+  r.files.content["words.txt"] = test::wordsNoSearchPlaces();
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "--size", "30x30", "--keep-contained"}), 1);
+  EXPECT_EQ(r.io.err, line("Not Possible: no search found a place for every word in the grid of 30 x 30 "
+                           "(columns x rows) with seeds 7 to 9, each within 400000 candidates; a larger --size, "
+                           "or fewer or shorter words would help"));
+  // Where the grid is not fixed, three seeds at each size, up to the largest.
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "-f", "200", "--keep-contained", "-q"}), 1);
+  EXPECT_TRUE(r.io.err.starts_with("qx_grid: Not Possible: no search found a place for every word in the grid of "
+                                   "40 x 40 (columns x rows) with seeds 7 to "))
+      << r.io.err;
+
+  // A list the program's largest grid cannot hold is made larger, and said so.
+  r.files.content["long.txt"] = test::dictionaryLikeWords(95, 3);
+  ASSERT_EQ(r.run({"make", "-w", "long.txt", "-s", "1", "--keep-contained", "--json", "p.json"}), 0) << r.io.err;
+  const auto json = nlohmann::json::parse(r.files.content.at("p.json"));
+  EXPECT_EQ(json["words"].size(), 95u);
+  EXPECT_GT(json["cols"].get<int>(), 19);
+  EXPECT_NE(r.io.err.find("x " + std::to_string(json["rows"].get<int>()) +
+                          " is larger than the interactive program holds (19 x 19); -o cannot store it"),
+            std::string::npos)
+      << r.io.err;
+}
+
+// A search that never ends by itself, in a fixed grid: seed after seed, each
+// spending its budget, so that it runs for minutes however fast the search
+// becomes, stopped by an interrupt after `after`; its standard error.
 std::string interruptedSearch(bool errIsTerminal, std::chrono::milliseconds after) {
   CliRun r;
   r.io.errIsTerminal = errIsTerminal;
-  r.files.content["words.txt"] = test::dictionaryLikeWords(test::kLongSearchWords, test::kLongSearchSeed);
+  r.files.content["words.txt"] = test::wordsNoSearchPlaces();
   std::thread interrupter([after] {
     std::this_thread::sleep_for(after);
     std::raise(SIGINT);
   });
   const int status =
-      r.run({"make", "-w", "words.txt", "-s", std::to_string(int(test::kLongSearchSeed)), "-f",
-             std::to_string(test::kLongSearchFill), "--keep-contained", "--tries", "10000", "-o", "c.puz"});
+      r.run({"make", "-w", "words.txt", "-s", std::to_string(int(test::kLongSearchSeed)), "--size", "30x30",
+             "--keep-contained", "--tries", "10000", "--pdf", "c.pdf"});
   interrupter.join();
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(r.files.content.count("c.puz"), 0u);
+  EXPECT_EQ(r.files.content.count("c.pdf"), 0u);
   return r.io.err;
 }
 
@@ -482,6 +618,78 @@ TEST(CommandLine, SheetOptionsSetTheTextSheetAndEveryOtherSheet) {
   ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "9", "--pdf", "usual.pdf", "--svg", "usual.svg"}), 0);
   EXPECT_NE(r.files.content.at("young.pdf"), r.files.content.at("usual.pdf"));
   EXPECT_NE(r.files.content.at("young.svg"), r.files.content.at("usual.svg"));
+}
+
+// The directions asked for are the only ones the words run in, over many
+// seeds, and the sheet and the JSON say which they are.
+TEST(CommandLine, DirectionsAndLevelsDecideWhichWaysWordsRun) {
+  const struct {
+    Args option;
+    std::set<std::string> ways;
+    std::string sentence;
+  } cases[] = {
+      {{"--level", "1"}, {"right", "down"}, "Words run across and down."},
+      {{"--level", "2"},
+       {"right", "down", "down-right", "up-right"},
+       "Words run across, down and diagonally up or down to the right."},
+      {{"--directions", "up,right"}, {"right", "up"}, "Words run across and up."},
+      {{"--level", "3"},
+       {"right", "down", "down-right", "up-left", "left", "up", "down-left", "up-right"},
+       "Words run across, down and diagonally, forwards and backwards."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sentence);
+    CliRun r;
+    r.files.content["words.txt"] = "lion tiger zebra camel horse sheep goat mouse snake eagle";
+    std::set<std::string> seen;
+    for (int seed = 0; seed < 40; ++seed) {
+      Args args = {"make", "-w", "words.txt", "-s", std::to_string(seed), "--json", "p.json", "--text", "p.txt"};
+      args.insert(args.end(), c.option.begin(), c.option.end());
+      ASSERT_EQ(r.run(args), 0) << r.io.err;
+      const auto json = nlohmann::json::parse(r.files.content.at("p.json"));
+      EXPECT_EQ(json["directions"].get<std::set<std::string>>(), c.ways);
+      for (const auto& w : json["words"]) seen.insert(w["direction"].get<std::string>());
+      EXPECT_NE(r.files.content.at("p.txt").find(c.sentence), std::string::npos);
+    }
+    EXPECT_TRUE(std::includes(c.ways.begin(), c.ways.end(), seen.begin(), seen.end()));
+    EXPECT_GE(seen.size(), 2u);
+  }
+}
+
+// A class set: the sheets, then the keys, each with its number, its title
+// and (the keys) its seed; the other outputs numbered, the JSON one array.
+TEST(CommandLine, ACountMakesAClassSetOfDifferentPuzzlesWithSeedsInARow) {
+  CliRun r;
+  r.files.content["words.txt"] = "lion tiger bear wolf fox zebra camel horse";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Animals", "-s", "10", "--count", "3", "--pdf", "set.pdf",
+                   "--key", "--json", "set.json", "--text", "set.txt", "-o", "SET.PUZ"}),
+            0)
+      << r.io.err;
+  EXPECT_EQ(r.io.err, line("puzzle 1: seed 10") + line("puzzle 2: seed 11") + line("puzzle 3: seed 12"));
+  const std::vector<std::string> pages =
+      test::pagesOf(test::popplerOutput("pdftotext", r.files.content.at("set.pdf")));
+  ASSERT_EQ(pages.size(), 6u);
+  for (int n = 1; n <= 3; ++n) {
+    const std::string& sheet = pages[n - 1];
+    const std::string& key = pages[n + 2];
+    EXPECT_NE(sheet.find("Animals"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Puzzle " + std::to_string(n)), std::string::npos) << sheet;
+    EXPECT_NE(key.find("Answer key, puzzle " + std::to_string(n)), std::string::npos) << key;
+    EXPECT_NE(key.find("Animals (seed " + std::to_string(9 + n) + ")"), std::string::npos) << key;
+  }
+  const auto json = nlohmann::json::parse(r.files.content.at("set.json"));
+  ASSERT_EQ(json.size(), 3u);
+  EXPECT_NE(json[0]["grid"], json[1]["grid"]);
+  EXPECT_NE(json[1]["grid"], json[2]["grid"]);
+  // Each numbered file is the puzzle its seed makes alone.
+  for (int n = 1; n <= 3; ++n) {
+    const std::string number = std::to_string(n);
+    ASSERT_EQ(r.run({"make", "-w", "words.txt", "-t", "Animals", "-s", std::to_string(9 + n), "--key", "--text", "one.txt",
+                     "-o", "SET-" + number + ".PUZ", "-q"}),
+              0);
+    EXPECT_EQ(r.files.content.at("set-" + number + ".txt"), r.files.content.at("one.txt"));
+  }
+  EXPECT_EQ(r.files.content.count("set.txt"), 0u);
 }
 
 TEST(CommandLine, ExportOfSeveralPuzzleFilesSharesOnePdfAndNumbersTheOtherFiles) {

@@ -31,14 +31,12 @@ int rowWith(const PtySession& session, std::string_view text) {
 }
 
 TEST(CommandLineJourney, CtrlCStopsALongSearchWhoseProgressLineIsThenErased) {
-  // The long search of the benchmarks: the same words, fill and seed, as
-  // typed (contained words kept, as that search keeps them), seed after
-  // seed, so that it runs for minutes however fast the search becomes.
-  PtySession session(
-      25, 80,
-      {"make", "-w", "-", "-s", std::to_string(int(test::kLongSearchSeed)), "-f",
-       std::to_string(test::kLongSearchFill), "--keep-contained", "--tries", "10000", "-o", "long.puz"});
-  session.send(test::dictionaryLikeWords(test::kLongSearchWords, test::kLongSearchSeed) + "\n");
+  // Words no search places, in a fixed grid, seed after seed, so that it
+  // runs for minutes however fast the search becomes.
+  PtySession session(25, 80,
+                     {"make", "-w", "-", "-s", std::to_string(int(test::kLongSearchSeed)), "--size", "30x30",
+                      "--keep-contained", "--tries", "10000", "--pdf", "long.pdf"});
+  session.send(test::wordsNoSearchPlaces());
   session.send(kCtrlD);  // the end of standard input, on a terminal
   ASSERT_TRUE(session.waitForText(0, "qx_grid: searching: "));
   const int row = rowWith(session, "qx_grid: searching: ");
@@ -54,7 +52,7 @@ TEST(CommandLineJourney, CtrlCStopsALongSearchWhoseProgressLineIsThenErased) {
   EXPECT_EQ(session.waitForExit(), 1);
   ASSERT_TRUE(session.waitForText(0, "qx_grid: stopped; nothing written"));
   EXPECT_EQ(rowWith(session, "searching"), 0);  // erased
-  EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "long.puz"));
+  EXPECT_FALSE(fs::exists(fs::path(session.dir()) / "long.pdf"));
   EXPECT_TRUE(session.terminalRestored());  // never changed
 }
 

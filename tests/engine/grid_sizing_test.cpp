@@ -49,5 +49,20 @@ TEST(GridSizing, GrowsTheSmallerSideThenCutsToTheLargestSideAsked) {
         << c.words.letters << " letters at " << c.fill << " percent up to " << c.mostSide;
 }
 
+TEST(GridSizing, TheNextLargerGridGrowsTheSmallerSideUpToTheLargest) {
+  struct Case {
+    GridSize from;
+    int mostSide;
+    std::optional<GridSize> next;
+  };
+  const Case cases[] = {
+      {{31, 30}, 40, GridSize{31, 31}}, {{31, 31}, 40, GridSize{32, 31}}, {{12, 3}, 40, GridSize{12, 4}},
+      {{40, 12}, 40, GridSize{40, 13}}, {{12, 40}, 40, GridSize{13, 40}}, {{19, 19}, 19, std::nullopt},
+      {{40, 40}, 40, std::nullopt},     {{19, 5}, 19, GridSize{19, 6}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(nextLargerGrid(c.from, c.mostSide), c.next) << c.from.cols << " x " << c.from.rows;
+}
+
 }  // namespace
 }  // namespace qx::engine

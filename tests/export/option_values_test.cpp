@@ -41,6 +41,29 @@ TEST(OptionValues, WholeNumbersWithinTheirBounds) {
   }
 }
 
+TEST(OptionValues, DirectionListsLevelsAndGridSizes) {
+  using engine::Direction;
+  using List = std::vector<Direction>;
+  EXPECT_EQ(directionList("right"), List{Direction::right});
+  EXPECT_EQ(directionList("down,right,down"), (List{Direction::down, Direction::right}));
+  EXPECT_EQ(directionList("up-left,down-left,up-right,down-right,left,up"),
+            (List{Direction::upLeft, Direction::downLeft, Direction::upRight, Direction::downRight, Direction::left,
+                  Direction::up}));
+  for (const char* bad : {"", "right,", ",right", "Right", "right, down", "diagonal"})
+    EXPECT_EQ(directionList(bad), std::nullopt) << bad;
+
+  EXPECT_EQ(levelDirections(1), engine::DirectionSet::only({Direction::right, Direction::down}));
+  EXPECT_EQ(levelDirections(2), engine::DirectionSet::only({Direction::right, Direction::down, Direction::downRight,
+                                                            Direction::upRight}));
+  EXPECT_EQ(levelDirections(kDefaultLevel), engine::DirectionSet::all());
+
+  EXPECT_EQ(gridSizeNamed("12x10"), (engine::GridSize{12, 10}));
+  EXPECT_EQ(gridSizeNamed("2X2"), (engine::GridSize{2, 2}));
+  EXPECT_EQ(gridSizeNamed("40x40"), (engine::GridSize{40, 40}));
+  for (const char* bad : {"1x5", "5x41", "12", "12x", "x10", "12x10x3", "12 x 10", "-3x4"})
+    EXPECT_EQ(gridSizeNamed(bad), std::nullopt) << bad;
+}
+
 TEST(OptionValues, PaperNamesInAnyCase) {
   EXPECT_EQ(paperNamed("a4"), Paper::A4);
   EXPECT_EQ(paperNamed("Letter"), Paper::Letter);

@@ -101,4 +101,11 @@ std::string dictionaryLikeWords(int count, double seed) {
   return words;
 }
 
+std::string wordsNoSearchPlaces() {
+  std::string words = dictionaryLikeWords(kLongSearchWords, kLongSearchSeed);
+  for (char& c : words)
+    if (c != ' ') c = static_cast<char>('A' + (c - 'A') % 13);
+  return words + "\nNOPQ RSTU VWXY ZNOP\n";
+}
+
 }  // namespace qx::test

@@ -68,4 +68,9 @@ inline constexpr double kLongSearchSeed = 5;
 inline constexpr int kLongSearchWords = 60;
 inline constexpr int kLongSearchFill = 80;
 
+// Words no search places, however long it runs: the long search's words
+// spelt with the letters A to M alone, then four words of the other letters,
+// which can cross none of them.
+std::string wordsNoSearchPlaces();
+
 }  // namespace qx::test

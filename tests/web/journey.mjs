@@ -258,18 +258,18 @@ try {
   });
 
   await step('SIGTERM lets a search in flight answer, then ends the server with status 0; one access line per request', async () => {
-    // 80 made-up words: a search that runs to its time budget.
+    // A class set of 100 puzzles of 150 made-up words: most of a second of work.
     let x = 7;
     const draw = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
-    const words = Array.from({ length: 80 }, () =>
+    const words = Array.from({ length: 150 }, () =>
       Array.from({ length: 4 + Math.floor(draw() * 8) }, () => 'ETAOINSHRDLUCMFWYPGB'[Math.floor(draw() * 20)]).join(''));
-    const inFlight = fetch(started.url + 'api/puzzle', { method: 'POST', body: JSON.stringify({ words: words.join('\n'), seed: 1 }) });
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    const inFlight = fetch(started.url + 'api/pdf', { method: 'POST', body: JSON.stringify({ words: words.join('\n'), seed: 1, count: 100 }) });
+    await new Promise((resolve) => setTimeout(resolve, 200));
     const ended = new Promise((resolve) => server.on('exit', (code, signal) => resolve({ code, signal })));
     server.kill('SIGTERM');
     const answer = await inFlight;
-    assert.equal(answer.status, 422);
-    assert.match((await answer.json()).error, /time budget/);
+    assert.equal(answer.status, 200);
+    assert.equal(answer.headers.get('content-type'), 'application/pdf');
     await assert.rejects(fetch(started.url), 'the server still takes connections');
     const timer = new Promise((_, reject) => setTimeout(() => reject(new Error('still running after 6 s')), 6000));
     assert.deepEqual(await Promise.race([ended, timer]), { code: 0, signal: null });

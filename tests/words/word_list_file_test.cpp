@@ -27,7 +27,7 @@ struct Case {
 };
 
 TEST(WordListFile, ReadsWordsAndFindsTheFirstProblem) {
-  const std::string twenty(20, 'a');
+  const std::string long41(41, 'a');
   const Case cases[] = {
       {"blanks, tabs, commas and line ends separate",
        "cat dog\tbird,mouse\nhorse",
@@ -52,11 +52,11 @@ TEST(WordListFile, ReadsWordsAndFindsTheFirstProblem) {
        {},
        P{P::notLetters, 3, "caf\xC3\xA9"}},
       {"digits and other signs are no letters", "r2d2", {}, P{P::notLetters, 1, "r2d2"}},
-      {"a word of 19 letters is fine", std::string(19, 'b'), {std::string(19, 'B')}, {}},
-      {"a word over 19 letters", "# long\nok " + twenty, {}, P{P::tooLong, 2, twenty}},
-      {"letters are checked before the length", twenty + "1", {}, P{P::notLetters, 1, twenty + "1"}},
-      {"95 words are the most", aWords(95), Words(95, "A"), {}},
-      {"the 96th word is one too many", aWords(95) + "\n\nz", {}, P{P::tooMany, 3, "z"}},
+      {"a word of 40 letters is fine", std::string(40, 'b'), {std::string(40, 'B')}, {}},
+      {"a word over 40 letters", "# long\nok " + long41, {}, P{P::tooLong, 2, long41}},
+      {"letters are checked before the length", long41 + "1", {}, P{P::notLetters, 1, long41 + "1"}},
+      {"150 words are the most", aWords(150), Words(150, "A"), {}},
+      {"the 151st word is one too many", aWords(150) + "\n\nz", {}, P{P::tooMany, 3, "z"}},
       {"an empty file", "", {}, P{}},
       {"only notes and separators", "# none\n , \n\t\n", {}, P{}},
   };
@@ -76,10 +76,10 @@ TEST(WordListFile, ReadsWordsAndFindsTheFirstProblem) {
 TEST(WordListFile, MessagesNameTheFileTheLineAndTheWordAsTyped) {
   EXPECT_EQ(wordListMessage("w.txt", {P::notLetters, 3, "caf\xC3\xA9"}),
             "w.txt:3: \"caf\xC3\xA9\" holds a character other than the letters A to Z");
-  EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 2, std::string(20, 'a')}),
-            "w.txt:2: \"" + std::string(20, 'a') + "\" has 20 letters; a word has at most 19");
+  EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 2, std::string(41, 'a')}),
+            "w.txt:2: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40");
   EXPECT_EQ(wordListMessage("standard input", {P::tooMany, 9, "z"}),
-            "standard input:9: \"z\" is one word too many; a puzzle holds at most 95 words");
+            "standard input:9: \"z\" is one word too many; a puzzle holds at most 150 words");
   EXPECT_EQ(wordListMessage("empty.txt", {}), "empty.txt: no words to place");
 }
 
@@ -94,9 +94,7 @@ TEST(WordListFile, ALongWordIsQuotedCutWithAnEllipsis) {
   EXPECT_EQ(wordListMessage("w.txt", *junk.problem),
             "w.txt:1: \"" + escaped + "...\" holds a character other than the letters A to Z");
   EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 1, std::string(41, 'a')}),
-            "w.txt:1: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 19");
-  EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 1, std::string(40, 'a')}),
-            "w.txt:1: \"" + std::string(40, 'a') + "\" has 40 letters; a word has at most 19");
+            "w.txt:1: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40");
 }
 
 TEST(WordListFile, ACutCountsCharactersAndNeverSplitsOne) {
