@@ -3,7 +3,8 @@
 // the mouse and once with the keyboard alone: type ten words and check the
 // preview against the returned JSON, show the key, type a bad entry and
 // see its line, download the PDF and read it back with pdftotext, open the
-// page's address in a new tab and get the same grid.
+// page's address in a new tab and get the same grid, switch to level 1 and
+// see only right and down.
 //
 //   node journey.mjs path/to/qx_grid [screenshot-folder]
 import { chromium } from 'playwright-core';
@@ -214,6 +215,26 @@ async function journey(context, url, byKeyboard) {
     assert.deepEqual(same.grid, puzzle.grid);
     assert.equal(await tab.inputValue('#title'), 'Animals');
     await tab.close();
+  });
+
+  await step('level 1: the answer allows right and down, and every word runs one of them' + how, async () => {
+    const answered = puzzleAnswer(page, (s) => s.level === 1);
+    if (byKeyboard) {
+      await tabTo(page, 'level');
+      await page.keyboard.press('End');  // the last choice: level 1
+    } else {
+      await page.selectOption('#level', '1');
+    }
+    const response = await answered;
+    assert.equal(response.status(), 200);
+    const level1 = await response.json();
+    checkWordsRead(level1);
+    assert.deepEqual(level1.directions, ['right', 'down']);
+    for (const w of level1.words) assert.ok(['right', 'down'].includes(w.direction), w.word + ' runs ' + w.direction);
+    // The key is still switched on: the preview shows the new puzzle's key.
+    await page.waitForFunction((svg) => decodeURIComponent(document.getElementById('sheet').src).endsWith(svg),
+      level1.keySvg);
+    assert.match(page.url(), /level=1/);
   });
   await page.close();
 }
