@@ -215,7 +215,17 @@ MakeRequest Run::makeRequest(const Options& o) {
   if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
   WordListFile list = parseWordList(bytes);
   if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
+  for (size_t i = 0; i < list.words.size(); ++i)
+    if (list.shown[i] != list.words[i]) r.shownAs[list.words[i]] = list.shown[i];
   r.words = std::move(list.words);
+  for (const DuplicateEntry& d : list.duplicates)
+    note(o, "left out " + d.shown + " (line " + std::to_string(d.line) + "): a duplicate of " + d.firstShown +
+                " (line " + std::to_string(d.firstLine) + ")");
+  if (!list.folded.empty()) {
+    std::string named;
+    for (const std::string& w : list.folded) named += (named.empty() ? "" : ", ") + w;
+    note(o, "letters with marks stand in the grid as their base letters (É as E, ß as SS) in " + named);
+  }
   if (o.out.puz) keepToTheProgramsLimits(r);
   return r;
 }
@@ -313,8 +323,12 @@ int Run::make(const Options& o) {
   std::vector<MakeResult> set = MakeSet(request, count, progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
+  const auto shown = [&](const std::string& letters) {
+    const auto found = request.shownAs.find(letters);
+    return found == request.shownAs.end() ? cp437ToUtf8(letters) : found->second;
+  };
   for (const std::string& w : set.front().leftOut)
-    note(o, "left out " + cp437ToUtf8(w) + ": it lies inside another word, forwards or backwards (" +
+    note(o, "left out " + shown(w) + ": it lies inside another word, forwards or backwards (" +
                 "--keep-contained keeps it)");
   // Which puzzle of a set a line speaks of.
   const auto ofPuzzle = [&](size_t i) { return count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": "; };
@@ -329,7 +343,7 @@ int Run::make(const Options& o) {
   for (size_t i = 0; i < set.size(); ++i) {
     MakeResult& made = set[i];
     for (const engine::WordCopy& c : made.copies)
-      note(o, ofPuzzle(i) + cp437ToUtf8(made.record.WordList[c.word + 1]) + " reads twice: also from column " +
+      note(o, ofPuzzle(i) + shown(made.record.WordList[c.word + 1]) + " reads twice: also from column " +
                   std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
                   trimBlanks(std::string(statusName(c.place.direction))));
     if (made.record.gridCols > kLargestGridSide || made.record.gridRows > kLargestGridSide)
@@ -340,7 +354,8 @@ int Run::make(const Options& o) {
     // No seed for a single puzzle's key: the key of a puzzle file exported
     // later names none, and the two give the same pages. A set's keys name
     // each puzzle's seed.
-    puzzles.push_back({made.record, count == 1 ? std::nullopt : std::optional(made.seed), request.directions});
+    puzzles.push_back(
+        {made.record, count == 1 ? std::nullopt : std::optional(made.seed), request.directions, request.shownAs});
   }
   const int status = write(puzzles, {}, out);
   for (size_t i = 0; i < set.size(); ++i) note(o, ofPuzzle(i) + "seed " + std::to_string(set[i].seed));
@@ -365,7 +380,7 @@ int Run::exportPuzzle(const Options& o) {
       throw Refusal{exit_status::badUse, printableText(path) + " is damaged: it holds no finished puzzle (error " +
                                              std::to_string(e.code) + ")"};
     }
-    puzzles.push_back({std::move(record), std::nullopt});
+    puzzles.push_back({std::move(record), std::nullopt, engine::DirectionSet::all(), {}});
   }
   return write(puzzles, o.puzzleFiles, out);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ inline constexpr int kSeedsPerGridSize = 3;
 
 struct MakeRequest {
   std::vector<std::string> words;  // upper-cased, in the order given
+  std::map<std::string, std::string> shownAs;  // a word to its text as listed (UTF-8), where they differ
   engine::DirectionSet directions = engine::DirectionSet::all();
   std::optional<engine::GridSize> size;  // fixed; none: from the words and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach

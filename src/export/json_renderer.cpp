@@ -12,7 +12,7 @@ nlohmann::ordered_json jsonOf(const FinishedPuzzle& p) {
   for (const PlacedWord& w : p.placed) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
     for (const auto& [col, row] : w.cells) cells.push_back({col, row});
-    words.push_back({{"word", w.word},
+    words.push_back({{"word", w.shown},
                      {"start", {{"col", w.col}, {"row", w.row}}},
                      {"direction", directionName(w.direction)},
                      {"cells", cells}});

@@ -115,7 +115,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   if (keyPage)
     for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
   else
-    for (const std::string& w : p.words) l.list.entries.push_back(shownWord(w, options.lowercase));
+    for (const std::string& w : p.words) l.list.entries.push_back(shownText(w, options.lowercase));
   constexpr double kMeasured = 100;
   setSheetFont(cr, false, kMeasured);
   std::vector<double> widths;
