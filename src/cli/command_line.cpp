@@ -41,7 +41,7 @@ struct Options {
   std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1", count = "1";
   std::vector<std::string> puzzleFiles;
   std::optional<std::string> seed;  // none: from the clock
-  std::optional<std::string> directions, level, size;
+  std::optional<std::string> directions, level, size, avoid;
   OutputRequest out;                // paper, sheets per page and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
 };
@@ -87,6 +87,8 @@ class Run {
  private:
   OutputRequest outputs(const Options& o, int count);
   MakeRequest makeRequest(const Options& o);
+  // A word list as the file or standard input ("-") holds it.
+  WordListFile readList(const std::string& path);
   int write(const std::vector<PuzzleToWrite>& puzzles, const std::vector<std::string>& names,
             const OutputRequest& request);
   SearchTick progress(const Options& o, ProgressLine& line);
@@ -117,7 +119,9 @@ OutputRequest Run::outputs(const Options& o, int count) {
     return name;
   };
   std::set<std::string> inputKeys;
-  for (const std::string& input : o.words.empty() ? o.puzzleFiles : std::vector<std::string>{o.words}) {
+  std::vector<std::string> inputs = o.words.empty() ? o.puzzleFiles : std::vector<std::string>{o.words};
+  if (o.avoid) inputs.push_back(*o.avoid);
+  for (const std::string& input : inputs) {
     try {
       if (input != "-") inputKeys.insert(sameFileKey(input));
     } catch (const PlatformError&) {  // named when it is read
@@ -171,6 +175,22 @@ engine::DirectionSet directionsOf(const Options& o) {
 
 void keepToTheProgramsLimits(MakeRequest& r);
 
+WordListFile Run::readList(const std::string& path) {
+  const bool fromInput = path == "-";
+  const std::string source = fromInput ? kStandardInputName : path;
+  std::string bytes;
+  try {
+    bytes = fromInput ? h_.io.readStandardInput(kMostWordListBytes)
+                      : h_.files.readAll(programFileName(path), kMostWordListBytes);
+  } catch (const PlatformError& e) {
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
+  }
+  if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
+  WordListFile list = parseWordList(bytes);
+  if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
+  return list;
+}
+
 MakeRequest Run::makeRequest(const Options& o) {
   MakeRequest r;
   r.fill =
@@ -203,18 +223,7 @@ MakeRequest Run::makeRequest(const Options& o) {
                                                  std::to_string(kLeastFixedSide) + " to " +
                                                  std::to_string(engine::kMostGridSide));
 
-  const bool fromInput = o.words == "-";
-  const std::string source = fromInput ? kStandardInputName : o.words;
-  std::string bytes;
-  try {
-    bytes = fromInput ? h_.io.readStandardInput(kMostWordListBytes)
-                      : h_.files.readAll(programFileName(o.words), kMostWordListBytes);
-  } catch (const PlatformError& e) {
-    throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
-  }
-  if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
-  WordListFile list = parseWordList(bytes);
-  if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
+  WordListFile list = readList(o.words);
   for (size_t i = 0; i < list.words.size(); ++i)
     if (list.shown[i] != list.words[i]) r.shownAs[list.words[i]] = list.shown[i];
   r.words = std::move(list.words);
@@ -226,6 +235,7 @@ MakeRequest Run::makeRequest(const Options& o) {
     for (const std::string& w : list.folded) named += (named.empty() ? "" : ", ") + w;
     note(o, "letters with marks stand in the grid as their base letters (É as E, ß as SS) in " + named);
   }
+  if (o.avoid) r.avoid = readList(*o.avoid).words;
   if (o.out.puz) keepToTheProgramsLimits(r);
   return r;
 }
@@ -304,6 +314,9 @@ std::string notMadeText(const MakeRequest& request, const MakeResult& result, co
       return "the words hold " + std::to_string(result.letters) + " letters, more than the " +
              std::to_string(result.largestCols * result.largestRows) + " cells of the grid of " + largest + "; " +
              help;
+    case MakeResult::spellsAvoided:
+      return "Not Possible: the fill spelt an avoided word in every puzzle made with " + seeds +
+             "; fewer or longer avoided words would help";
     case MakeResult::budgetSpent:
       return "Not Possible: no search found a place for every word in the grid of " + grid + " with " + seeds +
              ", each within " + std::to_string(kSearchCandidateBudget) + " candidates; " + help;
@@ -426,7 +439,10 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("COLSxROWS");
   addOutputOptions(*make, o);
   make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
-  make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid");
+  CLI::Option* avoid =
+      make->add_option("--avoid", o.avoid, "Words the fill never spells, forwards or backwards (a word list file)")
+          ->type_name("FILE");
+  make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid")->excludes(avoid);
   CLI::Option* directions =
       make->add_option("--directions", o.directions,
                        "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, "

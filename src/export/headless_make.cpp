@@ -139,9 +139,15 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
     }
     engine::Grid grid = search.grid;
     engine::randomFill(grid, random);
+    engine::AvoidedWords avoided{r.avoid};
     std::vector<engine::WordCopy> copies =
         r.allowCopies ? std::vector<engine::WordCopy>{}
-                      : engine::copyFreeFill(grid, ordered, search.placements(), random);
+                      : engine::copyFreeFill(grid, ordered, search.placements(), random, &avoided);
+    if (avoided.left > 0) {  // never kept
+      if (++withCopies < kMostCopySearches) continue;
+      result.end = haveKept ? MakeResult::made : MakeResult::spellsAvoided;
+      break;
+    }
     if (copies.empty() || !haveKept) {
       result.seed = seed;
       result.record = recordOf(r, entered, ordered, search, grid);

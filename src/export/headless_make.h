@@ -30,6 +30,7 @@ inline constexpr int kSeedsPerGridSize = 3;
 struct MakeRequest {
   std::vector<std::string> words;  // upper-cased, in the order given
   std::map<std::string, std::string> shownAs;  // a word to its text as listed (UTF-8), where they differ
+  std::vector<std::string> avoid;  // upper-cased: the fill spells none through a fill letter (not with allowCopies)
   engine::DirectionSet directions = engine::DirectionSet::all();
   std::optional<engine::GridSize> size;  // fixed; none: from the words and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
@@ -43,7 +44,8 @@ struct MakeRequest {
 
 struct MakeResult {
   // tooManyLetters and entryTooLong are known before any search.
-  enum End { made, notPossible, budgetSpent, stopped, tooManyLetters, entryTooLong };
+  // spellsAvoided: every search's fill still spelt an avoided word.
+  enum End { made, notPossible, budgetSpent, stopped, tooManyLetters, entryTooLong, spellsAvoided };
   End end = made;
   int letters = 0;          // of the words to place
   std::string longestWord;  // the first of the longest, for entryTooLong

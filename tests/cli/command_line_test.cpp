@@ -252,6 +252,20 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        1,
        line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
             "lower fill gives a larger grid")},
+      {"avoided words with the program's own fill",
+       {"make", "-w", "words.txt", "--avoid", "bad.txt", "--allow-copies"},
+       words("cat"),
+       2,
+       line("--avoid excludes --allow-copies" + usage)},
+      {"a bad entry among the avoided words",
+       {"make", "-w", "words.txt", "--avoid", "bad.txt"},
+       [](CliRun& r) {
+         r.files.content["words.txt"] = "cat";
+         r.files.content["bad.txt"] = "ass, 4x4";
+       },
+       2,
+       line("bad.txt:1: \"4x4\" holds no letter, or a character other than letters, blanks, hyphens, apostrophes "
+            "and full stops")},
       {"an unknown paper",
        {"make", "-w", "words.txt", "--paper", "a5"},
        words("cat"),
@@ -390,7 +404,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
     EXPECT_EQ(r.io.out, "");
     // Nothing is written when the run fails.
     for (const auto& [name, bytes] : r.files.content)
-      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz") << name;
+      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz" || name == "bad.txt") << name;
   }
 }
 
