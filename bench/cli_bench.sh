@@ -11,10 +11,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 cat > demo.txt <<'WORDS'
-computer Diskette HardDisk Keyboard CPU Video Memory Clock Byte DOS Basic
-TurnKey Application Monitor Pascal Floppy Variable Drive Language Execute
-Program interface Hardware Software serial printer screen mouse cobol fortran
-compiler linker
+computer, Diskette, HardDisk, Keyboard, CPU, Video, Memory, Clock, Byte, DOS,
+Basic, TurnKey, Application, Monitor, Pascal, Floppy, Variable, Drive,
+Language, Execute, Program, interface, Hardware, Software, serial, printer,
+screen, mouse, cobol, fortran, compiler, linker
 WORDS
 
 valgrind --tool=callgrind --callgrind-out-file=/dev/null \

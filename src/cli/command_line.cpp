@@ -41,7 +41,7 @@ struct Options {
   std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1", count = "1";
   std::vector<std::string> puzzleFiles;
   std::optional<std::string> seed;  // none: from the clock
-  std::optional<std::string> directions, level, size;
+  std::optional<std::string> directions, level, size, avoid;
   OutputRequest out;                // paper, sheets per page and date are set once checked
   bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
   std::optional<std::string> listen, workers;  // serve's; none: its defaults
@@ -89,6 +89,8 @@ class Run {
  private:
   OutputRequest outputs(const Options& o, int count);
   MakeRequest makeRequest(const Options& o);
+  // A word list as the file or standard input ("-") holds it.
+  WordListFile readList(const std::string& path);
   int write(const std::vector<PuzzleToWrite>& puzzles, const std::vector<std::string>& names,
             const OutputRequest& request);
   SearchTick progress(const Options& o, ProgressLine& line);
@@ -119,7 +121,9 @@ OutputRequest Run::outputs(const Options& o, int count) {
     return name;
   };
   std::set<std::string> inputKeys;
-  for (const std::string& input : o.words.empty() ? o.puzzleFiles : std::vector<std::string>{o.words}) {
+  std::vector<std::string> inputs = o.words.empty() ? o.puzzleFiles : std::vector<std::string>{o.words};
+  if (o.avoid) inputs.push_back(*o.avoid);
+  for (const std::string& input : inputs) {
     try {
       if (input != "-") inputKeys.insert(sameFileKey(input));
     } catch (const PlatformError&) {  // named when it is read
@@ -171,6 +175,22 @@ engine::DirectionSet directionsOf(const Options& o) {
 
 void keepToTheProgramsLimits(MakeRequest& r);
 
+WordListFile Run::readList(const std::string& path) {
+  const bool fromInput = path == "-";
+  const std::string source = fromInput ? kStandardInputName : path;
+  std::string bytes;
+  try {
+    bytes = fromInput ? h_.io.readStandardInput(kMostWordListBytes)
+                      : h_.files.readAll(programFileName(path), kMostWordListBytes);
+  } catch (const PlatformError& e) {
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
+  }
+  if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
+  WordListFile list = parseWordList(bytes);
+  if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
+  return list;
+}
+
 MakeRequest Run::makeRequest(const Options& o) {
   MakeRequest r;
   r.fill =
@@ -199,19 +219,17 @@ MakeRequest Run::makeRequest(const Options& o) {
                                                  std::to_string(kLeastFixedSide) + " to " +
                                                  std::to_string(engine::kMostGridSide));
 
-  const bool fromInput = o.words == "-";
-  const std::string source = fromInput ? kStandardInputName : o.words;
-  std::string bytes;
-  try {
-    bytes = fromInput ? h_.io.readStandardInput(kMostWordListBytes)
-                      : h_.files.readAll(programFileName(o.words), kMostWordListBytes);
-  } catch (const PlatformError& e) {
-    throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
+  WordListFile list = readList(o.words);
+  for (const DuplicateEntry& d : list.duplicates)
+    note(o, "left out " + d.shown + " (line " + std::to_string(d.line) + "): a duplicate of " + d.firstShown +
+                " (line " + std::to_string(d.firstLine) + ")");
+  if (!list.folded.empty()) {
+    std::string named;
+    for (const std::string& w : list.folded) named += (named.empty() ? "" : ", ") + w;
+    note(o, "letters with marks stand in the grid as their base letters (É as E, ß as SS) in " + named);
   }
-  if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
-  WordListFile list = parseWordList(bytes);
-  if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
-  r.words = std::move(list.words);
+  takeEntries(r, std::move(list));
+  if (o.avoid) r.avoid = readList(*o.avoid).words;
   if (o.out.puz) keepToTheProgramsLimits(r);
   return r;
 }
@@ -263,8 +281,12 @@ int Run::make(const Options& o) {
   std::vector<MakeResult> set = MakeSet(request, count, progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
+  const auto shown = [&](const std::string& letters) {
+    const auto found = request.shownAs.find(letters);
+    return found == request.shownAs.end() ? cp437ToUtf8(letters) : found->second;
+  };
   for (const std::string& w : set.front().leftOut)
-    note(o, "left out " + cp437ToUtf8(w) + ": it lies inside another word, forwards or backwards (" +
+    note(o, "left out " + shown(w) + ": it lies inside another word, forwards or backwards (" +
                 "--keep-contained keeps it)");
   // Which puzzle of a set a line speaks of.
   const auto ofPuzzle = [&](size_t i) { return count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": "; };
@@ -276,7 +298,7 @@ int Run::make(const Options& o) {
   for (size_t i = 0; i < set.size(); ++i) {
     MakeResult& made = set[i];
     for (const engine::WordCopy& c : made.copies)
-      note(o, ofPuzzle(i) + cp437ToUtf8(made.record.WordList[c.word + 1]) + " reads twice: also from column " +
+      note(o, ofPuzzle(i) + shown(made.record.WordList[c.word + 1]) + " reads twice: also from column " +
                   std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
                   trimBlanks(std::string(statusName(c.place.direction))));
     if (made.record.gridCols > kLargestGridSide || made.record.gridRows > kLargestGridSide)
@@ -287,7 +309,8 @@ int Run::make(const Options& o) {
     // No seed for a single puzzle's key: the key of a puzzle file exported
     // later names none, and the two give the same pages. A set's keys name
     // each puzzle's seed.
-    puzzles.push_back({made.record, count == 1 ? std::nullopt : std::optional(made.seed), request.directions});
+    puzzles.push_back(
+        {made.record, count == 1 ? std::nullopt : std::optional(made.seed), request.directions, request.shownAs});
   }
   const int status = write(puzzles, {}, out);
   for (size_t i = 0; i < set.size(); ++i) note(o, ofPuzzle(i) + "seed " + std::to_string(set[i].seed));
@@ -312,7 +335,7 @@ int Run::exportPuzzle(const Options& o) {
       throw Refusal{exit_status::badUse, printableText(path) + " is damaged: it holds no finished puzzle (error " +
                                              std::to_string(e.code) + ")"};
     }
-    puzzles.push_back({std::move(record), std::nullopt});
+    puzzles.push_back({std::move(record), std::nullopt, engine::DirectionSet::all(), {}});
   }
   return write(puzzles, o.puzzleFiles, out);
 }
@@ -379,7 +402,10 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("COLSxROWS");
   addOutputOptions(*make, o);
   make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
-  make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid");
+  CLI::Option* avoid =
+      make->add_option("--avoid", o.avoid, "Words the fill never spells, forwards or backwards (a word list file)")
+          ->type_name("FILE");
+  make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid")->excludes(avoid);
   CLI::Option* directions =
       make->add_option("--directions", o.directions,
                        "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, "

@@ -45,6 +45,7 @@ void WriteOutputs(const std::vector<PuzzleToWrite>& puzzles, const OutputRequest
       finished.push_back(finishedPuzzleOf(w.record));
       finished.back().seed = w.seed;
       finished.back().directions = directionNumbers(w.directions);
+      showAsListed(finished.back(), w.shownAs);
     }
     if (o.pdf) add(*o.pdf, renderPdfSet(finished, o.sheet, o.key, o.perPage, o.creationDate));
     if (o.json) add(*o.json, count == 1 ? renderJson(finished.front()) : renderJson(finished));

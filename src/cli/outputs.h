@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct PuzzleToWrite {
   PuzzleFileRecord record;
   std::optional<uint32_t> seed;
   engine::DirectionSet directions = engine::DirectionSet::all();
+  std::map<std::string, std::string> shownAs;  // a word's letters to the list's text, where they differ
 };
 
 // A file that could not be written (or read), with its error number.

@@ -66,14 +66,27 @@ std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string
 }
 
 std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
-                                   const std::vector<Placement>& placements, Random& random) {
+                                   const std::vector<Placement>& placements, Random& random,
+                                   AvoidedWords* avoided) {
   const std::vector<CellSet> cells = wordCells(words, placements);
   for (int round = 0;; ++round) {
     std::vector<WordCopy> copies = wordCopies(grid, words, placements);
     CellSet fillToDraw;
-    for (const WordCopy& copy : copies)
-      for (const auto& cell : cellsAt(copy.place, static_cast<int>(words[static_cast<size_t>(copy.word)].size())))
-        if (!onAnyWord(cells, cell)) fillToDraw.insert(cell);
+    const auto drawAgain = [&](const Start& place, size_t length) {
+      bool throughFill = false;
+      for (const auto& cell : cellsAt(place, static_cast<int>(length)))
+        if (!onAnyWord(cells, cell)) {
+          fillToDraw.insert(cell);
+          throughFill = true;
+        }
+      return throughFill;
+    };
+    for (const WordCopy& copy : copies) drawAgain(copy.place, words[static_cast<size_t>(copy.word)].size());
+    if (avoided) {
+      avoided->left = 0;
+      for (const std::string& word : avoided->words)
+        for (const Start& place : placesOf(grid, word)) avoided->left += drawAgain(place, word.size());
+    }
     if (fillToDraw.empty() || round == kMostFillRedrawRounds) return copies;
     for (const auto& [col, row] : fillToDraw) grid.set(col, row, fillLetter(random));
   }

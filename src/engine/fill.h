@@ -41,7 +41,16 @@ std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string
 // round, until no copy runs through a fill cell or the rounds are used up.
 // Gives the copies left: those made of placed letters alone, which no fill
 // can mend, and any that the rounds did not mend.
+//
+// With words to avoid, the same rounds also redraw the fill letters of every
+// place where an avoided word reads (forwards or backwards, any direction)
+// through a fill letter; `left` gives the places the rounds did not mend.
+struct AvoidedWords {
+  const std::vector<std::string>& words;
+  int left = 0;
+};
 std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
-                                   const std::vector<Placement>& placements, Random& random);
+                                   const std::vector<Placement>& placements, Random& random,
+                                   AvoidedWords* avoided = nullptr);
 
 }  // namespace qx::engine

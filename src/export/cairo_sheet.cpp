@@ -206,7 +206,7 @@ void drawGrid(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l) {
     for (int c = 1; c <= p.cols; ++c) {
       const Point centre = l.centreOf(c, r);
       (l.keyPage && fill[r - 1][c - 1] ? grey : black)
-          .addCentred(shownWord(std::string(1, p.grid[r - 1][c - 1]), l.lowercase), centre.x, centre.y,
+          .addCentred(shownLetter(std::string(1, p.grid[r - 1][c - 1]), l.lowercase), centre.x, centre.y,
                       letterSize);
     }
   }

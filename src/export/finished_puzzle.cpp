@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/grid.h"
+#include "platform/cp437.h"
 #include "puzzle/puzzle_values.h"
 
 namespace qx {
@@ -254,6 +255,7 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
   for (int level = 1; level <= n; ++level) {
     PlacedWord placed;
     placed.word = *wordOfRow[level - 1];
+    placed.shown = cp437ToUtf8(placed.word);
     placed.direction = r.PlacementStack.at(level, stack::direction);
     placed.col = r.PlacementStack.at(level, stack::startCol);
     placed.row = r.PlacementStack.at(level, stack::startRow);
@@ -265,8 +267,8 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
   std::stable_sort(p.placed.begin(), p.placed.end(),
                    [](const PlacedWord& a, const PlacedWord& b) { return a.word < b.word; });
 
-  p.words = words;
-  std::sort(p.words.begin(), p.words.end());
+  std::sort(words.begin(), words.end());
+  for (const std::string& w : words) p.words.push_back(cp437ToUtf8(w));
 
   // The hint tells where the first word stands; a record where it does not
   // would send the solver astray.
@@ -275,8 +277,18 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
   if (first.empty() ||
       engine::readAlong(grid, {cols - firstLength + 1, rows, engine::Direction::right}, firstLength) != first)
     notFinished();
-  p.hintWord = first;
+  p.hintWord = cp437ToUtf8(first);
   return p;
+}
+
+void showAsListed(FinishedPuzzle& p, const std::map<std::string, std::string>& shownAs) {
+  const auto shown = [&](const std::string& letters) {
+    const auto found = shownAs.find(letters);
+    return found == shownAs.end() ? letters : found->second;
+  };
+  for (PlacedWord& w : p.placed) w.shown = shown(w.word);
+  for (std::string& w : p.words) w = shown(w);
+  p.hintWord = shown(p.hintWord);
 }
 
 std::vector<std::vector<bool>> fillCells(const FinishedPuzzle& p) {

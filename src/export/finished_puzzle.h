@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace qx {
 
 struct PlacedWord {
   std::string word;                       // CP437 letters as stored
+  std::string shown;                      // UTF-8, as the list and the key show it ("NEW YORK")
   int col = 0, row = 0, direction = 0;    // start cell from 1; direction 1-8 as the placers number them
   std::vector<std::array<int, 2>> cells;  // (col, row) from 1, first letter to last
 };
@@ -29,9 +31,9 @@ struct FinishedPuzzle {
   std::string title;               // CP437 bytes
   int cols = 0, rows = 0;          // grid size, 1 to 40 each (a puzzle file holds up to 19)
   std::vector<std::string> grid;   // top row first, `cols` letters each
-  std::vector<std::string> words;  // the word list in alphabetical order
+  std::vector<std::string> words;  // the word list as shown (UTF-8), in the alphabetical order of the letters
   std::vector<PlacedWord> placed;  // every hidden word, in the order of `words`
-  std::string hintWord;  // the word the hint gives away: across the bottom, ending at the right edge
+  std::string hintWord;  // as shown (UTF-8): the word across the bottom, ending at the right edge
   std::vector<int> directions = kAllDirections;  // the ways words were allowed to run
   std::optional<uint32_t> seed;                   // the seed that made it, where known
 };
@@ -42,6 +44,10 @@ struct FinishedPuzzle {
 // rows keep their indexes. Throws PlatformError when the record is not a
 // finished puzzle that can be rendered.
 FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r);
+
+// Shows each word whose letters `shownAs` holds as it gives it (a phrase
+// as written, "NEW YORK" for NEWYORK): in the list, the key and the hint.
+void showAsListed(FinishedPuzzle& p, const std::map<std::string, std::string>& shownAs);
 
 // The cells of the grid that no hidden word covers (fill letters),
 // indexed [row - 1][col - 1].

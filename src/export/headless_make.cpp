@@ -5,6 +5,7 @@
 #include "engine/contained_words.h"
 #include "engine/grid_sizing.h"
 #include "engine/word_order.h"
+#include "export/option_values.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 #include "puzzle/puzzle_values.h"
@@ -141,9 +142,15 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
     }
     engine::Grid grid = search.grid;
     engine::randomFill(grid, random);
+    engine::AvoidedWords avoided{r.avoid};
     std::vector<engine::WordCopy> copies =
         r.allowCopies ? std::vector<engine::WordCopy>{}
-                      : engine::copyFreeFill(grid, ordered, search.placements(), random);
+                      : engine::copyFreeFill(grid, ordered, search.placements(), random, &avoided);
+    if (avoided.left > 0) {  // never kept
+      if (++withCopies < kMostCopySearches) continue;
+      result.end = haveKept ? MakeResult::made : MakeResult::spellsAvoided;
+      break;
+    }
     if (copies.empty() || !haveKept) {
       result.seed = seed;
       result.record = recordOf(r, entered, ordered, search, grid);
@@ -156,6 +163,12 @@ MakeResult MakeHeadless(const MakeRequest& r, const SearchTick& tick, engine::St
     }
   }
   return result;
+}
+
+void takeEntries(MakeRequest& r, WordListFile list) {
+  for (size_t i = 0; i < list.words.size(); ++i)
+    if (list.shown[i] != list.words[i]) r.shownAs[list.words[i]] = list.shown[i];
+  r.words = std::move(list.words);
 }
 
 std::optional<std::string> keptToTheProgramsLimits(MakeRequest& r) {
@@ -203,12 +216,15 @@ std::string notMadeMessage(const MakeRequest& request, const MakeResult& result)
       return "the words hold " + std::to_string(result.letters) + " letters, more than the " +
              std::to_string(result.largestCols * result.largestRows) + " cells of the grid of " + largest + "; " +
              help;
+    case MakeResult::spellsAvoided:
+      return "Not Possible: the fill spelt an avoided word in every puzzle made with " + seeds +
+             "; fewer or longer avoided words would help";
     case MakeResult::budgetSpent:
       return "Not Possible: no search found a place for every word in the grid of " + grid + " with " + seeds +
              ", each within " + std::to_string(kSearchCandidateBudget) + " candidates; " + help;
     default:
       return "Not Possible: the words do not fit in the grid of " + grid + " with " + seeds + "; " +
-             (result.gridCouldGrow ? "a lower fill gives a larger grid" : help);
+             (result.gridCouldGrow && request.fill > kLeastFill ? "a lower fill gives a larger grid" : help);
   }
 }
 

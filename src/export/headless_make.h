@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/grid_sizing.h"
 #include "engine/search.h"
 #include "files/puzzle_file_format.h"
+#include "words/word_list_file.h"
 
 namespace qx {
 
@@ -28,6 +30,8 @@ inline constexpr int kSeedsPerGridSize = 3;
 
 struct MakeRequest {
   std::vector<std::string> words;  // upper-cased, in the order given
+  std::map<std::string, std::string> shownAs;  // a word to its text as listed (UTF-8), where they differ
+  std::vector<std::string> avoid;  // upper-cased: the fill spells none through a fill letter (not with allowCopies)
   engine::DirectionSet directions = engine::DirectionSet::all();
   std::optional<engine::GridSize> size;  // fixed; none: from the words and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
@@ -41,7 +45,8 @@ struct MakeRequest {
 
 struct MakeResult {
   // tooManyLetters and entryTooLong are known before any search.
-  enum End { made, notPossible, budgetSpent, stopped, tooManyLetters, entryTooLong };
+  // spellsAvoided: every search's fill still spelt an avoided word.
+  enum End { made, notPossible, budgetSpent, stopped, tooManyLetters, entryTooLong, spellsAvoided };
   End end = made;
   int letters = 0;          // of the words to place
   std::string longestWord;  // the first of the longest, for entryTooLong
@@ -62,6 +67,10 @@ using SearchTick = std::function<void(uint64_t candidates, uint64_t backtracks)>
 inline constexpr uint32_t kCheckpointsPerTick = 256;
 
 MakeResult MakeHeadless(const MakeRequest& request, const SearchTick& tick, engine::StopRequest stop = {});
+
+// The entries of a word list as a make takes them: the letters to place,
+// and the text the list shows for those written otherwise (NEW YORK).
+void takeEntries(MakeRequest& request, WordListFile list);
 
 // Keeps a make to what the interactive program's puzzle file and screens
 // hold: its grid grows to 19 x 19 at the most. Names what the request asks

@@ -28,7 +28,7 @@ void appendValue(std::string& out, const Json& value, int depth) {
 Json wordJson(const PlacedWord& w) {
   Json cells = Json::array();
   for (const auto& [col, row] : w.cells) cells.push_back({col, row});
-  return {{"word", w.word},
+  return {{"word", w.shown},
           {"start", {{"col", w.col}, {"row", w.row}}},
           {"direction", directionName(w.direction)},
           {"cells", cells}};

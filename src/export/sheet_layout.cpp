@@ -210,7 +210,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   if (keyPage)
     for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
   else
-    for (const std::string& w : p.words) l.list.entries.push_back(shownWord(w, options.lowercase));
+    for (const std::string& w : p.words) l.list.entries.push_back(shownText(w, options.lowercase));
   setSheetFont(cr, false, kMeasured);
   std::vector<double> widths;
   for (const std::string& e : l.list.entries) widths.push_back(unitWidth(cr, e));

@@ -5,6 +5,7 @@
 
 #include "engine/directions.h"
 #include "platform/cp437.h"
+#include "words/latin_letters.h"
 
 namespace qx {
 namespace {
@@ -12,11 +13,11 @@ namespace {
 // Direction d as a finished puzzle numbers it (1 to 8).
 const engine::DirectionInfo& stepOf(int d) { return engine::info(*engine::directionNumbered(d)); }
 
-// The lowercase of an uppercase letter of code page 437 shown in UTF-8:
-// A to Z, and the accented capitals, all between U+00C0 and U+00DE.
+// The lowercase of a capital: A to Z, and the Latin capitals with marks
+// (those of code page 437 among them).
 char32_t lowercaseOf(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // U+00D7 is the multiplication sign
+  if (const std::optional<LatinLetter> letter = latinLetter(c)) return letter->lower;
   return c;
 }
 
@@ -77,10 +78,9 @@ std::string sheetText(const std::string& cp437) {
   return cp437ToUtf8(shown);
 }
 
-std::string shownWord(const std::string& cp437, bool lowercase) {
-  const std::string text = sheetText(cp437);
-  return lowercase ? lowercased(text) : text;
-}
+std::string shownLetter(const std::string& cp437, bool lowercase) { return shownText(sheetText(cp437), lowercase); }
+
+std::string shownText(const std::string& utf8, bool lowercase) { return lowercase ? lowercased(utf8) : utf8; }
 
 std::string directionName(int d) { return std::string(stepOf(d).jsonName); }
 
@@ -117,7 +117,7 @@ std::string directionsSentence(const std::vector<int>& directions) {
 std::vector<Paragraph> paragraphsUnderWords(const FinishedPuzzle& p, const SheetOptions& options) {
   if (!options.hint) return {};
   return {{directionsSentence(p.directions)},
-          {"To start you off, " + shownWord(p.hintWord, options.lowercase) + " is across the bottom,",
+          {"To start you off, " + shownText(p.hintWord, options.lowercase) + " is across the bottom,",
            "from left to right, ending at the right edge."}};
 }
 
@@ -131,7 +131,7 @@ std::string directionArrow(int d) {
 }
 
 std::string keyEntry(const PlacedWord& w, bool lowercase) {
-  return shownWord(w.word, lowercase) + " (" + std::to_string(w.col) + ", " + std::to_string(w.row) + ") " +
+  return shownText(w.shown, lowercase) + " (" + std::to_string(w.col) + ", " + std::to_string(w.row) + ") " +
          directionArrow(w.direction);
 }
 

@@ -12,9 +12,12 @@ namespace qx {
 // (no glyph) as a blank, so no control character reaches the output.
 std::string sheetText(const std::string& cp437);
 
-// A word or a grid letter (CP437) as the sheet shows it: as UTF-8, and in
-// lowercase where asked.
-std::string shownWord(const std::string& cp437, bool lowercase);
+// A grid letter (CP437) as the sheet shows it: as UTF-8, and in lowercase
+// where asked.
+std::string shownLetter(const std::string& cp437, bool lowercase);
+
+// A word as listed (UTF-8), in lowercase where asked.
+std::string shownText(const std::string& utf8, bool lowercase);
 
 // The name of direction d (1 to 8, as the placers number them), as the data
 // and the answer key give it: "right", "down", "down-right", "up-left",

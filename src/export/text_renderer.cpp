@@ -15,7 +15,7 @@ std::string spaced(const std::string& letters, bool lowercase) {
   std::string line;
   for (char c : letters) {
     if (!line.empty()) line += ' ';
-    line += shownWord(std::string(1, c), lowercase);
+    line += shownLetter(std::string(1, c), lowercase);
   }
   return line + "\n";
 }
@@ -54,7 +54,7 @@ std::string renderText(const FinishedPuzzle& p, bool withKey, const SheetOptions
   if (!text.empty()) text += "\n";
   for (const std::string& row : p.grid) text += spaced(row, options.lowercase);
   std::vector<std::string> words;
-  for (const std::string& w : p.words) words.push_back(shownWord(w, options.lowercase));
+  for (const std::string& w : p.words) words.push_back(shownText(w, options.lowercase));
   text += "\nFIND:\n" + wordLines(words);
   const std::vector<Paragraph> under = paragraphsUnderWords(p, options);
   if (!under.empty()) text += "\n";

@@ -42,7 +42,7 @@ Answer withHeader(Answer a, std::string name, std::string value) {
 MakeRequest makeRequestOf(const PuzzleJob& job) {
   const PuzzleSettings& s = job.settings;
   MakeRequest r;
-  r.words = s.words;
+  takeEntries(r, s.list);
   r.title = s.title;
   if (s.fill) r.fill = static_cast<int16_t>(*s.fill);
   r.size = s.size;
@@ -153,6 +153,7 @@ Answer makePuzzle(const PuzzleJob& job) {
     for (const MakeResult& made : set) {
       finished.push_back(finishedPuzzleOf(made.record));
       finished.back().directions = directionNumbers(request.directions);
+      showAsListed(finished.back(), request.shownAs);
       // A set's keys name each puzzle's seed, as the command line's do.
       if (set.size() > 1) finished.back().seed = made.seed;
     }

@@ -70,7 +70,7 @@ const Setting kSettings[] = {
        if (list.problem)
          return SettingsProblem{wordListMessage("words", *list.problem), list.problem->line,
                                 list.problem->typed};
-       s.words = std::move(list.words);
+       s.list = std::move(list);
        return {};
      }},
     {"title", Kind::text, 0, 0,
@@ -168,7 +168,7 @@ std::variant<PuzzleSettings, SettingsProblem> readSettings(std::string_view body
     if (Problem p = kindProblem(*setting, value)) return *p;
     if (Problem p = setting->store(value, s)) return *p;
   }
-  if (s.words.empty()) return *problem("words", "the word list is missing");
+  if (s.list.words.empty()) return *problem("words", "the word list is missing");
   if (s.level && s.directions) return *problem("level and directions", "give one of them");
   if (s.fill && s.size) return *problem("fill and size", "give one of them");
   return s;

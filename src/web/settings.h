@@ -13,11 +13,12 @@
 #include "engine/directions.h"
 #include "engine/grid_sizing.h"
 #include "export/renderers.h"
+#include "words/word_list_file.h"
 
 namespace qx::web {
 
 struct PuzzleSettings {
-  std::vector<std::string> words;  // upper-cased, in the order typed
+  WordListFile list;  // the entries as typed, read as a word-list file is
   std::string title;               // code page 437
   std::optional<int> fill;         // none: the command line's default
   std::optional<engine::GridSize> size;  // fixed; none: from the words and the fill

@@ -1,7 +1,9 @@
-// A word list as a file or the web page's text box holds it: words of the
-// letters A to Z in any case, separated by blanks, tabs, commas or line
-// ends; lines whose first non-blank character is "#" are notes. A pure
-// function of the bytes.
+// A word list as a file or the web page's text box holds it: entries separated by line ends,
+// commas and semicolons (a list of one line without them, at blanks too);
+// lines whose first non-blank character is "#" are notes. An entry holds
+// letters in any case, Latin letters with marks among them, and blanks,
+// hyphens, apostrophes and full stops, which the grid leaves out ("NEW
+// YORK", "O'HARE"). A pure function of the file's bytes.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +31,18 @@ struct WordListProblem {
   bool operator==(const WordListProblem&) const = default;
 };
 
+// An entry left out since an earlier one has the same letters.
+struct DuplicateEntry {
+  std::string shown, firstShown;  // as listed (UTF-8)
+  int line = 0, firstLine = 0;
+  bool operator==(const DuplicateEntry&) const = default;
+};
+
 struct WordListFile {
-  std::vector<std::string> words;          // upper-cased, in the order of the file
+  std::vector<std::string> words;   // the letters A to Z of each entry, in the order of the file
+  std::vector<std::string> shown;   // each as the list shows it: UTF-8, upper-cased, blanks single
+  std::vector<std::string> folded;  // shown, the entries with letters folded to A to Z (CAFÉ)
+  std::vector<DuplicateEntry> duplicates;
   std::optional<WordListProblem> problem;  // the first one met
 };
 

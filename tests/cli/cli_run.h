@@ -57,9 +57,9 @@ struct CliRun {
 // The demonstration's 32 words, as a teacher would type them into a file.
 inline const char kDemonstrationWordFile[] =
     "# Computer Terms\n"
-    "computer Diskette HardDisk Keyboard CPU Video Memory Clock\n"
-    "Byte DOS Basic TurnKey Application Monitor Pascal Floppy\n"
-    "Variable Drive Language Execute Program interface Hardware Software\n"
-    "serial printer screen mouse cobol fortran compiler linker\n";
+    "computer, Diskette, HardDisk, Keyboard, CPU, Video, Memory, Clock,\n"
+    "Byte, DOS, Basic, TurnKey, Application, Monitor, Pascal, Floppy,\n"
+    "Variable, Drive, Language, Execute, Program, interface, Hardware, Software,\n"
+    "serial, printer, screen, mouse, cobol, fortran, compiler, linker\n";
 
 }  // namespace qx::test

@@ -85,11 +85,12 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        [](CliRun& r) { r.io.input = std::string(kMostWordListBytes + 1, ' '); },
        3,
        line("cannot read standard input: longer than any such file (error 7)")},
-      {"a letter outside A-Z",
+      {"a character that is neither a letter nor a mark of an entry",
        {"make", "-w", "words.txt"},
-       words("# pets\n\ncat caf\xC3\xA9\n"),
+       words("# pets\n\ncat, caf\xC3\xA9 & bar\n"),
        2,
-       line("words.txt:3: \"caf\xC3\xA9\" holds a character other than the letters A to Z")},
+       line("words.txt:3: \"caf\xC3\xA9 & bar\" holds no letter, or a character other than letters, blanks, "
+            "hyphens, apostrophes and full stops")},
       {"a word over 40 letters",
        {"make", "-w", "words.txt"},
        words("cat\n" + std::string(41, 'q')),
@@ -251,6 +252,20 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        1,
        line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
             "lower fill gives a larger grid")},
+      {"avoided words with the program's own fill",
+       {"make", "-w", "words.txt", "--avoid", "bad.txt", "--allow-copies"},
+       words("cat"),
+       2,
+       line("--avoid excludes --allow-copies" + usage)},
+      {"a bad entry among the avoided words",
+       {"make", "-w", "words.txt", "--avoid", "bad.txt"},
+       [](CliRun& r) {
+         r.files.content["words.txt"] = "cat";
+         r.files.content["bad.txt"] = "ass, 4x4";
+       },
+       2,
+       line("bad.txt:1: \"4x4\" holds no letter, or a character other than letters, blanks, hyphens, apostrophes "
+            "and full stops")},
       {"an unknown paper",
        {"make", "-w", "words.txt", "--paper", "a5"},
        words("cat"),
@@ -401,7 +416,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
     EXPECT_EQ(r.io.out, "");
     // Nothing is written when the run fails.
     for (const auto& [name, bytes] : r.files.content)
-      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz") << name;
+      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz" || name == "bad.txt") << name;
   }
 }
 
@@ -440,7 +455,7 @@ TEST(CommandLine, TheSameSeedWordsTitleAndFillGiveTheSameFiles) {
 
 TEST(CommandLine, ThePuzzleFileIsTheProgramsOwn) {
   CliRun r;
-  r.io.input = "Cat dog\nbird";
+  r.io.input = "Cat, dog\nbird";
   ASSERT_EQ(r.run({"make", "-w", "-", "-t", "Pets", "-o", "out/Pets.puz"}), 0);
   const std::string bytes = r.files.content.at("out\\Pets.puz");
   const std::vector<std::string> lines = fileLines(bytes);
@@ -654,6 +669,35 @@ TEST(CommandLine, DirectionsAndLevelsDecideWhichWaysWordsRun) {
     EXPECT_TRUE(std::includes(c.ways.begin(), c.ways.end(), seen.begin(), seen.end()));
     EXPECT_GE(seen.size(), 2u);
   }
+}
+
+// Phrases and letters with marks: the grid holds the letters, the list, the
+// key and the JSON the entries as written, the puzzle file the letters.
+TEST(CommandLine, PhrasesAndMarkedLettersReachEverySheetAsWritten) {
+  CliRun r;
+  r.files.content["words.txt"] = "New York\nO'Hare, Winston-Salem; caf\u00e9\nNEWYORK\n";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "3", "--key", "--text", "p.txt", "--json", "p.json", "-o",
+                   "p.puz"}),
+            0);
+  EXPECT_EQ(r.io.err, line("left out NEWYORK (line 3): a duplicate of NEW YORK (line 1)") +
+                          line("letters with marks stand in the grid as their base letters (\u00c9 as E, \u00df as "
+                               "SS) in CAF\u00c9") +
+                          line("seed 3"));
+  const std::string text = r.files.content.at("p.txt");
+  for (const char* shown : {"NEW YORK", "O'HARE", "WINSTON-SALEM", "CAF\u00c9 ("})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  const auto json = nlohmann::json::parse(r.files.content.at("p.json"));
+  std::set<std::string> words;
+  for (const auto& w : json["words"]) {
+    words.insert(w["word"].get<std::string>());
+    std::string letters;
+    for (const auto& cell : w["cells"])
+      letters += json["grid"][cell[1].get<int>() - 1].get<std::string>()[cell[0].get<int>() - 1];
+    EXPECT_EQ(letters.size(), w["cells"].size());
+  }
+  EXPECT_EQ(words, (std::set<std::string>{"CAF\u00c9", "NEW YORK", "O'HARE", "WINSTON-SALEM"}));
+  const PuzzleFileRecord record = readPuzzleFile(r.files.content.at("p.puz"));
+  EXPECT_EQ(record.storedWords, "NEWYORK OHARE WINSTONSALEM CAFE ");
 }
 
 // A class set: the sheets, then the keys, each with its number, its title

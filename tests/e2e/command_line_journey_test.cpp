@@ -109,10 +109,10 @@ class ProcessDir {
 };
 
 constexpr char kWords[] =
-    "computer Diskette HardDisk Keyboard CPU Video Memory Clock Byte DOS Basic\n"
-    "TurnKey Application Monitor Pascal Floppy Variable Drive Language Execute\n"
-    "Program interface Hardware Software serial printer screen mouse cobol fortran\n"
-    "compiler linker\n";
+    "computer, Diskette, HardDisk, Keyboard, CPU, Video, Memory, Clock, Byte, DOS, Basic,\n"
+    "TurnKey, Application, Monitor, Pascal, Floppy, Variable, Drive, Language, Execute,\n"
+    "Program, interface, Hardware, Software, serial, printer, screen, mouse, cobol, fortran,\n"
+    "compiler, linker\n";
 
 TEST(CommandLineProcess, TheSameArgumentsGiveByteIdenticalFilesInEveryRun) {
   const std::string args =

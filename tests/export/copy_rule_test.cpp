@@ -21,12 +21,13 @@
 namespace qx {
 namespace {
 
-MakeResult make(uint32_t seed, bool allowCopies = false) {
+MakeResult make(uint32_t seed, bool allowCopies = false, std::vector<std::string> avoid = {}) {
   MakeRequest r;
   r.words = test::kDemonstrationWords;
   r.title = "Computer Terms";
   r.seed = seed;
   r.allowCopies = allowCopies;
+  r.avoid = std::move(avoid);
   return MakeHeadless(r, {});
 }
 
@@ -78,6 +79,37 @@ TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
   EXPECT_EQ(keptWithCopies, 0);
   RecordProperty("searched_again", searchedAgain);
   RecordProperty("kept_with_copies", keptWithCopies);
+}
+
+// The places where `word` reads through at least one fill letter.
+int throughFill(const PuzzleFileRecord& record, const std::string& word) {
+  const FinishedPuzzle p = finishedPuzzleOf(record);
+  const std::vector<std::vector<bool>> fill = fillCells(p);
+  int places = 0;
+  for (const engine::Start& place : engine::placesOf(gridOf(record.PuzzleGrid, p.cols, p.rows), word)) {
+    const engine::DirectionInfo& step = engine::info(place.direction);
+    bool through = false;
+    for (int i = 0; i < static_cast<int>(word.size()); ++i)
+      through = through || fill[place.row + i * step.dr - 1][place.col + i * step.dc - 1];
+    places += through;
+  }
+  return places;
+}
+
+TEST(CopyRule, AThousandSeedsNeverSpellAnAvoidedWordThroughTheFill) {
+  // Short words that a random fill spells now and then; CPU is also one of
+  // the demonstration's words, whose own place stays.
+  const std::vector<std::string> avoided = {"ASS", "SEX", "BUM", "GUN", "DIE", "CPU", "MOM", "TIT"};
+  int spelledWithout = 0;
+  for (uint32_t seed = 0; seed < 1000; ++seed) {
+    SCOPED_TRACE(seed);
+    const MakeResult result = make(seed, false, avoided);
+    ASSERT_EQ(result.end, MakeResult::made);
+    for (const std::string& w : avoided) EXPECT_EQ(throughFill(result.record, w), 0) << w;
+    if (seed < 200)
+      for (const std::string& w : avoided) spelledWithout += throughFill(make(seed).record, w);
+  }
+  EXPECT_GT(spelledWithout, 20) << "without --avoid the fill spells them";
 }
 
 TEST(CopyRule, TheInteractiveMakePuzzleFillsAsItAlwaysDid) {

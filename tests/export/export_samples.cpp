@@ -86,12 +86,13 @@ FinishedPuzzle packedPuzzle(const std::string& title, int cols, int rows, int co
       c = static_cast<char>('A' + (draw >> 16) % 26);
     }
   const auto place = [&](int col, int row, int direction, int length) {
-    PlacedWord w{"", col, row, direction, {}};
+    PlacedWord w{"", "", col, row, direction, {}};
     for (int i = 0; i < length; ++i) {
       const int c = direction == 1 ? col + i : col, r = direction == 1 ? row : row + i;
       w.cells.push_back({c, r});
       w.word += p.grid[r - 1][c - 1];
     }
+    w.shown = w.word;
     p.placed.push_back(w);
   };
   const auto lengthOf = [&](int k, int room) { return std::min(room, 4 + (k * 5) % 9); };

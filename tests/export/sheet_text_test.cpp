@@ -48,8 +48,8 @@ TEST(ShownWord, LowercaseTurnsEveryCapitalOfTheProgramsCharacterSet) {
       {"\xCD", "\xE2\x95\x90", "\xE2\x95\x90"},                    // a line character stays
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(shownWord(c.cp437, false), c.upper);
-    EXPECT_EQ(shownWord(c.cp437, true), c.lower);
+    EXPECT_EQ(shownLetter(c.cp437, false), c.upper);
+    EXPECT_EQ(shownLetter(c.cp437, true), c.lower);
   }
 }
 

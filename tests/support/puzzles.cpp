@@ -105,7 +105,7 @@ std::string wordsNoSearchPlaces() {
   std::string words = dictionaryLikeWords(kLongSearchWords, kLongSearchSeed);
   for (char& c : words)
     if (c != ' ') c = static_cast<char>('A' + (c - 'A') % 13);
-  return words + "\nNOPQ RSTU VWXY ZNOP\n";
+  return words + "NOPQ RSTU VWXY ZNOP\n";
 }
 
 }  // namespace qx::test

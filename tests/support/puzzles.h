@@ -70,7 +70,7 @@ inline constexpr int kLongSearchFill = 80;
 
 // Words no search places, however long it runs: the long search's words
 // spelt with the letters A to M alone, then four words of the other letters,
-// which can cross none of them.
+// which can cross none of them; one line, split at blanks.
 std::string wordsNoSearchPlaces();
 
 }  // namespace qx::test

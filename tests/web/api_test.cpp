@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -72,7 +74,8 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"empty list", "POST", "/api/puzzle", R"({"words":"# only a note\n"})", 400, "no words to place"},
       {"words not a text", "POST", "/api/puzzle", R"({"words":["lion"]})", 400, "words: a text"},
       {"entry with a digit", "POST", "/api/puzzle", settings({{"words", "lion\n\n# big cats\nti5ger\n"}}),
-       400, "holds a character other than the letters A to Z", 4, "ti5ger"},
+       400, "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full stops", 4,
+       "ti5ger"},
       {"entry too long", "POST", "/api/puz", settings({{"words", "lion, " + std::string(41, 'q')}}), 400,
        "has 41 letters; a word has at most 40", 1, std::string(41, 'q')},
       {"too many entries", "POST", "/api/puzzle", settings({{"words", wordsOf(151)}}), 400,
@@ -219,6 +222,20 @@ TEST(WebApi, APuzzleAnswerHoldsTheSheetTheKeyTheDirectionsAndTheSeed) {
           .body,
       a.body);
   EXPECT_EQ(Json::parse(post("/api/puzzle", {{"words", kAnimals}}).body)["seed"], 77);
+}
+
+TEST(WebApi, PhrasesAreListedAsTypedAndHiddenAsTheirLetters) {
+  const Json p = Json::parse(
+      post("/api/puzzle", {{"words", "New York\nO'Hare\nWinston-Salem\nCafé\n"}, {"level", 1}, {"seed", 4}}).body);
+  std::map<std::string, std::string> letters;  // shown -> what its cells read
+  for (const Json& w : p["words"]) {
+    std::string read;
+    for (const Json& cell : w["cells"]) read += p["grid"][cell[1].get<int>() - 1].get<std::string>()[cell[0].get<int>() - 1];
+    letters[w["word"]] = read;
+  }
+  EXPECT_EQ(letters, (std::map<std::string, std::string>{
+                         {"CAFÉ", "CAFE"}, {"NEW YORK", "NEWYORK"}, {"O'HARE", "OHARE"}, {"WINSTON-SALEM", "WINSTONSALEM"}}));
+  EXPECT_EQ(p["directions"], Json::array({"right", "down"}));
 }
 
 TEST(WebApi, ThePdfAndThePuzzleFileAreOfThePuzzleShown) {

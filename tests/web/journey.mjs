@@ -166,7 +166,7 @@ async function journey(context, url, byKeyboard) {
     assert.equal((await refused).status(), 400);
     await page.waitForFunction(() => document.getElementById('words-message').textContent !== '');
     assert.equal(await page.textContent('#words-message'),
-      'Line 11: "ti5ger" holds a character other than the letters A to Z');
+      'Line 11: "ti5ger" holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full stops');
     assert.equal(await page.getAttribute('#words', 'aria-invalid'), 'true');
     if (screenshots && !byKeyboard) {
       await page.setViewportSize({ width: 390, height: 844 });
