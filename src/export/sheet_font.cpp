@@ -16,8 +16,8 @@
 namespace qx {
 namespace {
 
-// The one FreeType library of the process. Its faces are only ever used
-// through cairo, which locks a face while it reads it.
+// The one FreeType library of the process. Each of its faces is used by
+// one thread, through cairo.
 FT_Library freeType() {
   static const FT_Library library = [] {
     FT_Library made = nullptr;
@@ -62,11 +62,19 @@ cairo_font_face_t* loadFontFace(const std::string& path) {
 }
 
 cairo_font_face_t* sheetFace(bool bold) {
-  // Loaded at the first use and kept to the end of the process; a failed
+  // Loaded at the thread's first use and released when the thread ends
+  // (cairo frees a face once nothing of its own still holds it); a failed
   // load is tried again at the next use.
-  static cairo_font_face_t* const regular = loadFontFace(QX_SANS_FONT);
-  static cairo_font_face_t* const boldFace = loadFontFace(QX_SANS_BOLD_FONT);
-  return bold ? boldFace : regular;
+  struct Face {
+    cairo_font_face_t* const face;
+    explicit Face(const char* path) : face(loadFontFace(path)) {}
+    ~Face() { cairo_font_face_destroy(face); }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+  };
+  thread_local const Face regular(QX_SANS_FONT);
+  thread_local const Face boldFace(QX_SANS_BOLD_FONT);
+  return bold ? boldFace.face : regular.face;
 }
 
 }  // namespace qx

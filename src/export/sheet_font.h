@@ -1,6 +1,6 @@
 // The sheet's typeface, DejaVu Sans regular and bold, loaded straight from
-// its font files: no font search runs, and each face is loaded once per
-// process, whichever thread renders first.
+// its font files: no font search runs, and each thread that renders loads
+// the faces once for itself.
 #pragma once
 
 #include <cairo.h>
@@ -17,7 +17,10 @@ struct SheetFontFailure : PlatformError {
   std::string path;
 };
 
-// The face of the sheet's regular or bold type. Throws SheetFontFailure.
+// The face of the sheet's regular or bold type, this thread's own: cairo
+// locks a face's sizes while it shapes or draws text in them, so threads
+// that shared one face would render one at a time. The command line
+// renders on one thread and loads each face once. Throws SheetFontFailure.
 cairo_font_face_t* sheetFace(bool bold);
 
 // A face loaded from the font file at `path`, for the caller to release

@@ -1,10 +1,14 @@
-// The sheet's typeface, loaded from its font files once per process.
+// The sheet's typeface, loaded from its font files once by each thread that
+// renders.
 #include "export/sheet_font.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <barrier>
 #include <fstream>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -34,24 +38,33 @@ TEST(SheetFont, AFontFileThatCannotBeLoadedIsNamedWithItsErrorNumber) {
   std::remove(notAFont.c_str());
 }
 
-TEST(SheetFont, ThreadsRenderingAtOnceShareTheFacesAndMakeTheSameBytes) {
+TEST(SheetFont, ThreadsRenderingAtOnceEachHaveTheirOwnFacesAndMakeTheSameBytes) {
   const FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
-  std::vector<std::string> made(6);
-  std::vector<cairo_font_face_t*> faces(made.size());
+  constexpr size_t kThreads = 6;
+  std::vector<std::string> made(kThreads);
+  std::vector<std::array<cairo_font_face_t*, 2>> faces(kThreads);
+  std::vector<bool> kept(kThreads);
   {
+    // Every thread holds its faces until all have looked theirs up, so no
+    // two of them can be the same memory one after the other.
+    std::barrier allLoaded(kThreads);
     std::vector<std::jthread> threads;
-    for (size_t i = 0; i < made.size(); ++i)
+    for (size_t i = 0; i < kThreads; ++i)
       threads.emplace_back([&, i] {
-        faces[i] = sheetFace(i % 2 == 1);
+        faces[i] = {sheetFace(false), sheetFace(true)};
         made[i] = renderPdf(p, Paper::A4, true, 0);
+        kept[i] = faces[i][0] == sheetFace(false) && faces[i][1] == sheetFace(true);
+        allLoaded.arrive_and_wait();
       });
   }
-  const std::string alone = renderPdf(p, Paper::A4, true, 0);  // the faces are loaded by then
-  for (size_t i = 0; i < made.size(); ++i) {
+  const std::string alone = renderPdf(p, Paper::A4, true, 0);
+  std::set<cairo_font_face_t*> distinct = {sheetFace(false), sheetFace(true)};
+  for (size_t i = 0; i < kThreads; ++i) {
     EXPECT_EQ(made[i], alone) << "thread " << i;
-    EXPECT_EQ(faces[i], sheetFace(i % 2 == 1)) << "thread " << i;
+    EXPECT_TRUE(kept[i]) << "thread " << i << " loaded its faces once";
+    distinct.insert(faces[i].begin(), faces[i].end());
   }
-  EXPECT_NE(sheetFace(false), sheetFace(true));
+  EXPECT_EQ(distinct.size(), 2 * (kThreads + 1)) << "no face shared between threads or faces";
 }
 
 }  // namespace
