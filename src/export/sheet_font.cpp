@@ -4,7 +4,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include FT_OUTLINE_H
+
+#include <memory>
 #include <mutex>
+#include <unordered_map>
+
+#include "export/sheet_text.h"
+#include "platform/cp437.h"
 
 #ifndef QX_SANS_FONT
 #error "QX_SANS_FONT is the path of DejaVuSans.ttf, found when the build is configured"
@@ -39,16 +46,145 @@ void doneFace(void* face) {
   FT_Done_Face(static_cast<FT_Face>(face));
 }
 
+FT_Face openFace(const std::string& path) {
+  FT_Face face = nullptr;
+  const std::lock_guard<std::mutex> lock(faceListLock());
+  if (const FT_Error e = FT_New_Face(freeType(), path.c_str(), 0, &face); e != 0)
+    throw SheetFontFailure{{e == FT_Err_Cannot_Open_Resource ? err::FileNotFound : err::PathFileAccessError},
+                           path};
+  return face;
+}
+
+// A glyph's outline, from font units (y up) to type of size 1 (y down).
+class OutlineReader {
+ public:
+  explicit OutlineReader(double unitsPerEm) : scale_(1 / unitsPerEm) {}
+
+  Path read(FT_Outline& outline) {
+    static constexpr FT_Outline_Funcs kSteps{
+        [](const FT_Vector* to, void* self) { return static_cast<OutlineReader*>(self)->moveTo(*to); },
+        [](const FT_Vector* to, void* self) { return static_cast<OutlineReader*>(self)->lineTo(*to); },
+        [](const FT_Vector* c, const FT_Vector* to, void* self) {
+          return static_cast<OutlineReader*>(self)->conicTo(*c, *to);
+        },
+        [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* self) {
+          return static_cast<OutlineReader*>(self)->cubicTo(*c1, *c2, *to);
+        },
+        0, 0};
+    path_.clear();
+    FT_Outline_Decompose(&outline, &kSteps, this);
+    if (!path_.empty()) path_.push_back({PathStep::close});
+    return std::move(path_);
+  }
+
+ private:
+  Point at(const FT_Vector& v) const { return {v.x * scale_, -v.y * scale_}; }
+  int moveTo(const FT_Vector& to) {
+    if (!path_.empty()) path_.push_back({PathStep::close});
+    path_.push_back({PathStep::move, at(to)});
+    pen_ = at(to);
+    return 0;
+  }
+  int lineTo(const FT_Vector& to) {
+    path_.push_back({PathStep::line, at(to)});
+    pen_ = at(to);
+    return 0;
+  }
+  // A quadratic curve as the cubic that draws it.
+  int conicTo(const FT_Vector& control, const FT_Vector& to) {
+    const Point c = at(control), end = at(to);
+    return cubicAt({pen_.x + 2 * (c.x - pen_.x) / 3, pen_.y + 2 * (c.y - pen_.y) / 3},
+                   {end.x + 2 * (c.x - end.x) / 3, end.y + 2 * (c.y - end.y) / 3}, end);
+  }
+  int cubicTo(const FT_Vector& c1, const FT_Vector& c2, const FT_Vector& to) {
+    return cubicAt(at(c1), at(c2), at(to));
+  }
+  int cubicAt(Point c1, Point c2, Point to) {
+    path_.push_back({PathStep::curve, to, c1, c2});
+    pen_ = to;
+    return 0;
+  }
+
+  const double scale_;
+  Path path_;
+  Point pen_{};
+};
+
+// Every character a sheet's texts may hold, each given a place in the
+// glyph tables: code page 437, Latin-1 (the lowercase of the code page's
+// capitals among them) and the direction arrows. Place 0 is the font's
+// missing glyph.
+const std::unordered_map<char32_t, int>& placesOfCharacters() {
+  static const std::unordered_map<char32_t, int> places = [] {
+    std::unordered_map<char32_t, int> made;
+    const auto add = [&](const std::string& utf8) {
+      const long c = decodeUtf8Sequence(utf8);
+      if (c >= 0) made.emplace(static_cast<char32_t>(c), static_cast<int>(made.size()) + 1);
+    };
+    for (int code = 0; code < 256; ++code) add(cp437ToUtf8(std::string(1, static_cast<char>(code))));
+    for (char32_t c = 0x20; c <= 0xFF; ++c) {
+      std::string utf8;
+      appendUtf8(utf8, c);
+      add(utf8);
+    }
+    for (int d = 1; d <= 8; ++d) add(directionArrow(d));
+    return made;
+  }();
+  return places;
+}
+
+// The glyphs of one of the sheet's fonts, each read from the font file at
+// its first use and kept, unchanged, to the end of the process.
+class GlyphTable {
+ public:
+  explicit GlyphTable(const char* path)
+      : face_(openFace(path)), places_(std::make_unique<Place[]>(placesOfCharacters().size() + 1)) {}
+
+  const SheetGlyph& glyphOf(char32_t c) {
+    const auto known = placesOfCharacters().find(c);
+    const int at = known == placesOfCharacters().end() ? 0 : known->second;
+    Place& place = places_[at];
+    std::call_once(place.read, [&] { place.glyph = read(at == 0 ? 0 : FT_Get_Char_Index(face_, c)); });
+    return place.glyph;
+  }
+
+ private:
+  struct Place {
+    std::once_flag read;
+    SheetGlyph glyph;
+  };
+
+  SheetGlyph read(FT_UInt index) {
+    const std::lock_guard<std::mutex> lock(faceLock_);  // the face's one glyph slot
+    SheetGlyph g;
+    g.index = index;
+    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) return g;
+    const double scale = 1.0 / face_->units_per_EM;
+    const FT_Glyph_Metrics& m = face_->glyph->metrics;
+    g.advance = m.horiAdvance * scale;
+    g.outline = OutlineReader(face_->units_per_EM).read(face_->glyph->outline);
+    if (m.width > 0 && m.height > 0) {
+      g.inkLeft = m.horiBearingX * scale;
+      g.inkRight = (m.horiBearingX + m.width) * scale;
+    }
+    return g;
+  }
+
+  FT_Face face_;  // kept to the end of the process, as the glyphs are
+  std::mutex faceLock_;
+  std::unique_ptr<Place[]> places_;
+};
+
 }  // namespace
 
+const SheetGlyph& sheetGlyph(bool bold, char32_t c) {
+  static GlyphTable regular(QX_SANS_FONT);
+  static GlyphTable boldTable(QX_SANS_BOLD_FONT);
+  return (bold ? boldTable : regular).glyphOf(c);
+}
+
 cairo_font_face_t* loadFontFace(const std::string& path) {
-  FT_Face face = nullptr;
-  {
-    const std::lock_guard<std::mutex> lock(faceListLock());
-    if (const FT_Error e = FT_New_Face(freeType(), path.c_str(), 0, &face); e != 0)
-      throw SheetFontFailure{{e == FT_Err_Cannot_Open_Resource ? err::FileNotFound : err::PathFileAccessError},
-                             path};
-  }
+  FT_Face face = openFace(path);
   cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
   // The FreeType face lives as long as cairo's face of it.
   static const cairo_user_data_key_t kFreeTypeFace{};

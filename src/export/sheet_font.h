@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "export/sheet_path.h"
+
 #include "platform/failure.h"
 
 namespace qx {
@@ -22,6 +24,24 @@ struct SheetFontFailure : PlatformError {
 // that shared one face would render one at a time. The command line
 // renders on one thread and loads each face once. Throws SheetFontFailure.
 cairo_font_face_t* sheetFace(bool bold);
+
+// What the sheet needs of one glyph of its type, in type of size 1: the
+// glyph's number in its font, how far it moves the pen, the left and right
+// edges of its ink (both 0 for a glyph without ink), and its outline from
+// the pen's place on the baseline.
+struct SheetGlyph {
+  unsigned index = 0;
+  double advance = 0;
+  double inkLeft = 0, inkRight = 0;
+  Path outline;
+};
+
+// The glyph of the regular or bold type that shows the character `c`: read
+// from the font file once per process, shared by every thread. A character
+// a sheet's texts never hold (they hold code page 437, Latin-1 and the
+// direction arrows) shows the font's missing-glyph box. Throws
+// SheetFontFailure.
+const SheetGlyph& sheetGlyph(bool bold, char32_t c);
 
 // A face loaded from the font file at `path`, for the caller to release
 // with cairo_font_face_destroy. Throws SheetFontFailure.
