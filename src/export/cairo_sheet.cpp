@@ -30,7 +30,7 @@ void tracePath(cairo_t* cr, const Path& path) {
   }
 }
 
-void draw(cairo_t* cr, const StrokedPath& s) {
+void draw(cairo_t* cr, const StrokedPath& s, const SheetFaces&) {
   cairo_set_source_rgba(cr, s.colour.r, s.colour.g, s.colour.b, s.opacity);
   cairo_set_line_width(cr, s.width);
   cairo_set_line_cap(cr, s.roundCap ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
@@ -38,19 +38,9 @@ void draw(cairo_t* cr, const StrokedPath& s) {
   cairo_stroke(cr);
 }
 
-void draw(cairo_t* cr, const GlyphRun& run) {
-  std::vector<cairo_glyph_t> glyphs;
-  glyphs.reserve(run.glyphs.size());
-  for (const PlacedGlyph& g : run.glyphs) glyphs.push_back({g.glyph->index, g.at.x, g.at.y});
-  setSheetFont(cr, run.bold, run.size);
-  cairo_set_source_rgb(cr, run.colour.r, run.colour.g, run.colour.b);
-  cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-}
-
-}  // namespace
-
-void setSheetFont(cairo_t* cr, bool bold, double size) {
-  cairo_set_font_face(cr, sheetFace(bold));
+// The sheet's type, unhinted as its glyphs were measured.
+void setSheetFont(cairo_t* cr, cairo_font_face_t* face, double size) {
+  cairo_set_font_face(cr, face);
   cairo_set_font_size(cr, size);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -59,15 +49,20 @@ void setSheetFont(cairo_t* cr, bool bold, double size) {
   cairo_font_options_destroy(options);
 }
 
-double textWidth(cairo_t* cr, const std::string& text) {
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text.c_str(), &e);
-  return e.x_advance;
+void draw(cairo_t* cr, const GlyphRun& run, const SheetFaces& faces) {
+  std::vector<cairo_glyph_t> glyphs;
+  glyphs.reserve(run.glyphs.size());
+  for (const PlacedGlyph& g : run.glyphs) glyphs.push_back({g.glyph->index, g.at.x, g.at.y});
+  setSheetFont(cr, faces.face(run.bold), run.size);
+  cairo_set_source_rgb(cr, run.colour.r, run.colour.g, run.colour.b);
+  cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
 }
 
-void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l) {
+}  // namespace
+
+void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l, const SheetFaces& faces) {
   cairo_set_tolerance(cr, kFlatteningTolerance);
-  for (const SheetMark& mark : sheetMarks(p, l)) std::visit([&](const auto& m) { draw(cr, m); }, mark);
+  for (const SheetMark& mark : sheetMarks(p, l)) std::visit([&](const auto& m) { draw(cr, m, faces); }, mark);
 }
 
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {

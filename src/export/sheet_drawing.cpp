@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
-
-#include "platform/cp437.h"
 
 namespace qx {
 namespace {
@@ -47,13 +44,9 @@ Rgb strokeColour(int k) {
 std::vector<PlacedGlyph> shaped(const std::string& text, bool bold) {
   std::vector<PlacedGlyph> glyphs;
   double pen = 0;
-  for (size_t at = 0; at < text.size();) {
-    const int length = std::max(1, utf8SequenceLength(static_cast<uint8_t>(text[at])));
-    const long c = decodeUtf8Sequence(std::string_view(text).substr(at, length));
-    const SheetGlyph& g = sheetGlyph(bold, c < 0 ? 0 : static_cast<char32_t>(c));
-    glyphs.push_back({&g, {pen, 0}});
-    pen += g.advance;
-    at += length;
+  for (const SheetGlyph* g : sheetGlyphs(bold, text)) {
+    glyphs.push_back({g, {pen, 0}});
+    pen += g->advance;
   }
   return glyphs;
 }

@@ -6,7 +6,10 @@
 
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <tuple>
 #include <mutex>
 #include <unordered_map>
 
@@ -183,6 +186,23 @@ const SheetGlyph& sheetGlyph(bool bold, char32_t c) {
   return (bold ? boldTable : regular).glyphOf(c);
 }
 
+std::vector<const SheetGlyph*> sheetGlyphs(bool bold, const std::string& utf8) {
+  std::vector<const SheetGlyph*> glyphs;
+  for (size_t at = 0; at < utf8.size();) {
+    const int length = std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at])));
+    const long c = decodeUtf8Sequence(std::string_view(utf8).substr(at, length));
+    glyphs.push_back(&sheetGlyph(bold, c < 0 ? 0 : static_cast<char32_t>(c)));
+    at += length;
+  }
+  return glyphs;
+}
+
+double textAdvance(bool bold, const std::string& utf8) {
+  double advance = 0;
+  for (const SheetGlyph* g : sheetGlyphs(bold, utf8)) advance += g->advance;
+  return advance;
+}
+
 cairo_font_face_t* loadFontFace(const std::string& path) {
   FT_Face face = openFace(path);
   cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
@@ -197,20 +217,48 @@ cairo_font_face_t* loadFontFace(const std::string& path) {
   return cairoFace;
 }
 
-cairo_font_face_t* sheetFace(bool bold) {
-  // Loaded at the thread's first use and released when the thread ends
-  // (cairo frees a face once nothing of its own still holds it); a failed
-  // load is tried again at the next use.
-  struct Face {
-    cairo_font_face_t* const face;
-    explicit Face(const char* path) : face(loadFontFace(path)) {}
-    ~Face() { cairo_font_face_destroy(face); }
-    Face(const Face&) = delete;
-    Face& operator=(const Face&) = delete;
-  };
-  thread_local const Face regular(QX_SANS_FONT);
-  thread_local const Face boldFace(QX_SANS_BOLD_FONT);
-  return bold ? boldFace.face : regular.face;
+namespace {
+
+// The sets of faces no rendering holds now.
+struct FreeFaces {
+  std::mutex lock;
+  std::vector<std::pair<cairo_font_face_t*, cairo_font_face_t*>> sets;
+};
+FreeFaces& freeFaces() {
+  static FreeFaces* const faces = new FreeFaces;  // lent sets come back until the process ends
+  return *faces;
+}
+
+}  // namespace
+
+SheetFaces::SheetFaces() {
+  {
+    FreeFaces& free = freeFaces();
+    const std::lock_guard<std::mutex> lock(free.lock);
+    if (!free.sets.empty()) {
+      std::tie(regular_, bold_) = free.sets.back();
+      free.sets.pop_back();
+      return;
+    }
+  }
+  regular_ = loadFontFace(QX_SANS_FONT);
+  try {
+    bold_ = loadFontFace(QX_SANS_BOLD_FONT);
+  } catch (...) {
+    cairo_font_face_destroy(regular_);
+    throw;
+  }
+}
+
+SheetFaces::~SheetFaces() {
+  FreeFaces& free = freeFaces();
+  const std::lock_guard<std::mutex> lock(free.lock);
+  try {
+    free.sets.emplace_back(regular_, bold_);
+  } catch (...) {  // no room to keep them: released, and loaded again when needed
+    cairo_font_face_destroy(regular_);
+    cairo_font_face_destroy(bold_);
+  }
 }
 
 }  // namespace qx

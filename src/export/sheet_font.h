@@ -1,6 +1,5 @@
 // The sheet's typeface, DejaVu Sans regular and bold, loaded straight from
-// its font files: no font search runs, and each thread that renders loads
-// the faces once for itself.
+// its font files: no font search runs.
 #pragma once
 
 #include <cairo.h>
@@ -19,11 +18,25 @@ struct SheetFontFailure : PlatformError {
   std::string path;
 };
 
-// The face of the sheet's regular or bold type, this thread's own: cairo
-// locks a face's sizes while it shapes or draws text in them, so threads
-// that shared one face would render one at a time. The command line
-// renders on one thread and loads each face once. Throws SheetFontFailure.
-cairo_font_face_t* sheetFace(bool bold);
+// The sheet's regular and bold faces for cairo, lent to one rendering at a
+// time: cairo locks a face's sizes while it draws text in them, so
+// renderings that shared one face would run one at a time. A set no
+// rendering holds is lent again; a new one is loaded only while every set
+// is lent, so the command line loads each face once and a server as many
+// as it renders at once. Throws SheetFontFailure.
+class SheetFaces {
+ public:
+  SheetFaces();
+  ~SheetFaces();
+  SheetFaces(const SheetFaces&) = delete;
+  SheetFaces& operator=(const SheetFaces&) = delete;
+
+  cairo_font_face_t* face(bool bold) const { return bold ? bold_ : regular_; }
+
+ private:
+  cairo_font_face_t* regular_;
+  cairo_font_face_t* bold_;
+};
 
 // What the sheet needs of one glyph of its type, in type of size 1: the
 // glyph's number in its font, how far it moves the pen, the left and right
@@ -42,6 +55,12 @@ struct SheetGlyph {
 // direction arrows) shows the font's missing-glyph box. Throws
 // SheetFontFailure.
 const SheetGlyph& sheetGlyph(bool bold, char32_t c);
+
+// The glyphs of a UTF-8 text, one for each character.
+std::vector<const SheetGlyph*> sheetGlyphs(bool bold, const std::string& utf8);
+
+// How far a UTF-8 text moves the pen, in type of size 1.
+double textAdvance(bool bold, const std::string& utf8);
 
 // A face loaded from the font file at `path`, for the caller to release
 // with cairo_font_face_destroy. Throws SheetFontFailure.

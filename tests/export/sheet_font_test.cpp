@@ -1,5 +1,5 @@
-// The sheet's typeface, loaded from its font files once by each thread that
-// renders.
+// The sheet's typeface, loaded from its font files and lent to one rendering
+// at a time.
 #include "export/sheet_font.h"
 
 #include <gtest/gtest.h>
@@ -38,33 +38,33 @@ TEST(SheetFont, AFontFileThatCannotBeLoadedIsNamedWithItsErrorNumber) {
   std::remove(notAFont.c_str());
 }
 
-TEST(SheetFont, ThreadsRenderingAtOnceEachHaveTheirOwnFacesAndMakeTheSameBytes) {
+TEST(SheetFont, RenderingsAtOnceHoldFacesOfTheirOwnAndLaterOnesTakeThemAgain) {
   const FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
   constexpr size_t kThreads = 6;
   std::vector<std::string> made(kThreads);
   std::vector<std::array<cairo_font_face_t*, 2>> faces(kThreads);
-  std::vector<bool> kept(kThreads);
   {
-    // Every thread holds its faces until all have looked theirs up, so no
-    // two of them can be the same memory one after the other.
-    std::barrier allLoaded(kThreads);
+    // Every thread holds its faces until all have theirs.
+    std::barrier allLent(kThreads);
     std::vector<std::jthread> threads;
     for (size_t i = 0; i < kThreads; ++i)
       threads.emplace_back([&, i] {
-        faces[i] = {sheetFace(false), sheetFace(true)};
         made[i] = renderPdf(p, Paper::A4, true, 0);
-        kept[i] = faces[i][0] == sheetFace(false) && faces[i][1] == sheetFace(true);
-        allLoaded.arrive_and_wait();
+        const SheetFaces lent;
+        faces[i] = {lent.face(false), lent.face(true)};
+        allLent.arrive_and_wait();
       });
   }
+  std::set<cairo_font_face_t*> distinct;
+  for (const auto& set : faces) distinct.insert(set.begin(), set.end());
+  EXPECT_EQ(distinct.size(), 2 * kThreads) << "no face lent to two renderings at once";
+
+  const SheetFaces again;
+  EXPECT_TRUE(distinct.count(again.face(false)) == 1 && distinct.count(again.face(true)) == 1)
+      << "a set given back is lent again, not loaded anew";
+  EXPECT_NE(again.face(false), again.face(true));
   const std::string alone = renderPdf(p, Paper::A4, true, 0);
-  std::set<cairo_font_face_t*> distinct = {sheetFace(false), sheetFace(true)};
-  for (size_t i = 0; i < kThreads; ++i) {
-    EXPECT_EQ(made[i], alone) << "thread " << i;
-    EXPECT_TRUE(kept[i]) << "thread " << i << " loaded its faces once";
-    distinct.insert(faces[i].begin(), faces[i].end());
-  }
-  EXPECT_EQ(distinct.size(), 2 * (kThreads + 1)) << "no face shared between threads or faces";
+  for (size_t i = 0; i < kThreads; ++i) EXPECT_EQ(made[i], alone) << "thread " << i;
 }
 
 }  // namespace
