@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "export/sheet_font.h"
 #include "export/sheet_layout.h"
 
 namespace qx {
@@ -17,15 +18,9 @@ struct CairoDeleter {
 using CairoContext = std::unique_ptr<cairo_t, CairoDeleter>;
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 
-// The sheet's one typeface, DejaVu Sans, with unhinted metrics so that text
-// measures the same on every surface. Throws SheetFontFailure.
-void setSheetFont(cairo_t* cr, bool bold, double size);
-
-// The advance of a UTF-8 text in the current font.
-double textWidth(cairo_t* cr, const std::string& text);
-
-// Draws the puzzle's sheet, or its answer key, as laid out.
-void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout);
+// Draws the puzzle's sheet, or its answer key, as laid out, in the faces
+// lent to this rendering. Throws SheetFontFailure.
+void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout, const SheetFaces& faces);
 
 // A cairo write function that appends to the std::string at `closure`.
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length);

@@ -61,12 +61,13 @@ std::string pdfOfSheets(const std::vector<PlacedSheet>& sheets, const SheetOptio
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
                                    sheetText(sheets.front().puzzle->title).c_str());
+    const SheetFaces faces;  // held until the surface, which draws in them, is finished
     const CairoContext cr(cairo_create(surface.get()));
     for (size_t i = 0; i < sheets.size(); ++i) {
       const PlacedSheet& sheet = sheets[i];
       if (i > 0 && sheet.slot == 0) cairo_show_page(cr.get());
       if (sheet.slot == 1) drawCutLine(cr.get(), *sheet.layout);
-      drawSheetPage(cr.get(), *sheet.puzzle, *sheet.layout);
+      drawSheetPage(cr.get(), *sheet.puzzle, *sheet.layout, faces);
     }
     finishSurface(surface.get());
   }

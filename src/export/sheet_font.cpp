@@ -4,7 +4,19 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <tuple>
 #include <mutex>
+#include <unordered_map>
+
+#include "engine/directions.h"
+#include "export/sheet_text.h"
+#include "platform/cp437.h"
+#include "words/latin_letters.h"
 
 #ifndef QX_SANS_FONT
 #error "QX_SANS_FONT is the path of DejaVuSans.ttf, found when the build is configured"
@@ -16,8 +28,8 @@
 namespace qx {
 namespace {
 
-// The one FreeType library of the process. Its faces are only ever used
-// through cairo, which locks a face while it reads it.
+// The one FreeType library of the process. Each of its faces is used by
+// one thread, through cairo.
 FT_Library freeType() {
   static const FT_Library library = [] {
     FT_Library made = nullptr;
@@ -39,16 +51,165 @@ void doneFace(void* face) {
   FT_Done_Face(static_cast<FT_Face>(face));
 }
 
+FT_Face openFace(const std::string& path) {
+  FT_Face face = nullptr;
+  const std::lock_guard<std::mutex> lock(faceListLock());
+  if (const FT_Error e = FT_New_Face(freeType(), path.c_str(), 0, &face); e != 0)
+    throw SheetFontFailure{{e == FT_Err_Cannot_Open_Resource ? err::FileNotFound : err::PathFileAccessError},
+                           path};
+  return face;
+}
+
+// A glyph's outline, from font units (y up) to type of size 1 (y down).
+class OutlineReader {
+ public:
+  explicit OutlineReader(double unitsPerEm) : scale_(1 / unitsPerEm) {}
+
+  Path read(FT_Outline& outline) {
+    static constexpr FT_Outline_Funcs kSteps{
+        [](const FT_Vector* to, void* self) { return static_cast<OutlineReader*>(self)->moveTo(*to); },
+        [](const FT_Vector* to, void* self) { return static_cast<OutlineReader*>(self)->lineTo(*to); },
+        [](const FT_Vector* c, const FT_Vector* to, void* self) {
+          return static_cast<OutlineReader*>(self)->conicTo(*c, *to);
+        },
+        [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* self) {
+          return static_cast<OutlineReader*>(self)->cubicTo(*c1, *c2, *to);
+        },
+        0, 0};
+    path_.clear();
+    FT_Outline_Decompose(&outline, &kSteps, this);
+    if (!path_.empty()) path_.push_back({PathStep::close});
+    return std::move(path_);
+  }
+
+ private:
+  Point at(const FT_Vector& v) const { return {v.x * scale_, -v.y * scale_}; }
+  int moveTo(const FT_Vector& to) {
+    if (!path_.empty()) path_.push_back({PathStep::close});
+    path_.push_back({PathStep::move, at(to)});
+    pen_ = at(to);
+    return 0;
+  }
+  int lineTo(const FT_Vector& to) {
+    path_.push_back({PathStep::line, at(to)});
+    pen_ = at(to);
+    return 0;
+  }
+  // A quadratic curve as the cubic that draws it.
+  int conicTo(const FT_Vector& control, const FT_Vector& to) {
+    const Point c = at(control), end = at(to);
+    return cubicAt({pen_.x + 2 * (c.x - pen_.x) / 3, pen_.y + 2 * (c.y - pen_.y) / 3},
+                   {end.x + 2 * (c.x - end.x) / 3, end.y + 2 * (c.y - end.y) / 3}, end);
+  }
+  int cubicTo(const FT_Vector& c1, const FT_Vector& c2, const FT_Vector& to) {
+    return cubicAt(at(c1), at(c2), at(to));
+  }
+  int cubicAt(Point c1, Point c2, Point to) {
+    path_.push_back({PathStep::curve, to, c1, c2});
+    pen_ = to;
+    return 0;
+  }
+
+  const double scale_;
+  Path path_;
+  Point pen_{};
+};
+
+// Every character a sheet's texts may hold, each given a place in the
+// glyph tables: code page 437, the Latin letters and marks up to the last
+// a word list may hold (the lowercase of the capitals among them), the
+// apostrophe as word processors type it, and the direction arrows. Place 0
+// is the font's missing glyph.
+const std::unordered_map<char32_t, int>& placesOfCharacters() {
+  static const std::unordered_map<char32_t, int> places = [] {
+    std::unordered_map<char32_t, int> made;
+    const auto add = [&](const std::string& utf8) {
+      const long c = decodeUtf8Sequence(utf8);
+      if (c >= 0) made.emplace(static_cast<char32_t>(c), static_cast<int>(made.size()) + 1);
+    };
+    for (int code = 0; code < 256; ++code) add(cp437ToUtf8(std::string(1, static_cast<char>(code))));
+    const auto addCode = [&](char32_t c) {
+      std::string utf8;
+      appendUtf8(utf8, c);
+      add(utf8);
+    };
+    for (char32_t c = 0x20; c <= kLastListedLetter; ++c) addCode(c);
+    addCode(kRightQuote);
+    for (int d = 1; d <= engine::kDirectionCount; ++d) add(directionArrow(d));
+    return made;
+  }();
+  return places;
+}
+
+// The glyphs of one of the sheet's fonts, each read from the font file at
+// its first use and kept, unchanged, to the end of the process.
+class GlyphTable {
+ public:
+  explicit GlyphTable(const char* path)
+      : face_(openFace(path)), places_(std::make_unique<Place[]>(placesOfCharacters().size() + 1)) {}
+
+  const SheetGlyph& glyphOf(char32_t c) {
+    const auto known = placesOfCharacters().find(c);
+    const int at = known == placesOfCharacters().end() ? 0 : known->second;
+    Place& place = places_[at];
+    std::call_once(place.read, [&] { place.glyph = read(at == 0 ? 0 : FT_Get_Char_Index(face_, c)); });
+    return place.glyph;
+  }
+
+ private:
+  struct Place {
+    std::once_flag read;
+    SheetGlyph glyph;
+  };
+
+  SheetGlyph read(FT_UInt index) {
+    const std::lock_guard<std::mutex> lock(faceLock_);  // the face's one glyph slot
+    SheetGlyph g;
+    g.index = index;
+    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) return g;
+    const double scale = 1.0 / face_->units_per_EM;
+    const FT_Glyph_Metrics& m = face_->glyph->metrics;
+    g.advance = m.horiAdvance * scale;
+    g.outline = OutlineReader(face_->units_per_EM).read(face_->glyph->outline);
+    if (m.width > 0 && m.height > 0) {
+      g.inkLeft = m.horiBearingX * scale;
+      g.inkRight = (m.horiBearingX + m.width) * scale;
+    }
+    return g;
+  }
+
+  FT_Face face_;  // kept to the end of the process, as the glyphs are
+  std::mutex faceLock_;
+  std::unique_ptr<Place[]> places_;
+};
+
 }  // namespace
 
-cairo_font_face_t* loadFontFace(const std::string& path) {
-  FT_Face face = nullptr;
-  {
-    const std::lock_guard<std::mutex> lock(faceListLock());
-    if (const FT_Error e = FT_New_Face(freeType(), path.c_str(), 0, &face); e != 0)
-      throw SheetFontFailure{{e == FT_Err_Cannot_Open_Resource ? err::FileNotFound : err::PathFileAccessError},
-                             path};
+const SheetGlyph& sheetGlyph(bool bold, char32_t c) {
+  static GlyphTable regular(QX_SANS_FONT);
+  static GlyphTable boldTable(QX_SANS_BOLD_FONT);
+  return (bold ? boldTable : regular).glyphOf(c);
+}
+
+std::vector<const SheetGlyph*> sheetGlyphs(bool bold, const std::string& utf8) {
+  std::vector<const SheetGlyph*> glyphs;
+  for (size_t at = 0; at < utf8.size();) {
+    const int length = std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at])));
+    const long c = decodeUtf8Sequence(std::string_view(utf8).substr(at, length));
+    glyphs.push_back(&sheetGlyph(bold, c < 0 ? 0 : static_cast<char32_t>(c)));
+    at += length;
   }
+  return glyphs;
+}
+
+double textAdvance(bool bold, const std::string& utf8) {
+  double advance = 0;
+  for (const SheetGlyph* g : sheetGlyphs(bold, utf8)) advance += g->advance;
+  return advance;
+}
+
+cairo_font_face_t* loadFontFace(const std::string& path) {
+  FT_Face face = openFace(path);
   cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
   // The FreeType face lives as long as cairo's face of it.
   static const cairo_user_data_key_t kFreeTypeFace{};
@@ -61,12 +222,48 @@ cairo_font_face_t* loadFontFace(const std::string& path) {
   return cairoFace;
 }
 
-cairo_font_face_t* sheetFace(bool bold) {
-  // Loaded at the first use and kept to the end of the process; a failed
-  // load is tried again at the next use.
-  static cairo_font_face_t* const regular = loadFontFace(QX_SANS_FONT);
-  static cairo_font_face_t* const boldFace = loadFontFace(QX_SANS_BOLD_FONT);
-  return bold ? boldFace : regular;
+namespace {
+
+// The sets of faces no rendering holds now.
+struct FreeFaces {
+  std::mutex lock;
+  std::vector<std::pair<cairo_font_face_t*, cairo_font_face_t*>> sets;
+};
+FreeFaces& freeFaces() {
+  static FreeFaces* const faces = new FreeFaces;  // lent sets come back until the process ends
+  return *faces;
+}
+
+}  // namespace
+
+SheetFaces::SheetFaces() {
+  {
+    FreeFaces& free = freeFaces();
+    const std::lock_guard<std::mutex> lock(free.lock);
+    if (!free.sets.empty()) {
+      std::tie(regular_, bold_) = free.sets.back();
+      free.sets.pop_back();
+      return;
+    }
+  }
+  regular_ = loadFontFace(QX_SANS_FONT);
+  try {
+    bold_ = loadFontFace(QX_SANS_BOLD_FONT);
+  } catch (...) {
+    cairo_font_face_destroy(regular_);
+    throw;
+  }
+}
+
+SheetFaces::~SheetFaces() {
+  FreeFaces& free = freeFaces();
+  const std::lock_guard<std::mutex> lock(free.lock);
+  try {
+    free.sets.emplace_back(regular_, bold_);
+  } catch (...) {  // no room to keep them: released, and loaded again when needed
+    cairo_font_face_destroy(regular_);
+    cairo_font_face_destroy(bold_);
+  }
 }
 
 }  // namespace qx

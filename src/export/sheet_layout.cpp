@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "export/cairo_sheet.h"
+#include "export/sheet_font.h"
 
 namespace qx {
 namespace {
@@ -28,19 +28,10 @@ constexpr double kSlotGap = 2 * kGap;  // between two sheets side by side on a p
 constexpr double kLabelCells = 0.8;    // the key's band of column and row numbers, in cells
 constexpr double kLabelShare = 0.42;   // their type, in cells
 
-// Texts are measured once, in type of this size: unhinted type grows in
-// proportion to its size.
-constexpr double kMeasured = 100;
-
-// The advance of `text` in type of size 1, of the face set at kMeasured.
-double unitWidth(cairo_t* cr, const std::string& text) { return textWidth(cr, text) / kMeasured; }
-
 // A line centred on x = centre, at most `size` and as large as fits the
 // width, its top at y.
-SheetLine centredLine(cairo_t* cr, const std::string& text, bool bold, double size, double centre,
-                      double width, double y) {
-  setSheetFont(cr, bold, size);
-  const double w = textWidth(cr, text);
+SheetLine centredLine(const std::string& text, bool bold, double size, double centre, double width, double y) {
+  const double w = size * textAdvance(bold, text);
   const double fitted = w > width ? size * width / w : size;
   return {text, bold, fitted, centre - w * fitted / size / 2, y + kCapHeight * fitted};
 }
@@ -78,15 +69,14 @@ Columns columnsFor(const std::vector<double>& widths, double size, double room) 
 // words on each line as fit (a word wider than the width alone).
 class WrappedParagraph {
  public:
-  WrappedParagraph(cairo_t* cr, const Paragraph& paragraph) : lines_(paragraph) {
-    setSheetFont(cr, false, kMeasured);
-    space_ = unitWidth(cr, " ");
+  explicit WrappedParagraph(const Paragraph& paragraph) : lines_(paragraph) {
+    space_ = textAdvance(false, " ");
     for (const std::string& line : paragraph) {
-      widestLine_ = std::max(widestLine_, unitWidth(cr, line));
+      widestLine_ = std::max(widestLine_, textAdvance(false, line));
       for (size_t at = 0; at < line.size();) {
         const size_t end = std::min(line.find(' ', at), line.size());
         words_.push_back(line.substr(at, end - at));
-        widths_.push_back(unitWidth(cr, words_.back()));
+        widths_.push_back(textAdvance(false, words_.back()));
         at = end + 1;
       }
     }
@@ -182,10 +172,6 @@ Point paperSize(Paper paper) { return paper == Paper::A4 ? Point{595.276, 841.89
 
 SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
                         const SheetPlace& place) {
-  const CairoSurface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-  const CairoContext context(cairo_create(surface.get()));
-  cairo_t* cr = context.get();
-
   SheetLayout l;
   const Point page = paperSize(options.paper);
   l.width = page.x;
@@ -198,7 +184,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   double y = kSheetMargin;
   const double bottom = l.height - kSheetMargin;
   const auto addLine = [&](std::vector<SheetLine>& lines, const std::string& text, bool bold, double size) {
-    lines.push_back(centredLine(cr, text, bold, size, centre, inner, y));
+    lines.push_back(centredLine(text, bold, size, centre, inner, y));
     y += kLineSpacing * lines.back().size;
   };
 
@@ -211,14 +197,12 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
     for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
   else
     for (const std::string& w : p.words) l.list.entries.push_back(shownText(w, options.lowercase));
-  setSheetFont(cr, false, kMeasured);
   std::vector<double> widths;
-  for (const std::string& e : l.list.entries) widths.push_back(unitWidth(cr, e));
-  setSheetFont(cr, true, kMeasured);
-  const double headingWidth = unitWidth(cr, l.list.heading.text);
+  for (const std::string& e : l.list.entries) widths.push_back(textAdvance(false, e));
+  const double headingWidth = textAdvance(true, l.list.heading.text);
   std::vector<WrappedParagraph> under;
   if (!keyPage)
-    for (const Paragraph& paragraph : paragraphsUnderWords(p, options)) under.emplace_back(cr, paragraph);
+    for (const Paragraph& paragraph : paragraphsUnderWords(p, options)) under.emplace_back(paragraph);
 
   const auto underSize = [](double listSize) {
     return std::clamp(kUnderShare * listSize, kLeastUnderSize, kLargestUnderSize);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export/renderers.h"
+#include "export/sheet_path.h"
 #include "export/sheet_text.h"
 
 namespace qx {
@@ -17,10 +18,6 @@ struct SheetLine {
   bool bold;
   double size;            // font size in points
   double left, baseline;  // where it starts, from the page's left edge and top
-};
-
-struct Point {
-  double x, y;
 };
 
 // A list read down its columns, each column as wide as its widest entry.

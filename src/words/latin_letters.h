@@ -8,6 +8,11 @@
 
 namespace qx {
 
+// The last code point of the Latin letters a word list may hold.
+inline constexpr char32_t kLastListedLetter = 0x17F;
+// The apostrophe as word processors type it, which an entry may hold.
+inline constexpr char32_t kRightQuote = 0x2019;
+
 struct LatinLetter {
   char32_t code;
   char32_t upper;  // itself where it has no capital of one character (ß)

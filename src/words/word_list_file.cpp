@@ -13,7 +13,6 @@ namespace qx {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr char32_t kRightQuote = 0x2019;  // the apostrophe as word processors type it
 
 bool isEntryEnd(char c) { return c == ',' || c == ';'; }
 bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\r'; }

@@ -1,15 +1,21 @@
-// The sheet's typeface, loaded from its font files once per process.
+// The sheet's typeface, loaded from its font files and lent to one rendering
+// at a time.
 #include "export/sheet_font.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <barrier>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include "export/renderers.h"
 #include "export_samples.h"
+#include "words/latin_letters.h"
 
 namespace qx {
 namespace {
@@ -34,24 +40,43 @@ TEST(SheetFont, AFontFileThatCannotBeLoadedIsNamedWithItsErrorNumber) {
   std::remove(notAFont.c_str());
 }
 
-TEST(SheetFont, ThreadsRenderingAtOnceShareTheFacesAndMakeTheSameBytes) {
+TEST(SheetFont, EveryCharacterAnEntryMayShowHasItsGlyph) {
+  std::vector<char32_t> shown = {U'\'', U'-', U'.', U' ', kRightQuote};
+  for (char32_t c = U'A'; c <= U'Z'; ++c) shown.insert(shown.end(), {c, c - U'A' + U'a'});
+  for (char32_t c = 0xC0; c <= kLastListedLetter; ++c)
+    if (const std::optional<LatinLetter> letter = latinLetter(c)) shown.insert(shown.end(), {letter->upper, letter->lower});
+  for (const bool bold : {false, true})
+    for (char32_t c : shown)
+      EXPECT_NE(sheetGlyph(bold, c).index, sheetGlyph(bold, 0).index) << "U+" << std::hex << static_cast<int>(c);
+}
+
+TEST(SheetFont, RenderingsAtOnceHoldFacesOfTheirOwnAndLaterOnesTakeThemAgain) {
   const FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
-  std::vector<std::string> made(6);
-  std::vector<cairo_font_face_t*> faces(made.size());
+  constexpr size_t kThreads = 6;
+  std::vector<std::string> made(kThreads);
+  std::vector<std::array<cairo_font_face_t*, 2>> faces(kThreads);
   {
+    // Every thread holds its faces until all have theirs.
+    std::barrier allLent(kThreads);
     std::vector<std::jthread> threads;
-    for (size_t i = 0; i < made.size(); ++i)
+    for (size_t i = 0; i < kThreads; ++i)
       threads.emplace_back([&, i] {
-        faces[i] = sheetFace(i % 2 == 1);
         made[i] = renderPdf(p, Paper::A4, true, 0);
+        const SheetFaces lent;
+        faces[i] = {lent.face(false), lent.face(true)};
+        allLent.arrive_and_wait();
       });
   }
-  const std::string alone = renderPdf(p, Paper::A4, true, 0);  // the faces are loaded by then
-  for (size_t i = 0; i < made.size(); ++i) {
-    EXPECT_EQ(made[i], alone) << "thread " << i;
-    EXPECT_EQ(faces[i], sheetFace(i % 2 == 1)) << "thread " << i;
-  }
-  EXPECT_NE(sheetFace(false), sheetFace(true));
+  std::set<cairo_font_face_t*> distinct;
+  for (const auto& set : faces) distinct.insert(set.begin(), set.end());
+  EXPECT_EQ(distinct.size(), 2 * kThreads) << "no face lent to two renderings at once";
+
+  const SheetFaces again;
+  EXPECT_TRUE(distinct.count(again.face(false)) == 1 && distinct.count(again.face(true)) == 1)
+      << "a set given back is lent again, not loaded anew";
+  EXPECT_NE(again.face(false), again.face(true));
+  const std::string alone = renderPdf(p, Paper::A4, true, 0);
+  for (size_t i = 0; i < kThreads; ++i) EXPECT_EQ(made[i], alone) << "thread " << i;
 }
 
 }  // namespace

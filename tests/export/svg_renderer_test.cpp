@@ -83,8 +83,8 @@ Page parse(const std::string& svg) {
   return page;
 }
 
-// The grid's frame: the one stroked rectangle (cairo ends it with a move
-// back to its corner), as left, top, right, bottom.
+// The grid's frame: the one stroked rectangle, its corners from the top
+// left round to the bottom left, as left, top, right, bottom.
 std::array<double, 4> frameOf(const Page& page) {
   for (const Stroke& s : page.paths) {
     const std::vector<double>& v = s.d;
