@@ -1,5 +1,8 @@
 // qx_grid: the word-search puzzle maker on a real terminal, or, given
-// arguments, its command line.
+// arguments, its command line. Built a second time as qx_grid-serve, the
+// same program with the web server: the HTTP library, and the libraries it
+// brings, are loaded only by the program that serves, so no other run pays
+// for them.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,17 +14,37 @@
 #include "platform/interrupt_signals.h"
 #include "platform/printer_device.h"
 #include "platform/process_io.h"
+#include "platform/program_image.h"
 #include "platform/real_files.h"
 #include "platform/terminal.h"
 #include "state/program_state.h"
+#ifdef QX_SERVES
+#include "web/server.h"
+#endif
 
 namespace {
+
+// The program that serves, beside this one.
+constexpr char kServingProgram[] = "qx_grid-serve";
 
 int commandLine(const std::vector<std::string>& args) {
   qx::InterruptSignals signals;
   qx::RealFiles files;
   qx::SystemProcessIo io;
-  qx::CliServices services{files, io, signals.interruptFlag()};
+#ifdef QX_SERVES
+  const qx::ServeProgram serve = qx::web::Serve;
+#else
+  // The same command line again, in the program that holds the server.
+  const qx::ServeProgram serve = [&](const qx::web::ServeOptions&, qx::ProcessIo&) {
+    const std::string program = qx::programBeside(kServingProgram);
+    try {
+      qx::runInstead(program, args);
+    } catch (const qx::PlatformError& e) {
+      throw qx::web::ServeFailure{"cannot start " + program + " (error " + std::to_string(e.code) + ")"};
+    }
+  };
+#endif
+  qx::CliServices services{files, io, signals.interruptFlag(), serve};
   return qx::RunCommandLine(args, services);
 }
 

@@ -21,7 +21,6 @@
 #include "state/program_state.h"
 #include "state/text.h"
 #include "web/limits.h"
-#include "web/server.h"
 #include "words/word_list_file.h"
 
 #ifndef QX_VERSION
@@ -354,7 +353,7 @@ int Run::serve(const Options& o) {
                                                  ": the number of workers is a whole number from 1 to " +
                                                  std::to_string(web::kMostWorkers)));
   try {
-    web::Serve(serve, h_.io);
+    h_.serve(serve, h_.io);
   } catch (const web::ServeFailure& f) {
     throw Refusal{exit_status::fileFailed, f.message};
   }

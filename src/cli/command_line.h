@@ -3,11 +3,13 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/process_io.h"
+#include "web/serve_options.h"
 
 namespace qx {
 
@@ -18,12 +20,17 @@ inline constexpr int badUse = 2;      // bad options or values, a bad word list,
 inline constexpr int fileFailed = 3;  // a file that cannot be read or written
 }  // namespace exit_status
 
-// The files, the process's standard streams, and the flag an interrupt sets
-// to stop the run.
+// What `serve` runs once its options are checked: the server itself, or
+// the program that holds it. Throws web::ServeFailure.
+using ServeProgram = std::function<void(const web::ServeOptions& options, ProcessIo& io)>;
+
+// The files, the process's standard streams, the flag an interrupt sets to
+// stop the run, and the server.
 struct CliServices {
   Files& files;
   ProcessIo& io;
   const std::atomic<bool>& interrupt;
+  ServeProgram serve;
 };
 
 // Runs one command line (the arguments after the program's name) and gives

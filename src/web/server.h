@@ -4,20 +4,9 @@
 #include <string>
 
 #include "platform/process_io.h"
-#include "web/listen_address.h"
+#include "web/serve_options.h"
 
 namespace qx::web {
-
-struct ServeOptions {
-  ListenAddress listen;
-  int workers = 0;  // puzzles made at once; 0: one for each processor
-  bool quiet = false;
-};
-
-// The server could not start; the message names the address.
-struct ServeFailure {
-  std::string message;
-};
 
 // Listens, prints the address to open on standard output, and serves until
 // SIGINT or SIGTERM; then stops taking connections, lets the requests in

@@ -44,7 +44,7 @@ struct CliRun {
   InterruptSignals signals;
   MemoryFiles files;
   FakeProcessIo io;
-  CliServices services{files, io, signals.interruptFlag()};
+  CliServices services{files, io, signals.interruptFlag(), {}};
 
   // Runs one command line, standard output and error emptied first.
   int run(const std::vector<std::string>& args) {

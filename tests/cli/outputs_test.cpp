@@ -45,7 +45,7 @@ class OutputsOnAFailingDisk : public test::TempDirTest {
   int make() {
     InterruptSignals signals;
     RealFiles files(disk);
-    CliServices services{files, io, signals.interruptFlag()};
+    CliServices services{files, io, signals.interruptFlag(), {}};
     io.err.clear();
     return RunCommandLine({"make", "-w", "words.txt", "-s", "7", "-o", "OLD.PUZ", "--pdf", "old.pdf", "--svg",
                            "old.svg", "--key", "--text", "old.txt", "--json", "new.json", "-q"},
