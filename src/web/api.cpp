@@ -71,15 +71,41 @@ SheetOptions sheetOptionsOf(const PuzzleSettings& s) {
   return options;
 }
 
-Json puzzleJson(const FinishedPuzzle& p, const MakeResult& made, const SheetOptions& options) {
-  Json doc = Json::parse(renderJson(p));
-  doc["seed"] = made.seed;
-  Json leftOut = Json::array();
-  for (const std::string& w : made.leftOut) leftOut.push_back(w);
-  doc["leftOut"] = std::move(leftOut);
-  doc["svg"] = renderSvg(p, options, false);
-  doc["keySvg"] = renderSvg(p, options, true);
-  return doc;
+// `text` as a JSON string. The SVG pages are most of an answer: escaping
+// them here, byte by byte, costs a fraction of a JSON library's checked
+// serialising of text that is UTF-8 already.
+void appendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+// The puzzle's JSON with the seed, the words left out and the two pages.
+std::string puzzleAnswer(const FinishedPuzzle& p, const MakeResult& made, const SheetOptions& options) {
+  std::string out = renderJson(p);
+  out.erase(out.find_last_not_of("}\n") + 1);  // the object stays open for the fields after its words
+  out += ",\n  \"seed\": " + std::to_string(made.seed) + ",\n  \"leftOut\": " + jsonText(Json(made.leftOut));
+  out += ",\n  \"svg\": ";
+  appendJsonString(out, renderSvg(p, options, false));
+  out += ",\n  \"keySvg\": ";
+  appendJsonString(out, renderSvg(p, options, true));
+  out += "\n}\n";
+  return out;
 }
 
 Answer attachment(std::string contentType, std::string body, const std::string& fileName) {
@@ -160,7 +186,7 @@ Answer makePuzzle(const PuzzleJob& job) {
     if (job.output == PuzzleJob::pdf)
       return attachment("application/pdf",
                         renderPdfSet(finished, options, job.settings.key, 1, kFixedCreationDate), "puzzle.pdf");
-    return Answer{200, kJsonType, jsonText(puzzleJson(finished.front(), set.front(), options)), {}};
+    return Answer{200, kJsonType, puzzleAnswer(finished.front(), set.front(), options), {}};
   } catch (const PlatformError& e) {
     return errorAnswer(500, "cannot render the puzzle (error " + std::to_string(e.code) + ")");
   }

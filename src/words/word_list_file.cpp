@@ -113,15 +113,16 @@ WordListFile parseWordList(std::string_view bytes) {
         result.problem = WordListProblem{*kind, number, std::string(typed)};
         return result;
       }
+      // Duplicates count: a list of thousands of one entry is no list to read on.
+      if (result.words.size() + result.duplicates.size() == static_cast<size_t>(kMostWordsToPlace)) {
+        result.problem = WordListProblem{WordListProblem::tooMany, number, std::string(typed)};
+        return result;
+      }
       const auto same = std::find(result.words.begin(), result.words.end(), entry->letters);
       if (same != result.words.end()) {
         const size_t first = static_cast<size_t>(same - result.words.begin());
         result.duplicates.push_back({entry->shown, result.shown[first], number, firstLine[first]});
         continue;
-      }
-      if (result.words.size() == static_cast<size_t>(kMostWordsToPlace)) {
-        result.problem = WordListProblem{WordListProblem::tooMany, number, std::string(typed)};
-        return result;
       }
       result.words.push_back(entry->letters);
       result.shown.push_back(entry->shown);
@@ -146,8 +147,8 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
       return where + "has " + std::to_string(letterCount(problem.typed)) + " letters; a word has at most " +
              std::to_string(kMostWordLetters);
     case WordListProblem::tooMany:
-      return where + "is one word too many; a puzzle holds at most " + std::to_string(kMostWordsToPlace) +
-             " words";
+      return where + "is one entry too many; a list holds at most " + std::to_string(kMostWordsToPlace) +
+             " entries";
     case WordListProblem::noWords: break;
   }
   return where;

@@ -27,6 +27,12 @@ Answer post(const std::string& path, const Json& body, int64_t budgetMs = kSearc
   return answerRequest(Request{"POST", path, body.dump(), 77, budgetMs});
 }
 
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
 std::string wordsOf(int count) {
   std::string words;
   for (int i = 0; i < count; ++i)
@@ -79,7 +85,9 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"entry too long", "POST", "/api/puz", settings({{"words", "lion, " + std::string(41, 'q')}}), 400,
        "has 41 letters; a word has at most 40", 1, std::string(41, 'q')},
       {"too many entries", "POST", "/api/puzzle", settings({{"words", wordsOf(151)}}), 400,
-       "one word too many", 151, "UXQF"},
+       "one entry too many", 151, "UXQF"},
+      {"thousands of one entry", "POST", "/api/puzzle", settings({{"words", repeated("ab\n", 10000)}}), 400,
+       "one entry too many", 151, "ab"},
       {"unknown setting", "POST", "/api/puzzle", settings({{"colour", "red"}}), 400,
        "colour: no such setting"},
       {"fill of 0", "POST", "/api/puzzle", settings({{"fill", 0}}), 400,

@@ -109,7 +109,7 @@ TEST(WordListFile, MessagesNameTheFileTheLineAndTheWordAsTyped) {
   EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 2, std::string(41, 'a')}),
             "w.txt:2: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40");
   EXPECT_EQ(wordListMessage("standard input", {P::tooMany, 9, "z"}),
-            "standard input:9: \"z\" is one word too many; a puzzle holds at most 150 words");
+            "standard input:9: \"z\" is one entry too many; a list holds at most 150 entries");
   EXPECT_EQ(wordListMessage("empty.txt", {}), "empty.txt: no words to place");
 }
 
