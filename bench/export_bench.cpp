@@ -20,7 +20,7 @@ constexpr int kSide = kLargestGridSide;
 
 // How many cells a word may run from (col, row) in direction d.
 int roomFrom(int col, int row, int d) {
-  const engine::DirectionInfo& rule = engine::info(*engine::directionNumbered(d));
+  const engine::DirectionInfo& rule = engine::infoNumbered(d);
   int cells = 0;
   for (int c = col, r = row; c >= 1 && c <= kSide && r >= 1 && r <= kSide; c += rule.dc, r += rule.dr)
     ++cells;

@@ -160,16 +160,13 @@ engine::DirectionSet directionsOf(const Options& o) {
                                                         std::to_string(kLeastLevel) + " to " +
                                                         std::to_string(kMostLevel))));
   if (!o.directions) return levelDirections(kDefaultLevel);
-  std::string names;
-  for (const engine::DirectionInfo& d : engine::kDirections) names += (names.empty() ? "" : ", ") + std::string(d.jsonName);
   const std::vector<engine::Direction> list = checked(
       directionList(*o.directions),
-      "--directions " + printableText(*o.directions) + ": a list of direction names separated by commas, of these: " + names);
+      "--directions " + printableText(*o.directions) + ": a list of direction names separated by commas, of these: " +
+          directionNamesText());
   if (std::find(list.begin(), list.end(), engine::Direction::right) == list.end())
     throw Refusal{exit_status::badUse, "--directions " + printableText(*o.directions) + ": " + kDirectionsNeedRight};
-  engine::DirectionSet set = engine::DirectionSet::only({});
-  for (engine::Direction d : list) set = set.with(d);
-  return set;
+  return engine::DirectionSet::of(list);
 }
 
 void keepToTheProgramsLimits(MakeRequest& r);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace qx::engine {
 
@@ -46,6 +47,9 @@ constexpr std::optional<Direction> directionNumbered(int number) {
   return kDirections[static_cast<size_t>(number - 1)].direction;
 }
 
+// The step of the direction a valid number (1 to 8) stands for.
+constexpr const DirectionInfo& infoNumbered(int number) { return info(*directionNumbered(number)); }
+
 // The direction after d in the order of the numbers, from the last back to
 // the first.
 constexpr Direction nextDirection(Direction d) {
@@ -63,6 +67,11 @@ class DirectionSet {
     uint32_t bits = 0;
     for (Direction d : directions) bits |= bit(d);
     return DirectionSet(bits);
+  }
+  static DirectionSet of(const std::vector<Direction>& directions) {
+    DirectionSet set = only({});
+    for (Direction d : directions) set = set.with(d);
+    return set;
   }
   constexpr bool contains(Direction d) const { return (bits_ & bit(d)) != 0; }
   constexpr DirectionSet with(Direction d) const { return DirectionSet(bits_ | bit(d)); }

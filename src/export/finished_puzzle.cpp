@@ -259,7 +259,7 @@ FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
     placed.direction = r.PlacementStack.at(level, stack::direction);
     placed.col = r.PlacementStack.at(level, stack::startCol);
     placed.row = r.PlacementStack.at(level, stack::startRow);
-    const engine::DirectionInfo& step = engine::info(*engine::directionNumbered(placed.direction));
+    const engine::DirectionInfo& step = engine::infoNumbered(placed.direction);
     for (int i = 0; i < static_cast<int>(placed.word.size()); ++i)
       placed.cells.push_back({placed.col + i * step.dc, placed.row + i * step.dr});
     p.placed.push_back(std::move(placed));

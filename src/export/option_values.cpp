@@ -45,6 +45,12 @@ std::optional<std::vector<engine::Direction>> directionList(std::string_view tex
   }
 }
 
+std::string directionNamesText() {
+  std::string names;
+  for (const engine::DirectionInfo& d : engine::kDirections) names += (names.empty() ? "" : ", ") + std::string(d.jsonName);
+  return names;
+}
+
 engine::DirectionSet levelDirections(int level) {
   using engine::Direction;
   if (level <= 1) return engine::DirectionSet::only({Direction::right, Direction::down});

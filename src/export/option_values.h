@@ -47,6 +47,10 @@ std::optional<std::vector<engine::Direction>> directionList(std::string_view tex
 inline constexpr char kDirectionsNeedRight[] =
     "the list needs right, since the first word runs along the bottom row from left to right";
 
+// The directions' names as the JSON writes them, in the order of their
+// numbers: "right, down, down-right, ...".
+std::string directionNamesText();
+
 // The directions of a level from kLeastLevel to kMostLevel.
 engine::DirectionSet levelDirections(int level);
 

@@ -10,9 +10,6 @@
 namespace qx {
 namespace {
 
-// Direction d as a finished puzzle numbers it (1 to 8).
-const engine::DirectionInfo& stepOf(int d) { return engine::info(*engine::directionNumbered(d)); }
-
 // The lowercase of a capital: A to Z, and the Latin capitals with marks
 // (those of code page 437 among them).
 char32_t lowercaseOf(char32_t c) {
@@ -50,7 +47,7 @@ std::string listed(const std::vector<std::string>& items, const std::string& las
 std::string diagonalsPhrase(const std::vector<int>& diagonals) {
   const auto steps = [&](auto part) {
     std::vector<int> values;
-    for (int d : diagonals) values.push_back(part(stepOf(d)));
+    for (int d : diagonals) values.push_back(part(engine::infoNumbered(d)));
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     return values;
@@ -64,7 +61,7 @@ std::string diagonalsPhrase(const std::vector<int>& diagonals) {
   if (upDown.size() == 1 && across.size() == 2) return "diagonally " + way(upDown[0]) + " to the left or right";
   std::vector<std::string> each;
   for (int d : diagonals) {
-    const engine::DirectionInfo& r = stepOf(d);
+    const engine::DirectionInfo& r = engine::infoNumbered(d);
     each.push_back(way(r.dr) + " to the " + side(r.dc));
   }
   return "diagonally " + listed(each, " or ");
@@ -82,7 +79,7 @@ std::string shownLetter(const std::string& cp437, bool lowercase) { return shown
 
 std::string shownText(const std::string& utf8, bool lowercase) { return lowercase ? lowercased(utf8) : utf8; }
 
-std::string directionName(int d) { return std::string(stepOf(d).jsonName); }
+std::string directionName(int d) { return std::string(engine::infoNumbered(d).jsonName); }
 
 std::string directionsSentence(const std::vector<int>& directions) {
   std::vector<int> ways = directions;
@@ -92,7 +89,7 @@ std::string directionsSentence(const std::vector<int>& directions) {
   bool right = false, left = false, up = false, down = false;
   std::vector<int> diagonals;
   for (int d : ways) {
-    const engine::DirectionInfo& rule = stepOf(d);
+    const engine::DirectionInfo& rule = engine::infoNumbered(d);
     if (rule.dr == 0)
       (rule.dc > 0 ? right : left) = true;
     else if (rule.dc == 0)
@@ -102,7 +99,7 @@ std::string directionsSentence(const std::vector<int>& directions) {
   }
   // To the right before to the left, down before up.
   std::sort(diagonals.begin(), diagonals.end(), [](int a, int b) {
-    const engine::DirectionInfo &x = stepOf(a), &y = stepOf(b);
+    const engine::DirectionInfo &x = engine::infoNumbered(a), &y = engine::infoNumbered(b);
     return std::pair(-x.dc, -x.dr) < std::pair(-y.dc, -y.dr);
   });
   // Across, up and down first, as a reader names them; the diagonals after.
@@ -126,7 +123,7 @@ std::string directionArrow(int d) {
   static constexpr const char* kArrows[3][3] = {{"\u2196", "\u2191", "\u2197"},  // ↖ ↑ ↗
                                                 {"\u2190", "", "\u2192"},        // ←   →
                                                 {"\u2199", "\u2193", "\u2198"}};  // ↙ ↓ ↘
-  const engine::DirectionInfo& rule = stepOf(d);
+  const engine::DirectionInfo& rule = engine::infoNumbered(d);
   return kArrows[rule.dr + 1][rule.dc + 1];
 }
 

@@ -10,4 +10,9 @@ namespace qx {
 
 inline constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// Catches `sig` with `handler` (sigaction's `flags`), the ending signals held
+// back while it runs, and keeps the handling it replaces in `previous`. A
+// signal the program was started to ignore (nohup) stays ignored: false.
+bool catchUnlessIgnored(int sig, void (*handler)(int), int flags, struct sigaction& previous);
+
 }  // namespace qx

@@ -33,17 +33,9 @@ void onSignal(int sig) {
 
 InterruptSignals::InterruptSignals() {
   interruptArrived.store(false, std::memory_order_relaxed);
-  for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], nullptr, &previous[i]);
-    caught[i] = previous[i].sa_handler != SIG_IGN;
-    if (!caught[i]) continue;
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    // A second ending signal waits until the first has removed the file.
-    sigemptyset(&action.sa_mask);
-    for (int ending : kEndingSignals) sigaddset(&action.sa_mask, ending);
-    sigaction(kEndingSignals[i], &action, nullptr);
-  }
+  // A second ending signal waits until the first has removed the file.
+  for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+    caught[i] = catchUnlessIgnored(kEndingSignals[i], onSignal, 0, previous[i]);
 }
 
 InterruptSignals::~InterruptSignals() {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "platform/ending_signals.h"
 #include "platform/error_numbers.h"
 #include "platform/failure.h"
 
@@ -39,16 +40,8 @@ StopSignals::StopSignals() {
   if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throwErrno(err::TooManyFiles);
   wakeRead = fds[0];
   wakeWrite = fds[1];
-  for (size_t i = 0; i < std::size(kStopSignals); ++i) {
-    sigaction(kStopSignals[i], nullptr, &previous[i]);
-    caught[i] = previous[i].sa_handler != SIG_IGN;
-    if (!caught[i]) continue;
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(kStopSignals[i], &action, nullptr);
-  }
+  for (size_t i = 0; i < std::size(kStopSignals); ++i)
+    caught[i] = catchUnlessIgnored(kStopSignals[i], onStopSignal, SA_RESTART, previous[i]);
 }
 
 StopSignals::~StopSignals() {

@@ -63,20 +63,6 @@ void onResize(int) {
   errno = savedErrno;
 }
 
-void handle(int sig, void (*handler)(int), int flags) {
-  sigaction(sig, nullptr, &previousAction[sig]);
-  // A signal the program was started to ignore (nohup) stays ignored.
-  if (previousAction[sig].sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = handler;
-  // Another ending signal waits until this one is handled: coming in the
-  // middle, it would end the program before the terminal is put back.
-  sigemptyset(&action.sa_mask);
-  for (int ending : kEndingSignals) sigaddset(&action.sa_mask, ending);
-  action.sa_flags = flags;
-  sigaction(sig, &action, nullptr);
-}
-
 void useAlternateStack() {
   stack_t current{};
   if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;  // one is set already
@@ -92,9 +78,9 @@ void install(const termios& original) {
   originalModes = original;
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   useAlternateStack();
-  for (int sig : kEndingSignals) handle(sig, onEndingOrCrash, 0);
-  for (int sig : kCrashSignals) handle(sig, onEndingOrCrash, SA_ONSTACK);
-  handle(SIGWINCH, onResize, SA_RESTART);
+  for (int sig : kEndingSignals) catchUnlessIgnored(sig, onEndingOrCrash, 0, previousAction[sig]);
+  for (int sig : kCrashSignals) catchUnlessIgnored(sig, onEndingOrCrash, SA_ONSTACK, previousAction[sig]);
+  catchUnlessIgnored(SIGWINCH, onResize, SA_RESTART, previousAction[SIGWINCH]);
 }
 
 void arm(std::string_view bytes) {

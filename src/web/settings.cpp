@@ -8,7 +8,6 @@
 #include "engine/directions.h"
 #include "export/headless_make.h"
 #include "export/option_values.h"
-#include "export/sheet_text.h"
 #include "words/word_list_file.h"
 
 namespace qx::web {
@@ -33,12 +32,6 @@ struct Setting {
 
 Problem problem(std::string_view setting, const std::string& what) {
   return SettingsProblem{std::string(setting) + ": " + what, 0, {}};
-}
-
-std::vector<std::string> allDirectionNames() {
-  std::vector<std::string> names;
-  for (int d = 1; d <= engine::kDirectionCount; ++d) names.push_back(directionName(d));
-  return names;
 }
 
 std::string listed(const std::vector<std::string>& names) {
@@ -98,16 +91,14 @@ const Setting kSettings[] = {
          const std::optional<engine::Direction> d = engine::directionNamed(n);
          if (!d)
            return problem("directions", "\"" + printableText(n) + "\" is not a direction; the directions are " +
-                                            listed(allDirectionNames()));
+                                            directionNamesText());
          if (std::find(named.begin(), named.end(), *d) != named.end())
            return problem("directions", "\"" + n + "\" is named twice");
          named.push_back(*d);
        }
        if (std::find(named.begin(), named.end(), engine::Direction::right) == named.end())
          return problem("directions", kDirectionsNeedRight);
-       engine::DirectionSet set = engine::DirectionSet::only({});
-       for (engine::Direction d : named) set = set.with(d);
-       s.directions = set;
+       s.directions = engine::DirectionSet::of(named);
        return {};
      }},
     {"lowercase", Kind::flag, 0, 0, keep<&PuzzleSettings::lowercase>},

@@ -138,7 +138,7 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
     const int length =
         static_cast<int>(made.WordList[made.PlacementStack.at(level, stack::wordIndex)].size());
     const engine::DirectionInfo& rule =
-        engine::info(*engine::directionNumbered(made.PlacementStack.at(level, stack::direction)));
+        engine::infoNumbered(made.PlacementStack.at(level, stack::direction));
     const int col = made.PlacementStack.at(level, stack::startCol);
     const int row = made.PlacementStack.at(level, stack::startRow);
     for (int i = 0; i < length; ++i) covered[row + i * rule.dr][col + i * rule.dc] = true;
