@@ -16,7 +16,7 @@
 #include "engine/directions.h"
 #include "export/sheet_text.h"
 #include "platform/cp437.h"
-#include "words/latin_letters.h"
+#include "make/latin_letters.h"
 
 #ifndef QX_SANS_FONT
 #error "QX_SANS_FONT is the path of DejaVuSans.ttf, found when the build is configured"

@@ -114,7 +114,7 @@ struct HeadingLine {
   bool bold;
   double size;
 };
-std::vector<HeadingLine> headingOf(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
+std::vector<HeadingLine> headingOf(const Puzzle& p, const SheetOptions& options, bool keyPage,
                                    int number) {
   std::vector<HeadingLine> lines;
   const std::string title = sheetText(p.title);
@@ -122,7 +122,7 @@ std::vector<HeadingLine> headingOf(const FinishedPuzzle& p, const SheetOptions& 
   if (keyPage) {
     lines.push_back({number > 0 ? "Answer key, puzzle " + numbered : "Answer key", true, kKeyTitleSize});
     std::string made = title;
-    if (p.seed) made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
+    if (number > 0 && p.seed) made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
     if (!made.empty()) lines.push_back({made, false, kSubtitleSize});
   } else {
     if (!title.empty()) lines.push_back({title, true, kTitleSize});
@@ -170,7 +170,7 @@ Point SheetList::originOf(int i) const {
 
 Point paperSize(Paper paper) { return paper == Paper::A4 ? Point{595.276, 841.890} : Point{612, 792}; }
 
-SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
+SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPage,
                         const SheetPlace& place) {
   SheetLayout l;
   const Point page = paperSize(options.paper);
@@ -193,10 +193,9 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   if (!l.above.empty()) y += kGap;
 
   l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0, 0};  // bold, in the list's type
-  if (keyPage)
-    for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
-  else
-    for (const std::string& w : p.words) l.list.entries.push_back(shownText(w, options.lowercase));
+  for (const PlacedEntry& w : listedPlacements(p))
+    l.list.entries.push_back(keyPage ? keyEntry(p, w, options.lowercase)
+                                     : shownText(p.entryOf(w).shown, options.lowercase));
   std::vector<double> widths;
   for (const std::string& e : l.list.entries) widths.push_back(textAdvance(false, e));
   const double headingWidth = textAdvance(true, l.list.heading.text);
@@ -209,7 +208,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   };
   const double labelCells = keyPage ? kLabelCells : 0;
   const double room = bottom - y;
-  const double widestCell = inner / (p.cols + labelCells);
+  const double widestCell = inner / (p.grid.cols() + labelCells);
   Columns columns;
   // The lines under the list, broken to fit the sheet's width.
   const auto underLines = [&](double listSize) {
@@ -227,7 +226,7 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
     columns = columnsFor(widths, size, inner);
     if (!columns.fits) return std::nullopt;
     return std::min(widestCell,
-                    (room - aroundListFor(size)) / (p.rows + labelCells));
+                    (room - aroundListFor(size)) / (p.grid.rows() + labelCells));
   };
 
   const double legibleCell = keyPage ? kLegibleKeyCell : place.perPage > 1 ? kLegibleSharedCell : kLegibleCell;
@@ -237,9 +236,9 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   l.legible = type.legible && l.cell >= legibleCell;
 
   l.labelSize = kLabelShare * l.cell * (keyPage ? 1 : 0);
-  l.gridLeft = centre - (p.cols + labelCells) * l.cell / 2 + labelCells * l.cell;
+  l.gridLeft = centre - (p.grid.cols() + labelCells) * l.cell / 2 + labelCells * l.cell;
   l.gridTop = y + labelCells * l.cell;
-  y = l.gridTop + p.rows * l.cell + kGap;
+  y = l.gridTop + p.grid.rows() * l.cell + kGap;
 
   SheetList& list = l.list;
   const double listLeft = centre - std::max(columns.width, std::min(inner, headingWidth * size)) / 2;

@@ -5,7 +5,7 @@
 
 #include "engine/directions.h"
 #include "platform/cp437.h"
-#include "words/latin_letters.h"
+#include "make/latin_letters.h"
 
 namespace qx {
 namespace {
@@ -111,10 +111,10 @@ std::string directionsSentence(const std::vector<int>& directions) {
   return "Words run " + listed(parts, " and ") + ".";
 }
 
-std::vector<Paragraph> paragraphsUnderWords(const FinishedPuzzle& p, const SheetOptions& options) {
+std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options) {
   if (!options.hint) return {};
-  return {{directionsSentence(p.directions)},
-          {"To start you off, " + shownText(p.hintWord, options.lowercase) + " is across the bottom,",
+  return {{directionsSentence(directionNumbers(p.directions))},
+          {"To start you off, " + shownText(p.firstEntry().shown, options.lowercase) + " is across the bottom,",
            "from left to right, ending at the right edge."}};
 }
 
@@ -127,9 +127,9 @@ std::string directionArrow(int d) {
   return kArrows[rule.dr + 1][rule.dc + 1];
 }
 
-std::string keyEntry(const PlacedWord& w, bool lowercase) {
-  return shownText(w.shown, lowercase) + " (" + std::to_string(w.col) + ", " + std::to_string(w.row) + ") " +
-         directionArrow(w.direction);
+std::string keyEntry(const Puzzle& p, const PlacedEntry& placed, bool lowercase) {
+  return shownText(p.entryOf(placed).shown, lowercase) + " (" + std::to_string(placed.start.col) + ", " +
+         std::to_string(placed.start.row) + ") " + directionArrow(engine::numberOf(placed.start.direction));
 }
 
 WordColumns::WordColumns(int words, int columnsWanted) {

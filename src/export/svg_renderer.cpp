@@ -121,7 +121,7 @@ void appendRun(std::string& out, const GlyphRun& run, GlyphSymbols& symbols) {
 
 }  // namespace
 
-std::string renderSvg(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage) {
+std::string renderSvg(const Puzzle& p, const SheetOptions& options, bool keyPage) {
   const SheetLayout sheet = sheetLayout(p, options, keyPage);
   std::string body;
   GlyphSymbols symbols;

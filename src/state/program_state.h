@@ -23,8 +23,6 @@ inline constexpr uint8_t emptyCellMark = engine::kEmptyCell;
 // The name by which the header, the search status and the printed copies
 // name the program.
 inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
-// The longest title the header and the printed page are laid out for.
-inline constexpr int kMostTitleLength = 39;
 // The double-line frame of the screens and the grid: top-left, top-right,
 // horizontal, vertical, bottom-left, bottom-right.
 inline constexpr std::array<std::string_view, 6> kFrameChars = {"\xC9", "\xBB", "\xCD",

@@ -16,7 +16,7 @@
 #include "platform/stop_signals.h"
 #include "web/api.h"
 #include "web/work_gate.h"
-#include "words/word_list_file.h"
+#include "make/word_list_file.h"
 
 namespace qx::web {
 

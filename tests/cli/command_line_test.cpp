@@ -17,7 +17,7 @@
 #include "platform/failure.h"
 #include "support/poppler_tools.h"
 #include "support/puzzles.h"
-#include "words/word_list_file.h"
+#include "make/word_list_file.h"
 
 namespace qx {
 namespace {

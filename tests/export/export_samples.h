@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "export/finished_puzzle.h"
+#include "make/puzzle.h"
 #include "files/puzzle_file_format.h"
 #include "support/test_state.h"
 
@@ -34,6 +34,6 @@ PuzzleFileRecord largestRecord();
 // file holds: `count` different words of 4 to 12 letters (at most `cols`)
 // laid left to right along the rows from the bottom, the first ending at
 // the bottom right corner; fill letters elsewhere.
-FinishedPuzzle packedPuzzle(const std::string& title, int cols, int rows, int count);
+Puzzle packedPuzzle(const std::string& title, int cols, int rows, int count);
 
 }  // namespace qx::test

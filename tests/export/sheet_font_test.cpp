@@ -15,7 +15,7 @@
 
 #include "export/renderers.h"
 #include "export_samples.h"
-#include "words/latin_letters.h"
+#include "make/latin_letters.h"
 
 namespace qx {
 namespace {

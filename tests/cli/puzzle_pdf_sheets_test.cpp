@@ -1,5 +1,5 @@
 // Print on a .PDF device: the sheets the renderers draw, written as one file.
-#include "export/puzzle_pdf_sheets.h"
+#include "cli/puzzle_pdf_sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "export/renderers.h"
-#include "export_samples.h"
+#include "export/export_samples.h"
 #include "platform/console.h"
 #include "printing/print_puzzle.h"
 #include "printing/printer_definition_file.h"

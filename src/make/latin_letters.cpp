@@ -1,4 +1,4 @@
-#include "words/latin_letters.h"
+#include "make/latin_letters.h"
 
 #include <algorithm>
 #include <array>

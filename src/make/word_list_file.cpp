@@ -1,4 +1,4 @@
-#include "words/word_list_file.h"
+#include "make/word_list_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
-#include "words/latin_letters.h"
+#include "make/latin_letters.h"
 
 namespace qx {
 
@@ -126,6 +126,7 @@ WordListFile parseWordList(std::string_view bytes) {
       }
       result.words.push_back(entry->letters);
       result.shown.push_back(entry->shown);
+      result.typed.emplace_back(typed);
       firstLine.push_back(number);
       if (entry->folded) result.folded.push_back(entry->shown);
     }
@@ -154,6 +155,18 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
   return where;
 }
 
+namespace {
+
+// Characters a terminal does not show as themselves: C1 controls, and the
+// marks that reorder or hide text around them (U+202E turns the rest of
+// a line around, U+200B takes no room).
+bool isInvisibleMark(long code) {
+  return (code >= 0x80 && code <= 0x9F) || code == 0x061C || (code >= 0x200B && code <= 0x200F) ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
+}
+
+}  // namespace
+
 std::string printableText(std::string_view text, size_t mostCharacters) {
   std::string out;
   for (size_t characters = 0; !text.empty(); ++characters) {
@@ -161,7 +174,15 @@ std::string printableText(std::string_view text, size_t mostCharacters) {
     const auto lead = static_cast<uint8_t>(text[0]);
     const size_t length = static_cast<size_t>(utf8SequenceLength(lead));
     const bool control = lead < 0x20 || lead == 0x7F;
-    if (!control && length > 0 && length <= text.size() && decodeUtf8Sequence(text.substr(0, length)) >= 0) {
+    const long code = !control && length > 0 && length <= text.size() ? decodeUtf8Sequence(text.substr(0, length)) : -1;
+    if (isInvisibleMark(code)) {
+      char escaped[12];
+      std::snprintf(escaped, sizeof escaped, "\\u%04lX", code);
+      out += escaped;
+      text.remove_prefix(length);
+      continue;
+    }
+    if (code >= 0) {
       out.append(text.substr(0, length));
       text.remove_prefix(length);
       continue;

@@ -1,12 +1,9 @@
-#include "export/option_values.h"
+#include "make/setting_values.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/cp437.h"
-#include "platform/failure.h"
-#include "state/program_state.h"
-#include "state/text.h"
 
 namespace qx {
 
@@ -26,7 +23,9 @@ std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint6
 TitleValue titleValue(std::string_view typed) {
   if (typed.find_first_of("\r\n") != std::string_view::npos) return {std::nullopt, "a title is one line"};
   std::optional<std::string> title = utf8ToCp437Exactly(typed);  // else shown with "?" in its place
-  if (!title)
+  // A NUL is refused as the other control characters are: the puzzle file
+  // holds the title as a line of text, which a NUL would cut.
+  if (!title || title->find('\0') != std::string::npos)
     return {std::nullopt, "a title holds only characters of code page 437, the program's character set"};
   if (title->size() > static_cast<size_t>(kMostTitleLength))
     return {std::nullopt, "a title has at most " + std::to_string(kMostTitleLength) + " characters"};
@@ -68,34 +67,14 @@ std::optional<engine::GridSize> gridSizeNamed(std::string_view text) {
   return engine::GridSize{static_cast<int>(*cols), static_cast<int>(*rows)};
 }
 
+std::string gridSizeText(int cols, int rows) { return std::to_string(cols) + " x " + std::to_string(rows); }
+
 std::optional<Paper> paperNamed(std::string_view text) {
-  const std::string name = upperCased(std::string(text));
-  if (name == "A4") return Paper::A4;
-  if (name == "LETTER") return Paper::Letter;
+  std::string name(text);
+  std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+  if (name == "a4") return Paper::A4;
+  if (name == "letter") return Paper::Letter;
   return std::nullopt;
-}
-
-std::string programFileName(std::string_view path) {
-  // A character the code page lacks would name another file ("?" in its place).
-  std::optional<std::string> exact = utf8ToCp437Exactly(path);
-  if (!exact) throw PlatformError{err::BadFileName};
-  std::string name = std::move(*exact);
-  std::replace(name.begin(), name.end(), '/', '\\');
-  return name;
-}
-
-std::string keySvgName(const std::string& svgPath) {
-  const std::string suffix = ".svg";
-  const bool hasSuffix = svgPath.size() >= suffix.size() &&
-                         upperCased(svgPath.substr(svgPath.size() - suffix.size())) == upperCased(suffix);
-  return (hasSuffix ? svgPath.substr(0, svgPath.size() - suffix.size()) : svgPath) + "-key.svg";
-}
-
-std::string numberedName(const std::string& path, int number) {
-  const size_t name = path.find_last_of("/\\") + 1;  // 0 without a directory
-  size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot <= name) dot = path.size();  // ".hidden" has no extension
-  return path.substr(0, dot) + "-" + std::to_string(number) + path.substr(dot);
 }
 
 }  // namespace qx

@@ -1,4 +1,4 @@
-#include "words/word_list_file.h"
+#include "make/word_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +146,12 @@ TEST(WordListFile, ControlBytesAndBrokenUtf8AreShownEscaped) {
   // A word is shown to a terminal: an escape sequence in it must not act.
   EXPECT_EQ(printableText("ab\x1b[2Jc"), "ab\\x1B[2Jc");
   EXPECT_EQ(printableText("caf\xC3\xA9 \xC3 \xFF\x7F"), "caf\xC3\xA9 \\xC3 \\xFF\\x7F");
+  // Marks that would turn or hide what follows them on the line: U+202E,
+  // U+200F, U+200B, U+2066 and a C1 control (U+009B, a terminal's CSI).
+  EXPECT_EQ(printableText("cat\u202Etac"), "cat\\u202Etac");
+  EXPECT_EQ(printableText("\u200Fdog\u200B\u2066"), "\\u200Fdog\\u200B\\u2066");
+  EXPECT_EQ(printableText("a\u009B2Jb"), "a\\u009B2Jb");
+  EXPECT_EQ(printableText("\u2019\u00E9"), "\u2019\u00E9");  // a right quote and a marked letter stay
 }
 
 }  // namespace
