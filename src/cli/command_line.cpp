@@ -158,6 +158,10 @@ OutputRequest Run::outputs(const Options& o, const MakeSettings& s, int count) {
   r.key = s.key;
   r.sheet = s.sheet;
   r.perPage = s.perPage;
+  // A set's keys name each puzzle's seed. A single puzzle's key names none:
+  // the key of a puzzle file exported later names none, and the two give
+  // the same pages.
+  r.sheet.keySeed = o.puzzleFiles.empty() && count > 1;
   // Checked before the search: a name that cannot be written, two outputs
   // into one file (the later would replace the earlier), or an output onto
   // the file being read.
@@ -294,9 +298,6 @@ int Run::make(const Options& o) {
                   std::to_string(c.start.col) + ", row " + std::to_string(c.start.row) + ", going " +
                   std::string(engine::info(c.start.direction).jsonName));
   }
-  // No seed for a single puzzle's key: the key of a puzzle file exported
-  // later names none, and the two give the same pages. A set's keys name
-  // each puzzle's seed.
   const int status = write(set.puzzles, {}, out);
   for (size_t i = 0; i < set.puzzles.size(); ++i) note(o, ofPuzzle(i) + "seed " + std::to_string(*set.puzzles[i].seed));
   return status;

@@ -31,8 +31,8 @@ std::vector<std::string> OutputPaths(const OutputRequest& o, int count) {
   const auto add = [&](const std::optional<std::string>& path, int n) {
     if (path && !toStandardOutput(path)) paths.push_back(pathOf(*path, n, count));
   };
-  add(o.pdf, 1);
-  add(o.json, 1);
+  for (const auto* shared : {&o.pdf, &o.json})  // one file for the whole set
+    if (*shared && !toStandardOutput(*shared)) paths.push_back(**shared);
   for (int n = 1; n <= count; ++n) {
     add(o.puz, n);
     add(o.svg, n);

@@ -122,7 +122,7 @@ std::vector<HeadingLine> headingOf(const Puzzle& p, const SheetOptions& options,
   if (keyPage) {
     lines.push_back({number > 0 ? "Answer key, puzzle " + numbered : "Answer key", true, kKeyTitleSize});
     std::string made = title;
-    if (number > 0 && p.seed) made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
+    if (options.keySeed && p.seed) made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
     if (!made.empty()) lines.push_back({made, false, kSubtitleSize});
   } else {
     if (!title.empty()) lines.push_back({title, true, kTitleSize});

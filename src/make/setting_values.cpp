@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "make/word_list_file.h"
 #include "platform/cp437.h"
 
 namespace qx {
@@ -32,16 +33,24 @@ TitleValue titleValue(std::string_view typed) {
   return {std::move(title), {}};
 }
 
-std::optional<std::vector<engine::Direction>> directionList(std::string_view text) {
-  std::vector<engine::Direction> list;
-  for (;;) {
+DirectionList directionList(std::string_view text) {
+  DirectionList list;
+  for (bool more = !text.empty(); more;) {
     const size_t comma = text.find(',');
-    const std::optional<engine::Direction> d = engine::directionNamed(text.substr(0, comma));
-    if (!d) return std::nullopt;
-    if (std::find(list.begin(), list.end(), *d) == list.end()) list.push_back(*d);
-    if (comma == std::string_view::npos) return list;
-    text.remove_prefix(comma + 1);
+    const std::string_view name = text.substr(0, comma);
+    const std::optional<engine::Direction> d = engine::directionNamed(name);
+    if (!d)
+      return {{}, "\"" + printableText(name, kMostQuotedCharacters) + "\" is not a direction; the directions are " +
+                      directionNamesText()};
+    if (std::find(list.directions.begin(), list.directions.end(), *d) != list.directions.end())
+      return {{}, "\"" + std::string(name) + "\" is named twice"};
+    list.directions.push_back(*d);
+    more = comma != std::string_view::npos;
+    if (more) text.remove_prefix(comma + 1);
   }
+  if (std::find(list.directions.begin(), list.directions.end(), engine::Direction::right) == list.directions.end())
+    return {{}, kDirectionsNeedRight};
+  return list;
 }
 
 std::string directionNamesText() {

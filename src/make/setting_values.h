@@ -28,8 +28,12 @@ struct TitleValue {
 TitleValue titleValue(std::string_view typed);
 
 // Direction names as the JSON writes them, separated by commas ("right,down"),
-// in any order, a name given twice counted once.
-std::optional<std::vector<engine::Direction>> directionList(std::string_view text);
+// in any order, each once, right among them; or what is wrong with the list.
+struct DirectionList {
+  std::vector<engine::Direction> directions;
+  std::string problem;  // empty for a good list
+};
+DirectionList directionList(std::string_view text);
 
 // Why a list of directions must name right.
 inline constexpr char kDirectionsNeedRight[] =

@@ -42,8 +42,7 @@ const std::string kLevelWhat = "the level is " + range(kLeastLevel, kMostLevel);
 const std::string kSizeWhat =
     "the size is COLSxROWS, each side from " + range(kLeastFixedSide, engine::kMostGridSide);
 const std::string kPaperWhat = "the paper is a4 or letter";
-const std::string kDirectionsWhat =
-    "a list of direction names separated by commas, of these: " + directionNamesText();
+const std::string kDirectionsWhat = "a list of direction names, of these: " + directionNamesText();
 const std::string kFlagWhat = "true or false";
 
 Stored storeWordList(std::string_view value, std::optional<WordListFile>& list) {
@@ -56,7 +55,7 @@ bool turned(std::string_view value) { return value == "1"; }
 
 const Setting kSettings[] = {
     {"words", "-w,--words", SettingKind::wordList, 0, 0, "FILE", "Word list file, or - for standard input",
-     "a word list", [](std::string_view v, MakeSettings& s) { return storeWordList(v, s.words); }},
+     "a text", [](std::string_view v, MakeSettings& s) { return storeWordList(v, s.words); }},
     {"title", "-t,--title", SettingKind::text, 0, 0, "TEXT", "Title of the puzzle", "a text",
      [](std::string_view v, MakeSettings& s) -> Stored {
        TitleValue title = titleValue(v);
@@ -121,7 +120,7 @@ const Setting kSettings[] = {
        return kStored;
      }},
     {"avoid", "--avoid", SettingKind::wordList, 0, 0, "FILE",
-     "Words the fill never spells, forwards or backwards (a word list file)", "a word list",
+     "Words the fill never spells, forwards or backwards (a word list file)", "a text",
      [](std::string_view v, MakeSettings& s) { return storeWordList(v, s.avoid); }},
     {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "", "Let a word read twice in the grid", kFlagWhat,
      [](std::string_view v, MakeSettings& s) {
@@ -133,14 +132,9 @@ const Setting kSettings[] = {
      "up-right (default all)",
      kDirectionsWhat,
      [](std::string_view v, MakeSettings& s) -> Stored {
-       const std::optional<std::vector<engine::Direction>> list = directionList(v);
-       if (!list) return kDirectionsWhat;
-       for (size_t i = 0; i < list->size(); ++i)
-         if (std::find(list->begin(), list->begin() + static_cast<long>(i), (*list)[i]) != list->begin() + static_cast<long>(i))
-           return std::string(engine::info((*list)[i]).jsonName) + " is named twice";
-       if (std::find(list->begin(), list->end(), engine::Direction::right) == list->end())
-         return std::string(kDirectionsNeedRight);
-       s.directions = engine::DirectionSet::of(*list);
+       DirectionList list = directionList(v);
+       if (!list.problem.empty()) return std::move(list.problem);
+       s.directions = engine::DirectionSet::of(list.directions);
        return kStored;
      }},
     {"level", "--level", SettingKind::wholeNumber, kLeastLevel, kMostLevel, "1|2|3",

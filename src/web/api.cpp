@@ -166,6 +166,8 @@ Answer makePuzzle(const PuzzleJob& job) {
                        "the search stopped at its time budget of " + std::to_string(job.searchBudgetMs) +
                            " ms without a puzzle; fewer or shorter words, or a lower fill, make it quicker");
   if (set.failure) return errorAnswer(422, failureText(*set.failure, pageRemedy));
+  SheetOptions sheet = job.settings.sheet;
+  sheet.keySeed = set.puzzles.size() > 1;  // as the command line's set keys name them
   try {
     if (job.output == PuzzleJob::puz) {
       PuzzleFileRecord record = recordOf(set.puzzles.front());
@@ -174,10 +176,10 @@ Answer makePuzzle(const PuzzleJob& job) {
     }
     if (job.output == PuzzleJob::pdf)
       return attachment("application/pdf",
-                        renderPdfSet(set.puzzles, job.settings.sheet, job.settings.key, job.settings.perPage,
+                        renderPdfSet(set.puzzles, sheet, job.settings.key, job.settings.perPage,
                                      kFixedCreationDate),
                         "puzzle.pdf");
-    return Answer{200, kJsonType, puzzleAnswer(set.puzzles.front(), job.settings.sheet), {}};
+    return Answer{200, kJsonType, puzzleAnswer(set.puzzles.front(), sheet), {}};
   } catch (const PlatformError& e) {
     return errorAnswer(500, "cannot render the puzzle (error " + std::to_string(e.code) + ")");
   } catch (const SheetDoesNotFit& f) {

@@ -61,7 +61,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
   const auto none = [](CliRun&) {};
   const std::string usage = " (qx_grid --help tells the options)";
   const BadInput cases[] = {
-      {"no word list", {"make"}, none, 2, line("--words is required" + usage)},
+      {"no word list", {"make"}, none, 2, line("--words: the word list is missing")},
       {"a missing word list is a file that cannot be read",
        {"make", "-w", "missing.txt"},
        none,
@@ -125,14 +125,14 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        {"make", "-w", "words.txt", "--size", "5x2"},
        words("cats dogs mice"),
        1,
-       line("the words hold 12 letters, more than the 10 cells of the grid of 5 x 2; a larger --size, fewer or "
-            "shorter words, or a class set of two lists would help")},
+       line("the words hold 12 letters, more than the 10 cells of the grid of 5 x 2; a larger --size, or fewer or "
+            "shorter words would help")},
       {"more letters than the program's largest grid, with -o",
        {"make", "-w", "words.txt", "-o", "big.puz"},
        words(distinctWords(40, 10)),
        1,
        line("the words hold 400 letters, more than the 361 cells of the grid of 19 x 19; no -o (the grid may then "
-            "grow to 40 x 40), fewer or shorter words, or a class set of two lists would help")},
+            "grow to 40 x 40), or fewer or shorter words would help")},
       {"an entry longer than the grid's wider side",
        {"make", "-w", "words.txt", "--size", "6x5"},
        words("cat elephant"),
@@ -218,14 +218,14 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        {"make", "-w", "words.txt", "--directions", "right,across"},
        words("cat"),
        2,
-       line("--directions right,across: a list of direction names separated by commas, of these: right, down, "
+       line("--directions right,across: \"across\" is not a direction; the directions are right, down, "
             "down-right, up-left, left, up, down-left, up-right")},
       {"an empty name in a direction list",
        {"make", "-w", "words.txt", "--directions", "right,,down"},
        words("cat"),
        2,
        {},
-       "qx_grid: --directions right,,down: a list of direction names"},
+       "qx_grid: --directions right,,down: \"\" is not a direction"},
       {"a level beyond 3",
        {"make", "-w", "words.txt", "--level", "4"},
        words("cat"),
@@ -235,7 +235,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        {"make", "-w", "words.txt", "--level", "1", "--directions", "right"},
        words("cat"),
        2,
-       line("--directions excludes --level" + usage)},
+       line("--level and --directions: give one of them")},
       {"a set of no puzzles",
        {"make", "-w", "words.txt", "--count", "0"},
        words("cat"),
@@ -256,7 +256,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
        {"make", "-w", "words.txt", "--avoid", "bad.txt", "--allow-copies"},
        words("cat"),
        2,
-       line("--avoid excludes --allow-copies" + usage)},
+       line("--allow-copies and --avoid: give one of them")},
       {"a bad entry among the avoided words",
        {"make", "-w", "words.txt", "--avoid", "bad.txt"},
        [](CliRun& r) {
@@ -484,6 +484,45 @@ TEST(CommandLine, WithoutOutputsTheTextSheetGoesToStandardOutput) {
   }());
 }
 
+// An output named "-" goes to standard output, as "-w -" reads standard
+// input: the same bytes the file would hold, and no file named "-".
+TEST(CommandLine, AnOutputNamedDashGoesToStandardOutput) {
+  const std::vector<std::vector<std::string>> outputs = {
+      {"--text", "sheet.txt"}, {"--text", "sheet.txt", "--key"}, {"--json", "sheet.json"},
+      {"--svg", "sheet.svg"},  {"--pdf", "sheet.pdf", "--key"},  {"-o", "SHEET.PUZ"},
+  };
+  for (const std::vector<std::string>& output : outputs) {
+    SCOPED_TRACE(output[0]);
+    CliRun r;
+    r.files.content["words.txt"] = "cat dog bird";
+    std::vector<std::string> args = {"make", "-w", "words.txt", "-s", "3", "-q"};
+    args.insert(args.end(), output.begin(), output.end());
+    ASSERT_EQ(r.run(args), 0) << r.io.err;
+    std::string inFile = r.files.content.at(output[1]);
+    if (output[0] == "-o") {  // the file stores the name it was written to
+      const std::string stored = "SHEET.PUZ";
+      inFile.replace(inFile.find(stored), stored.size(), "PUZZLE.PUZ");
+    }
+    r.files.content.clear();
+    r.files.content["words.txt"] = "cat dog bird";
+    args[args.size() - output.size() + 1] = "-";
+    ASSERT_EQ(r.run(args), 0) << r.io.err;
+    EXPECT_EQ(r.io.out, inFile);
+    EXPECT_EQ(r.files.content.size(), 1u);  // the words alone
+  }
+  // With the key, an SVG's two pages follow one another.
+  CliRun r;
+  r.files.content["words.txt"] = "cat dog bird";
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "3", "--svg", "s.svg", "--key", "-q"}), 0);
+  const std::string pages = r.files.content.at("s.svg") + r.files.content.at("s-key.svg");
+  ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", "3", "--svg", "-", "--key", "-q"}), 0);
+  EXPECT_EQ(r.io.out, pages);
+  // Standard output holds one output.
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "--text", "-", "--json", "-"}), 2);
+  EXPECT_EQ(r.io.err, line("- names standard output, as another output does; each output needs a file of its own"));
+  EXPECT_EQ(r.io.out, "");
+}
+
 TEST(CommandLine, ContainedWordsAreLeftOutAndNamedUnlessKept) {
   CliRun r;
   // CAT lies inside CATS; CATS lies backwards inside STAC (the first of the pair goes).
@@ -557,16 +596,16 @@ TEST(CommandLine, ASearchThatSpendsItsBudgetGoesOnWithTheNextSeedsThenGrowsTheGr
                                    "40 x 40 (columns x rows) with seeds 7 to "))
       << r.io.err;
 
-  // A list the program's largest grid cannot hold is made larger, and said so.
+  // A list the program's largest grid cannot hold is made larger.
   r.files.content["long.txt"] = test::dictionaryLikeWords(95, 3);
   ASSERT_EQ(r.run({"make", "-w", "long.txt", "-s", "1", "--keep-contained", "--json", "p.json"}), 0) << r.io.err;
   const auto json = nlohmann::json::parse(r.files.content.at("p.json"));
   EXPECT_EQ(json["words"].size(), 95u);
   EXPECT_GT(json["cols"].get<int>(), 19);
-  EXPECT_NE(r.io.err.find("x " + std::to_string(json["rows"].get<int>()) +
-                          " is larger than the interactive program holds (19 x 19); -o cannot store it"),
-            std::string::npos)
-      << r.io.err;
+  // Without -o nothing needs the program's limits, so nothing speaks of them:
+  // the one line names the seed that made the puzzle.
+  EXPECT_TRUE(r.io.err.starts_with("qx_grid: seed ")) << r.io.err;
+  EXPECT_EQ(std::count(r.io.err.begin(), r.io.err.end(), '\n'), 1) << r.io.err;
 }
 
 // A search that never ends by itself, in a fixed grid: seed after seed, each

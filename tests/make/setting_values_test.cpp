@@ -1,16 +1,15 @@
-#include "export/option_values.h"
+#include "make/setting_values.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "platform/failure.h"
 
 namespace qx {
 namespace {
 
-TEST(OptionValues, WholeNumbersWithinTheirBounds) {
+TEST(SettingValues, WholeNumbersWithinTheirBounds) {
   struct Case {
     const char* text;
     uint64_t least, most;
@@ -41,16 +40,32 @@ TEST(OptionValues, WholeNumbersWithinTheirBounds) {
   }
 }
 
-TEST(OptionValues, DirectionListsLevelsAndGridSizes) {
+TEST(SettingValues, DirectionListsLevelsAndGridSizes) {
   using engine::Direction;
   using List = std::vector<Direction>;
-  EXPECT_EQ(directionList("right"), List{Direction::right});
-  EXPECT_EQ(directionList("down,right,down"), (List{Direction::down, Direction::right}));
-  EXPECT_EQ(directionList("up-left,down-left,up-right,down-right,left,up"),
-            (List{Direction::upLeft, Direction::downLeft, Direction::upRight, Direction::downRight, Direction::left,
-                  Direction::up}));
-  for (const char* bad : {"", "right,", ",right", "Right", "right, down", "diagonal"})
-    EXPECT_EQ(directionList(bad), std::nullopt) << bad;
+  EXPECT_EQ(directionList("right").directions, List{Direction::right});
+  EXPECT_EQ(directionList("down,right").directions, (List{Direction::down, Direction::right}));
+  EXPECT_EQ(directionList("right,up-left,down-left,up-right,down-right,left,up").directions,
+            (List{Direction::right, Direction::upLeft, Direction::downLeft, Direction::upRight, Direction::downRight,
+                  Direction::left, Direction::up}));
+  const std::string named = "; the directions are right, down, down-right, up-left, left, up, down-left, up-right";
+  const struct {
+    const char* text;
+    std::string problem;
+  } bad[] = {
+      {"", kDirectionsNeedRight},
+      {"down,left", kDirectionsNeedRight},
+      {"right,", "\"\" is not a direction" + named},
+      {",right", "\"\" is not a direction" + named},
+      {"Right", "\"Right\" is not a direction" + named},
+      {"right, down", "\" down\" is not a direction" + named},
+      {"diagonal", "\"diagonal\" is not a direction" + named},
+      {"down,right,down", "\"down\" is named twice"},
+  };
+  for (const auto& c : bad) {
+    EXPECT_EQ(directionList(c.text).problem, c.problem) << c.text;
+    EXPECT_TRUE(directionList(c.text).directions.empty()) << c.text;
+  }
 
   EXPECT_EQ(levelDirections(1), engine::DirectionSet::only({Direction::right, Direction::down}));
   EXPECT_EQ(levelDirections(2), engine::DirectionSet::only({Direction::right, Direction::down, Direction::downRight,
@@ -64,36 +79,21 @@ TEST(OptionValues, DirectionListsLevelsAndGridSizes) {
     EXPECT_EQ(gridSizeNamed(bad), std::nullopt) << bad;
 }
 
-TEST(OptionValues, PaperNamesInAnyCase) {
+TEST(SettingValues, PaperNamesInAnyCase) {
   EXPECT_EQ(paperNamed("a4"), Paper::A4);
   EXPECT_EQ(paperNamed("Letter"), Paper::Letter);
   EXPECT_EQ(paperNamed("a5"), std::nullopt);
   EXPECT_EQ(paperNamed(""), std::nullopt);
 }
 
-TEST(OptionValues, PathsBecomeProgramNamesAndKeySvgNames) {
-  EXPECT_EQ(programFileName("out/sheets/cats.puz"), "out\\sheets\\cats.puz");
-  EXPECT_EQ(programFileName("/tmp/x.pdf"), "\\tmp\\x.pdf");
-  EXPECT_EQ(programFileName("caf\xC3\xA9.puz"), "caf\x82.puz");      // code page 437
-  EXPECT_THROW(programFileName("\xE6\x97\xA5.puz"), PlatformError);  // not in the code page: never "?.puz"
-  EXPECT_THROW(programFileName("caf\xC3.puz"), PlatformError);       // not UTF-8
-  EXPECT_EQ(keySvgName("out/cats.svg"), "out/cats-key.svg");
-  EXPECT_EQ(keySvgName("CATS.SVG"), "CATS-key.svg");
-  EXPECT_EQ(keySvgName("cats"), "cats-key.svg");
-}
-
-TEST(OptionValues, EachPuzzleOfASetHasANumberedName) {
-  struct Case {
-    const char* path;
-    int number;
-    const char* named;
-  };
-  const Case cases[] = {
-      {"pets.svg", 2, "pets-2.svg"},     {"out/pets.sheet.txt", 10, "out/pets.sheet-10.txt"},
-      {"pets", 1, "pets-1"},             {"out.d/pets", 3, "out.d/pets-3"},
-      {"out\\.hidden", 1, "out\\.hidden-1"}, {"PETS.PUZ", 30, "PETS-30.PUZ"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(numberedName(c.path, c.number), c.named) << c.path;
+TEST(SettingValues, TitlesRefuseEveryControlCharacterNulIncluded) {
+  EXPECT_EQ(titleValue("Pets \xC3\xA9t\xC3\xA9").cp437, "Pets \x82t\x82");
+  for (const std::string& typed : {std::string("a\0b", 3), std::string("a\x01b"), std::string("a\tb")}) {
+    const TitleValue title = titleValue(typed);
+    EXPECT_EQ(title.cp437, std::nullopt) << typed.size();
+    EXPECT_EQ(title.problem, "a title holds only characters of code page 437, the program's character set");
+  }
+  EXPECT_EQ(titleValue("two\nlines").problem, "a title is one line");
 }
 
 }  // namespace
