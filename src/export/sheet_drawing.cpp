@@ -126,9 +126,10 @@ Path strokeOutline(Point from, Point to, double radius) {
 void addKeyStrokes(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& l) {
   const std::vector<PlacedEntry> listed = listedPlacements(p);
   const auto ends = [&](const PlacedEntry& w) {
-    const std::vector<std::array<int, 2>> cells = cellsOf(p, w);
-    return std::array<Point, 2>{l.centreOf(cells.front()[0], cells.front()[1]),
-                                l.centreOf(cells.back()[0], cells.back()[1])};
+    const engine::DirectionInfo& step = engine::info(w.start.direction);
+    const int last = static_cast<int>(p.entryOf(w).letters.size()) - 1;
+    return std::array<Point, 2>{l.centreOf(w.start.col, w.start.row),
+                                l.centreOf(w.start.col + last * step.dc, w.start.row + last * step.dr)};
   };
   for (size_t k = 0; k < listed.size(); ++k) {
     const auto [from, to] = ends(listed[k]);

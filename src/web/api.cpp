@@ -98,10 +98,14 @@ std::string puzzleAnswer(const Puzzle& p, const SheetOptions& options) {
   Json leftOut = Json::array();
   for (const Entry& e : p.notes.leftOut) leftOut.push_back(e.letters);
   out += ",\n  \"seed\": " + std::to_string(*p.seed) + ",\n  \"leftOut\": " + jsonText(leftOut);
+  const std::string sheet = renderSvg(p, options, false), key = renderSvg(p, options, true);
+  // The pages are most of the answer, each escaped into it once; a few
+  // quotes and line ends grow by a byte each.
+  out.reserve(out.size() + sheet.size() + key.size() + 1024);
   out += ",\n  \"svg\": ";
-  appendJsonString(out, renderSvg(p, options, false));
+  appendJsonString(out, sheet);
   out += ",\n  \"keySvg\": ";
-  appendJsonString(out, renderSvg(p, options, true));
+  appendJsonString(out, key);
   out += "\n}\n";
   return out;
 }
