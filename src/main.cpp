@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "export/puzzle_pdf_sheets.h"
 #include "platform/clock.h"
+#include "platform/ending_signals.h"
 #include "platform/interrupt_signals.h"
 #include "platform/printer_device.h"
 #include "platform/process_io.h"
@@ -72,6 +73,7 @@ int interactive() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qx::ignoreFileSizeSignal();
   if (argc > 1) return commandLine(std::vector<std::string>(argv + 1, argv + argc));
   try {
     return interactive();
