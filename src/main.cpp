@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "platform/ending_signals.h"
 #include "platform/interrupt_signals.h"
 #include "platform/process_io.h"
 #include "platform/real_files.h"
@@ -75,6 +76,7 @@ int interactive() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qx::ignoreFileSizeSignal();
 #ifdef QX_SERVES
   return commandLine(std::vector<std::string>(argv + 1, argv + argc));
 #else
