@@ -55,11 +55,10 @@ struct ProgramState {
   int16_t fieldTabStop = 0;  // middle tab stop; 0 until the first edit
 
   // Word list.
-  std::string storedWords;    // committed words, each followed by one blank
-  std::string workingWords;   // the copy a screen works on
-  int16_t wordCount = 0;      // number of words
-  TextArray WordList{1};      // slots 1 to wordCount; 0 and wordCount + 1 empty
-  int16_t editSlot = 0;       // slot of the word list screen's field, kept between visits
+  std::string storedWords;  // committed words, each followed by one blank
+  int16_t wordCount = 0;    // number of words
+  TextArray WordList{1};    // slots 1 to wordCount; 0 and wordCount + 1 empty
+  int16_t editSlot = 0;     // slot of the word list screen's field, kept between visits
 
   // Puzzle construction.
   int16_t gridCols = 0;                // grid width, 1 to 19 once sized
