@@ -294,8 +294,12 @@ Puzzle puzzleOf(const PuzzleFileRecord& r) {
   if (first.empty() ||
       engine::readAlong(p.grid, {cols - firstLength + 1, rows, engine::Direction::right}, firstLength) != first)
     notFinished();
-  const auto hinted = std::find_if(p.placements.begin(), p.placements.end(),
-                                   [&](const PlacedEntry& placed) { return p.entryOf(placed).letters == first; });
+  // The row that runs there, or else the first of that word's.
+  const engine::Start bottom{cols - firstLength + 1, rows, engine::Direction::right};
+  const auto ofFirst = [&](const PlacedEntry& placed) { return p.entryOf(placed).letters == first; };
+  auto hinted = std::find_if(p.placements.begin(), p.placements.end(),
+                             [&](const PlacedEntry& placed) { return ofFirst(placed) && placed.start == bottom; });
+  if (hinted == p.placements.end()) hinted = std::find_if(p.placements.begin(), p.placements.end(), ofFirst);
   if (hinted == p.placements.end()) notFinished();
   std::rotate(p.placements.begin(), hinted, hinted + 1);
   return p;

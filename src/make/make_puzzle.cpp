@@ -63,7 +63,7 @@ class ProgressObserver : public engine::SearchObserver {
 
 void takeEntries(MakeRequest& r, const WordListFile& list) {
   for (size_t i = 0; i < list.words.size(); ++i)
-    r.entries.push_back({i < list.typed.size() ? list.typed[i] : list.shown[i], list.shown[i], list.words[i]});
+    r.entries.push_back({list.typed[i], list.shown[i], list.words[i]});
   r.notes.folded = list.folded;
   r.notes.duplicates = list.duplicates;
 }

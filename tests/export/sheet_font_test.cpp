@@ -15,6 +15,7 @@
 
 #include "export/renderers.h"
 #include "export_samples.h"
+#include "files/puzzle_record.h"
 #include "make/latin_letters.h"
 
 namespace qx {
@@ -51,7 +52,7 @@ TEST(SheetFont, EveryCharacterAnEntryMayShowHasItsGlyph) {
 }
 
 TEST(SheetFont, RenderingsAtOnceHoldFacesOfTheirOwnAndLaterOnesTakeThemAgain) {
-  const FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
+  const Puzzle p = puzzleOf(test::largestRecord());
   constexpr size_t kThreads = 6;
   std::vector<std::string> made(kThreads);
   std::vector<std::array<cairo_font_face_t*, 2>> faces(kThreads);

@@ -11,6 +11,7 @@
 
 #include "export/renderers.h"
 #include "export_samples.h"
+#include "files/puzzle_record.h"
 #include "printing/print_puzzle.h"
 #include "engine/directions.h"
 
@@ -129,7 +130,7 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
   test::makeDemonstration(t, 4242);
   const PuzzleFileRecord made = test::savedRecordOf(t.s);
   PrintOneCopy(t.s);
-  const Page page = parse(renderSvg(finishedPuzzleOf(test::savedRecordOf(t.s)), Paper::A4, true));
+  const Page page = parse(renderSvg(puzzleOf(test::savedRecordOf(t.s)), Paper::A4, true));
   const Cells cells = cellsOf(page, made.gridCols, made.gridRows);
 
   std::vector<Segment> expected, found;
@@ -170,7 +171,7 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
 }
 
 TEST(RenderSvg, PuzzlePageHasNoStrokesAndBlackLettersAndTheSameBytesEveryTime) {
-  const FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
+  const Puzzle p = puzzleOf(test::largestRecord());
   const std::string svg = renderSvg(p, Paper::Letter, false);
   const Page page = parse(svg);
   EXPECT_NE(svg.find(R"(width="612pt" height="792pt")"), std::string::npos);
