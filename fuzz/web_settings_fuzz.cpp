@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(!problem->error.empty(), "a problem has a message");
     require(problem->line >= 0, "a fault's line counts from 1");
     const auto again = qx::web::readSettings(body);
-    require(std::get<qx::web::RequestProblem>(again).error == problem->error, "the same body, the same problem");
+    require(std::get<qx::web::RequestProblem>(again).error == problem->error,
+            "the same body, the same problem");
     return 0;
   }
   const qx::MakeSettings& s = std::get<qx::MakeSettings>(read);
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const qx::Entry& e : request.entries)
     require(!e.letters.empty() && e.letters.size() <= static_cast<size_t>(qx::kMostWordLetters),
             "every entry has letters, no more than a grid's side");
-  require(std::holds_alternative<qx::MakeSettings>(qx::web::readSettings(body)), "the same body, settings again");
+  require(std::holds_alternative<qx::MakeSettings>(qx::web::readSettings(body)),
+          "the same body, settings again");
   return 0;
 }

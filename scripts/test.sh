@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
+# The code stands as the project's .clang-format sets it.
+git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' |
+  xargs clang-format --dry-run --Werror
 jobs=$(nproc)
 cmake -S . -B build -DQX_TESTS=ON -DQX_BENCHMARKS=ON > /dev/null
 cmake --build build -j "$jobs"

@@ -3,10 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
-
-#include <map>
 
 #include "cli/output_names.h"
 #include "cli/outputs.h"
@@ -101,7 +100,8 @@ std::string commandLineRemedy(Remedy r) {
   switch (r) {
     case Remedy::largerSize: return "a larger --size";
     case Remedy::withoutProgramsLimits:
-      return "no -o (the grid may then grow to " + gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")";
+      return "no -o (the grid may then grow to " +
+             gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")";
     case Remedy::fewerOrShorterWords: return "fewer or shorter words";
     case Remedy::lowerFill: return "a lower fill gives a larger grid";
     case Remedy::fewerOrLongerAvoided: return "fewer or longer avoided words";
@@ -128,7 +128,8 @@ class Run {
   // The text of a word list file, or of standard input ("-").
   std::string readList(const std::string& path);
   void noteTheList(const Options& o, const MakeNotes& notes);
-  int write(const std::vector<Puzzle>& puzzles, const std::vector<std::string>& names, const OutputRequest& request);
+  int write(const std::vector<Puzzle>& puzzles, const std::vector<std::string>& names,
+            const OutputRequest& request);
   SearchTick progress(const Options& o, ProgressLine& line);
 
   CliServices& h_;
@@ -140,7 +141,9 @@ T checked(std::optional<T> value, const std::string& message) {
   return *value;
 }
 
-std::string listSource(const std::string& path) { return path == kStandardStream ? kStandardInputName : path; }
+std::string listSource(const std::string& path) {
+  return path == kStandardStream ? kStandardInputName : path;
+}
 
 MakeSettings Run::settings(const Options& o) {
   MakeSettings s;
@@ -232,7 +235,8 @@ void Run::noteTheList(const Options& o, const MakeNotes& notes) {
     note(o, "letters with marks stand in the grid as their base letters (É as E, ß as SS) in " + named);
   }
   for (const Entry& e : notes.leftOut)
-    note(o, "left out " + e.shown + ": it lies inside another word, forwards or backwards (--keep-contained keeps it)");
+    note(o, "left out " + e.shown +
+                ": it lies inside another word, forwards or backwards (--keep-contained keeps it)");
 }
 
 // `names` says which puzzle is which in a message: the files they come from.
@@ -241,8 +245,9 @@ int Run::write(const std::vector<Puzzle>& puzzles, const std::vector<std::string
   try {
     WriteOutputs(puzzles, request, h_.files, h_.io);
   } catch (const SheetDoesNotFit& f) {
-    const std::string which = names.empty() ? "the puzzle" : "puzzle " + std::to_string(f.number) + " (" +
-                                                                printableText(names[f.number - 1]) + ")";
+    const std::string which = names.empty() ? "the puzzle"
+                                            : "puzzle " + std::to_string(f.number) + " (" +
+                                                  printableText(names[f.number - 1]) + ")";
     throw Refusal{exit_status::badUse, "--per-page " + std::to_string(request.perPage) + ": " + which +
                                            " does not fit its share of a page at a legible size; " +
                                            "--per-page 1 gives each sheet a page"};
@@ -284,7 +289,9 @@ int Run::make(const Options& o) {
   h_.io.writeStandardError(line.erase());
 
   // Which puzzle of a set a line speaks of.
-  const auto ofPuzzle = [&](size_t i) { return s.count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": "; };
+  const auto ofPuzzle = [&](size_t i) {
+    return s.count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": ";
+  };
   noteTheList(o, set.puzzles.empty() ? set.failure->notes : set.puzzles.front().notes);
   if (set.failure) {
     if (set.failure->reason == MakeFailure::stopped) throw Refusal{exit_status::notMade, kStopped};
@@ -294,12 +301,14 @@ int Run::make(const Options& o) {
   for (size_t i = 0; i < set.puzzles.size(); ++i) {
     const Puzzle& made = set.puzzles[i];
     for (const EntryCopy& c : made.notes.copies)
-      note(o, ofPuzzle(i) + made.entries[static_cast<size_t>(c.entry)].shown + " reads twice: also from column " +
-                  std::to_string(c.start.col) + ", row " + std::to_string(c.start.row) + ", going " +
+      note(o, ofPuzzle(i) + made.entries[static_cast<size_t>(c.entry)].shown +
+                  " reads twice: also from column " + std::to_string(c.start.col) + ", row " +
+                  std::to_string(c.start.row) + ", going " +
                   std::string(engine::info(c.start.direction).jsonName));
   }
   const int status = write(set.puzzles, {}, out);
-  for (size_t i = 0; i < set.puzzles.size(); ++i) note(o, ofPuzzle(i) + "seed " + std::to_string(*set.puzzles[i].seed));
+  for (size_t i = 0; i < set.puzzles.size(); ++i)
+    note(o, ofPuzzle(i) + "seed " + std::to_string(*set.puzzles[i].seed));
   return status;
 }
 
@@ -321,7 +330,8 @@ int Run::exportPuzzle(const Options& o) {
       // A damaged file is refused before anything is written.
       puzzles.push_back(puzzleOf(readPuzzleFile(bytes)));
     } catch (const PlatformError& e) {
-      throw Refusal{exit_status::badUse, printableText(path) + " is damaged: it holds no finished puzzle (error " +
+      throw Refusal{exit_status::badUse, printableText(path) +
+                                             " is damaged: it holds no finished puzzle (error " +
                                              std::to_string(e.code) + ")"};
     }
   }
@@ -354,16 +364,19 @@ int Run::serve(const Options& o) {
 void addSettingOption(CLI::App& command, Options& o, const Setting& row) {
   const std::string names(row.option), help(row.help);
   if (row.kind == SettingKind::flag) {
-    command.add_flag_callback(names, [&o, &row] { o.values[&row] = "1"; }, help);
+    command.add_flag_callback(
+        names, [&o, &row] { o.values[&row] = "1"; }, help);
     return;
   }
   command
-      .add_option_function<std::string>(names, [&o, &row](const std::string& value) { o.values[&row] = value; }, help)
+      .add_option_function<std::string>(
+          names, [&o, &row](const std::string& value) { o.values[&row] = value; }, help)
       ->type_name(std::string(row.valueName));
 }
 
 void addSheetOptions(CLI::App& command, Options& o) {
-  command.add_option("--pdf", o.out.pdf, "Write the puzzle sheet as PDF (- for standard output)")->type_name("FILE");
+  command.add_option("--pdf", o.out.pdf, "Write the puzzle sheet as PDF (- for standard output)")
+      ->type_name("FILE");
   command.add_option("--svg", o.out.svg, "Write the puzzle sheet as SVG (with --key also FILE-key.svg)")
       ->type_name("FILE");
   command.add_option("--text", o.out.text, "Write the puzzle sheet as UTF-8 text")->type_name("FILE");

@@ -78,7 +78,9 @@ void WriteOutputs(const std::vector<Puzzle>& puzzles, const OutputRequest& o, Fi
       add(svg, renderSvg(p, o.sheet, false));
       if (o.key) add(svg == kStandardStream ? svg : keySvgName(svg), renderSvg(p, o.sheet, true));
     }
-    if (o.text) add(pathOf(*o.text, n, count), (n > 1 && toStandardOutput(o.text) ? "\n" : "") + renderText(p, o.key, o.sheet));
+    if (o.text)
+      add(pathOf(*o.text, n, count),
+          (n > 1 && toStandardOutput(o.text) ? "\n" : "") + renderText(p, o.key, o.sheet));
     if (textToStandardOutput) shown += (n > 1 ? "\n" : "") + renderText(p, o.key, o.sheet);
   }
   try {

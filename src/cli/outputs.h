@@ -48,6 +48,7 @@ std::string storedFileName(const std::string& path);
 
 // Writes every output asked for; with none, the text sheets go to standard
 // output. Throws FileFailure; SheetDoesNotFit.
-void WriteOutputs(const std::vector<Puzzle>& puzzles, const OutputRequest& request, Files& files, ProcessIo& io);
+void WriteOutputs(const std::vector<Puzzle>& puzzles, const OutputRequest& request, Files& files,
+                  ProcessIo& io);
 
 }  // namespace qx

@@ -40,8 +40,10 @@ void appendPuzzle(std::string& out, const Puzzle& p, int depth) {
   for (int d : directionNumbers(p.directions)) directions.push_back(directionName(d));
   Json grid = Json::array();
   for (int r = 1; r <= p.grid.rows(); ++r) grid.push_back(p.grid.rowText(r));
-  const Json head = {{"title", sheetText(p.title)}, {"cols", p.grid.cols()},
-                     {"rows", p.grid.rows()},       {"grid", grid},
+  const Json head = {{"title", sheetText(p.title)},
+                     {"cols", p.grid.cols()},
+                     {"rows", p.grid.rows()},
+                     {"grid", grid},
                      {"directions", directions}};
   const std::string inner(static_cast<size_t>((depth + 1) * kIndent), ' ');
   out += "{\n";

@@ -34,8 +34,8 @@ inline constexpr long long kLatestPdfDate = 253402300799;
 // The puzzle sheet, `copies` times (at least 1), and with the key a last
 // page. creationDate, in seconds since the epoch up to kLatestPdfDate, is
 // stamped as both the creation and the modification date.
-std::string renderPdf(const Puzzle& p, const SheetOptions& options, bool withKey,
-                      long long creationDate, int copies = 1);
+std::string renderPdf(const Puzzle& p, const SheetOptions& options, bool withKey, long long creationDate,
+                      int copies = 1);
 
 // A puzzle of a set that does not fit its share of a page at a legible size.
 struct SheetDoesNotFit {

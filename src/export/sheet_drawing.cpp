@@ -99,7 +99,8 @@ void quarterArc(Path& path, Point c, double radius, double angle, int turn) {
   const double end = angle + turn * M_PI / 2;
   const double handle = radius * 4.0 / 3.0 * std::tan(M_PI / 8);
   const Point to{c.x + radius * std::cos(end), c.y + radius * std::sin(end)};
-  path.push_back({PathStep::curve, to,
+  path.push_back({PathStep::curve,
+                  to,
                   {c.x + radius * std::cos(angle) - turn * handle * std::sin(angle),
                    c.y + radius * std::sin(angle) + turn * handle * std::cos(angle)},
                   {to.x + turn * handle * std::sin(end), to.y - turn * handle * std::cos(end)}});
@@ -136,14 +137,16 @@ void addKeyStrokes(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLa
     Path line;
     moveTo(line, from);
     lineTo(line, to);
-    marks.push_back(StrokedPath{std::move(line), kStrokeShare * l.cell, true, strokeColour(static_cast<int>(k)),
-                                kStrokeAlpha});
+    marks.push_back(StrokedPath{std::move(line), kStrokeShare * l.cell, true,
+                                strokeColour(static_cast<int>(k)), kStrokeAlpha});
   }
   const double outlineWidth = std::max(kLeastOutline, kOutlineShare * l.cell);
   for (size_t k = 0; k < listed.size(); ++k) {
     const auto [from, to] = ends(listed[k]);
     const Rgb c = strokeColour(static_cast<int>(k));
-    marks.push_back(StrokedPath{strokeOutline(from, to, kStrokeShare * l.cell / 2), outlineWidth, false,
+    marks.push_back(StrokedPath{strokeOutline(from, to, kStrokeShare * l.cell / 2),
+                                outlineWidth,
+                                false,
                                 {kOutlineShade * c.r, kOutlineShade * c.g, kOutlineShade * c.b}});
   }
 }
@@ -185,7 +188,8 @@ void addGrid(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& 
     for (int c = 1; c <= p.grid.cols(); ++c) {
       const Point centre = l.centreOf(c, r);
       (l.keyPage && fill[r - 1][c - 1] ? fillGrey : black)
-          .addCentred(shownLetter(std::string(1, static_cast<char>(p.grid.at(c, r))), l.lowercase), centre.x, centre.y);
+          .addCentred(shownLetter(std::string(1, static_cast<char>(p.grid.at(c, r))), l.lowercase), centre.x,
+                      centre.y);
     }
   }
   marks.push_back(std::move(black).made());

@@ -145,7 +145,8 @@ class CountMatcher {
 // The word of each placement row (pointing into `words`): one that reads at
 // the row's place, the word the row indexes where the counts allow. Throws
 // PlatformError when the rows and the words cannot be matched.
-std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const std::vector<std::string>& words,
+std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
+                                              const std::vector<std::string>& words,
                                               const engine::Grid& grid) {
   const int n = static_cast<int>(words.size());
   // The words as texts, each with how many words it has.
@@ -184,7 +185,8 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const s
   for (int place = 0; place < static_cast<int>(places.size()); ++place)
     for (int length : lengths) {
       const auto& [col, row, d] = places[place];
-      const auto text = textNumber.find(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length));
+      const auto text =
+          textNumber.find(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length));
       if (text != textNumber.end()) matcher.allow(place, text->second);
     }
   // The text of the word each row indexes, -1 for an index out of range.
@@ -239,7 +241,8 @@ PuzzleFileRecord recordOf(const Puzzle& p) {
     const PlacedEntry& placed = p.placements[static_cast<size_t>(level - 1)];
     const int slot = slotOf[static_cast<size_t>(placed.entry)];
     record.PlacementStack.at(level, stack::wordIndex) = static_cast<int16_t>(slot);
-    record.PlacementStack.at(level, stack::direction) = static_cast<int16_t>(engine::numberOf(placed.start.direction));
+    record.PlacementStack.at(level, stack::direction) =
+        static_cast<int16_t>(engine::numberOf(placed.start.direction));
     record.PlacementStack.at(level, stack::startCol) = static_cast<int16_t>(placed.start.col);
     record.PlacementStack.at(level, stack::startRow) = static_cast<int16_t>(placed.start.row);
     record.PlacedFlags[slot] = -1;
@@ -283,22 +286,23 @@ Puzzle puzzleOf(const PuzzleFileRecord& r) {
     taken[entry] = true;
     const int d = r.PlacementStack.at(level, stack::direction);
     p.placements.push_back({static_cast<int>(entry),
-                            {r.PlacementStack.at(level, stack::startCol), r.PlacementStack.at(level, stack::startRow),
-                             *engine::directionNumbered(d)}});
+                            {r.PlacementStack.at(level, stack::startCol),
+                             r.PlacementStack.at(level, stack::startRow), *engine::directionNumbered(d)}});
   }
 
   // The hint tells where the first word stands; a record where it does not
   // would send the solver astray. The placement of that word comes first.
   const std::string& first = r.firstWordText;
   const int firstLength = static_cast<int>(first.size());
-  if (first.empty() ||
-      engine::readAlong(p.grid, {cols - firstLength + 1, rows, engine::Direction::right}, firstLength) != first)
+  if (first.empty() || engine::readAlong(p.grid, {cols - firstLength + 1, rows, engine::Direction::right},
+                                         firstLength) != first)
     notFinished();
   // The row that runs there, or else the first of that word's.
   const engine::Start bottom{cols - firstLength + 1, rows, engine::Direction::right};
   const auto ofFirst = [&](const PlacedEntry& placed) { return p.entryOf(placed).letters == first; };
-  auto hinted = std::find_if(p.placements.begin(), p.placements.end(),
-                             [&](const PlacedEntry& placed) { return ofFirst(placed) && placed.start == bottom; });
+  auto hinted = std::find_if(p.placements.begin(), p.placements.end(), [&](const PlacedEntry& placed) {
+    return ofFirst(placed) && placed.start == bottom;
+  });
   if (hinted == p.placements.end()) hinted = std::find_if(p.placements.begin(), p.placements.end(), ofFirst);
   if (hinted == p.placements.end()) notFinished();
   std::rotate(p.placements.begin(), hinted, hinted + 1);

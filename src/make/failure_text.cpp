@@ -7,8 +7,9 @@ namespace qx {
 namespace {
 
 std::string seedsText(const MakeFailure& f) {
-  return f.lastSeed == f.firstSeed ? "seed " + std::to_string(f.lastSeed)
-                                   : "seeds " + std::to_string(f.firstSeed) + " to " + std::to_string(f.lastSeed);
+  return f.lastSeed == f.firstSeed
+             ? "seed " + std::to_string(f.lastSeed)
+             : "seeds " + std::to_string(f.firstSeed) + " to " + std::to_string(f.lastSeed);
 }
 
 // Remedies that stand alone as a sentence rather than in a list of things
@@ -23,16 +24,16 @@ std::string failureStatement(const MakeFailure& f) {
   switch (f.reason) {
     case MakeFailure::stopped: return "stopped";
     case MakeFailure::entryTooLong:
-      return f.entry + " has " + std::to_string(f.entryLetters) + " letters, more than the wider side of the grid of " +
-             largest;
+      return f.entry + " has " + std::to_string(f.entryLetters) +
+             " letters, more than the wider side of the grid of " + largest;
     case MakeFailure::tooManyLetters:
       return "the words hold " + std::to_string(f.letters) + " letters, more than the " +
              std::to_string(f.largest.cols * f.largest.rows) + " cells of the grid of " + largest;
     case MakeFailure::spellsAvoided:
       return "Not Possible: the fill spelt an avoided word in every puzzle made with " + seedsText(f);
     case MakeFailure::budgetSpent:
-      return "Not Possible: no search found a place for every word in the grid of " + grid + " with " + seedsText(f) +
-             ", each within " + std::to_string(kSearchCandidateBudget) + " candidates";
+      return "Not Possible: no search found a place for every word in the grid of " + grid + " with " +
+             seedsText(f) + ", each within " + std::to_string(kSearchCandidateBudget) + " candidates";
     case MakeFailure::notPossible:
       return "Not Possible: the words do not fit in the grid of " + grid + " with " + seedsText(f);
   }
@@ -68,7 +69,8 @@ std::string beyondTheProgramText(const BeyondTheProgram& b) {
   const std::string refused = "the interactive program ";
   switch (b.limit) {
     case BeyondTheProgram::words:
-      return refused + "holds at most " + std::to_string(b.most) + " words; the list has " + std::to_string(b.asked);
+      return refused + "holds at most " + std::to_string(b.most) + " words; the list has " +
+             std::to_string(b.asked);
     case BeyondTheProgram::entryLetters:
       return refused + "holds words of at most " + std::to_string(b.most) + " letters; " + b.entry + " has " +
              std::to_string(b.asked);

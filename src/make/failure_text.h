@@ -14,7 +14,7 @@ enum class Remedy {
   largerSize,             // a fixed size below the engine's largest
   withoutProgramsLimits,  // the grid was kept to what the program's puzzle file holds
   fewerOrShorterWords,
-  lowerFill,              // a lower fill gives a larger grid
+  lowerFill,  // a lower fill gives a larger grid
   fewerOrLongerAvoided,
 };
 

@@ -83,7 +83,8 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   failure.letters = measures.letters;
   failure.largest = largest;
   failure.sizeFixed = r.size.has_value();
-  failure.sizeCanGrow = r.size && (r.size->cols < engine::kMostGridSide || r.size->rows < engine::kMostGridSide);
+  failure.sizeCanGrow =
+      r.size && (r.size->cols < engine::kMostGridSide || r.size->rows < engine::kMostGridSide);
   failure.programsLimits = !r.size && r.mostSide < engine::kMostGridSide;
   // What no search can change is answered at once.
   if (measures.longest > std::max(largest.cols, largest.rows)) {
@@ -96,7 +97,8 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     failure.reason = MakeFailure::tooManyLetters;
     return failure;
   }
-  engine::GridSize size = r.size.value_or(engine::gridSizeFor(measures, static_cast<int16_t>(r.fill), r.mostSide));
+  engine::GridSize size =
+      r.size.value_or(engine::gridSizeFor(measures, static_cast<int16_t>(r.fill), r.mostSide));
 
   engine::SearchSettings settings;
   settings.directions = r.directions;
@@ -155,7 +157,8 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
       p.title = r.title;
       p.entries = entries;
       p.grid = std::move(grid);
-      for (const engine::Placement& placed : placements) p.placements.push_back({entryOf[placed.word], placed.start});
+      for (const engine::Placement& placed : placements)
+        p.placements.push_back({entryOf[placed.word], placed.start});
       p.directions = r.directions;
       p.seed = seed;
       p.notes = notes;
@@ -183,13 +186,15 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 
 std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
   if (r.entries.size() > static_cast<size_t>(kSortScreenSlots))
-    return BeyondTheProgram{BeyondTheProgram::words, kSortScreenSlots, static_cast<int>(r.entries.size()), {}};
+    return BeyondTheProgram{
+        BeyondTheProgram::words, kSortScreenSlots, static_cast<int>(r.entries.size()), {}};
   for (const Entry& e : r.entries)
     if (e.letters.size() > static_cast<size_t>(kLargestGridSide))
-      return BeyondTheProgram{BeyondTheProgram::entryLetters, kLargestGridSide, static_cast<int>(e.letters.size()),
-                              cp437ToUtf8(e.letters)};
+      return BeyondTheProgram{BeyondTheProgram::entryLetters, kLargestGridSide,
+                              static_cast<int>(e.letters.size()), cp437ToUtf8(e.letters)};
   if (r.size && (r.size->cols > kLargestGridSide || r.size->rows > kLargestGridSide))
-    return BeyondTheProgram{BeyondTheProgram::gridSide, kLargestGridSide, std::max(r.size->cols, r.size->rows), {}};
+    return BeyondTheProgram{
+        BeyondTheProgram::gridSide, kLargestGridSide, std::max(r.size->cols, r.size->rows), {}};
   r.mostSide = kLargestGridSide;
   return std::nullopt;
 }

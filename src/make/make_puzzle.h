@@ -23,7 +23,8 @@ namespace qx {
 struct MakeRequest {
   std::vector<Entry> entries;  // in the order given, no two with the same letters
   MakeNotes notes;             // of reading the list: the make adds its own
-  std::vector<std::string> avoid;  // upper-cased: the fill spells none through a fill letter (not with allowCopies)
+  std::vector<std::string>
+      avoid;  // upper-cased: the fill spells none through a fill letter (not with allowCopies)
   engine::DirectionSet directions = engine::DirectionSet::all();
   std::optional<engine::GridSize> size;  // fixed; none: from the entries and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
@@ -51,9 +52,9 @@ struct MakeFailure {
   Reason reason = notPossible;
   std::string entry;  // entryTooLong: the first of the longest, as shown
   int entryLetters = 0;
-  int letters = 0;                  // of the entries to place
-  engine::GridSize largest{0, 0};   // the largest grid the make may use
-  engine::GridSize grid{0, 0};      // the grid of the last search
+  int letters = 0;                 // of the entries to place
+  engine::GridSize largest{0, 0};  // the largest grid the make may use
+  engine::GridSize grid{0, 0};     // the grid of the last search
   uint32_t firstSeed = 0, lastSeed = 0;
   bool sizeFixed = false;           // the request fixed the size
   bool sizeCanGrow = false;         // a fixed size below the engine's largest
@@ -79,7 +80,8 @@ struct SetOutcome {
   std::vector<Puzzle> puzzles;
   std::optional<MakeFailure> failure;
 };
-SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick, engine::StopRequest stop = {});
+SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick,
+                   engine::StopRequest stop = {});
 
 // What the interactive program's puzzle file and screens cannot hold.
 struct BeyondTheProgram {

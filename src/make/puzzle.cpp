@@ -33,7 +33,8 @@ std::vector<std::array<int, 2>> cellsOf(const Puzzle& p, const PlacedEntry& plac
   const engine::DirectionInfo& step = engine::info(placed.start.direction);
   std::vector<std::array<int, 2>> cells;
   const int length = static_cast<int>(p.entryOf(placed).letters.size());
-  for (int i = 0; i < length; ++i) cells.push_back({placed.start.col + i * step.dc, placed.start.row + i * step.dr});
+  for (int i = 0; i < length; ++i)
+    cells.push_back({placed.start.col + i * step.dc, placed.start.row + i * step.dr});
   return cells;
 }
 

@@ -40,22 +40,25 @@ DirectionList directionList(std::string_view text) {
     const std::string_view name = text.substr(0, comma);
     const std::optional<engine::Direction> d = engine::directionNamed(name);
     if (!d)
-      return {{}, "\"" + printableText(name, kMostQuotedCharacters) + "\" is not a direction; the directions are " +
-                      directionNamesText()};
+      return {{},
+              "\"" + printableText(name, kMostQuotedCharacters) +
+                  "\" is not a direction; the directions are " + directionNamesText()};
     if (std::find(list.directions.begin(), list.directions.end(), *d) != list.directions.end())
       return {{}, "\"" + std::string(name) + "\" is named twice"};
     list.directions.push_back(*d);
     more = comma != std::string_view::npos;
     if (more) text.remove_prefix(comma + 1);
   }
-  if (std::find(list.directions.begin(), list.directions.end(), engine::Direction::right) == list.directions.end())
+  if (std::find(list.directions.begin(), list.directions.end(), engine::Direction::right) ==
+      list.directions.end())
     return {{}, kDirectionsNeedRight};
   return list;
 }
 
 std::string directionNamesText() {
   std::string names;
-  for (const engine::DirectionInfo& d : engine::kDirections) names += (names.empty() ? "" : ", ") + std::string(d.jsonName);
+  for (const engine::DirectionInfo& d : engine::kDirections)
+    names += (names.empty() ? "" : ", ") + std::string(d.jsonName);
   return names;
 }
 
@@ -63,14 +66,17 @@ engine::DirectionSet levelDirections(int level) {
   using engine::Direction;
   if (level <= 1) return engine::DirectionSet::only({Direction::right, Direction::down});
   if (level == 2)
-    return engine::DirectionSet::only({Direction::right, Direction::down, Direction::downRight, Direction::upRight});
+    return engine::DirectionSet::only(
+        {Direction::right, Direction::down, Direction::downRight, Direction::upRight});
   return engine::DirectionSet::all();
 }
 
 std::optional<engine::GridSize> gridSizeNamed(std::string_view text) {
   const size_t x = text.find_first_of("xX");
   if (x == std::string_view::npos) return std::nullopt;
-  const auto side = [](std::string_view digits) { return wholeNumber(digits, kLeastFixedSide, engine::kMostGridSide); };
+  const auto side = [](std::string_view digits) {
+    return wholeNumber(digits, kLeastFixedSide, engine::kMostGridSide);
+  };
   const std::optional<uint64_t> cols = side(text.substr(0, x)), rows = side(text.substr(x + 1));
   if (!cols || !rows) return std::nullopt;
   return engine::GridSize{static_cast<int>(*cols), static_cast<int>(*rows)};
@@ -80,7 +86,8 @@ std::string gridSizeText(int cols, int rows) { return std::to_string(cols) + " x
 
 std::optional<Paper> paperNamed(std::string_view text) {
   std::string name(text);
-  std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
   if (name == "a4") return Paper::A4;
   if (name == "letter") return Paper::Letter;
   return std::nullopt;

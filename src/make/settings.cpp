@@ -13,7 +13,9 @@ namespace {
 using Stored = std::optional<std::string>;
 const Stored kStored;
 
-std::string range(uint64_t least, uint64_t most) { return std::to_string(least) + " to " + std::to_string(most); }
+std::string range(uint64_t least, uint64_t most) {
+  return std::to_string(least) + " to " + std::to_string(most);
+}
 
 template <class T>
 struct ValueOf {
@@ -26,7 +28,8 @@ struct ValueOf<std::optional<T>> {
 
 // A whole number within the row's limits into `field`, else the row's `what`.
 template <class Field>
-Stored storeNumber(std::string_view value, uint64_t least, uint64_t most, Field& field, const std::string& what) {
+Stored storeNumber(std::string_view value, uint64_t least, uint64_t most, Field& field,
+                   const std::string& what) {
   const std::optional<uint64_t> n = wholeNumber(value, least, most);
   if (!n) return what;
   field = static_cast<typename ValueOf<Field>::type>(*n);
@@ -65,13 +68,17 @@ const Setting kSettings[] = {
      }},
     {"fill", "-f,--fill", SettingKind::wholeNumber, kLeastFill, kMostFill, "PERCENT",
      "Percentage of the grid the words fill, 1 to 999 (default 80)", kFillWhat,
-     [](std::string_view v, MakeSettings& s) { return storeNumber(v, kLeastFill, kMostFill, s.fill, kFillWhat); }},
+     [](std::string_view v, MakeSettings& s) {
+       return storeNumber(v, kLeastFill, kMostFill, s.fill, kFillWhat);
+     }},
     {"seed", "-s,--seed", SettingKind::wholeNumber, 0, kMostSeed, "N",
      "Seed of the random draws (default from the clock)", kSeedWhat,
      [](std::string_view v, MakeSettings& s) { return storeNumber(v, 0, kMostSeed, s.seed, kSeedWhat); }},
     {"count", "--count", SettingKind::wholeNumber, 1, kMostSetPuzzles, "N",
      "Puzzles of the same words, 1 to 100, with the seeds after one another (default 1)", kCountWhat,
-     [](std::string_view v, MakeSettings& s) { return storeNumber(v, 1, kMostSetPuzzles, s.count, kCountWhat); }},
+     [](std::string_view v, MakeSettings& s) {
+       return storeNumber(v, 1, kMostSetPuzzles, s.count, kCountWhat);
+     }},
     {"size", "--size", SettingKind::text, 0, 0, "COLSxROWS",
      "Fix the grid: columns x rows, each 2 to 40 (default from the fill)", kSizeWhat,
      [](std::string_view v, MakeSettings& s) -> Stored {
@@ -82,7 +89,8 @@ const Setting kSettings[] = {
      [](std::string_view v, MakeSettings& s) {
        s.key = turned(v);
        return kStored;
-     }, true},
+     },
+     true},
     {"paper", "--paper", SettingKind::text, 0, 0, "PAPER", "Paper of PDF and SVG: a4 or letter (default a4)",
      kPaperWhat,
      [](std::string_view v, MakeSettings& s) -> Stored {
@@ -90,31 +98,36 @@ const Setting kSettings[] = {
        if (!paper) return kPaperWhat;
        s.sheet.paper = *paper;
        return kStored;
-     }, true},
+     },
+     true},
     {"lowercase", "--lowercase", SettingKind::flag, 0, 0, "",
      "Set the grid, the word list and the key in lowercase", kFlagWhat,
      [](std::string_view v, MakeSettings& s) {
        s.sheet.lowercase = turned(v);
        return kStored;
-     }, true},
+     },
+     true},
     {"nameLine", "--name-line", SettingKind::flag, 0, 0, "", "Add a line for the solver's name and the date",
      kFlagWhat,
      [](std::string_view v, MakeSettings& s) {
        s.sheet.nameLine = turned(v);
        return kStored;
-     }, true},
+     },
+     true},
     {"hint", "--no-hint", SettingKind::flag, 0, 0, "", "Leave out the lines under the word list", kFlagWhat,
      [](std::string_view v, MakeSettings& s) {
        s.sheet.hint = !turned(v);
        return kStored;
-     }, true},
+     },
+     true},
     {"perPage", "--per-page", SettingKind::wholeNumber, 1, kMostSheetsPerPage, "N",
      "Sheets on each page of the PDF: 1, or 2 small ones (default 1)", kPerPageWhat,
      [](std::string_view v, MakeSettings& s) {
        return storeNumber(v, 1, kMostSheetsPerPage, s.perPage, kPerPageWhat);
-     }, true},
-    {"keepContained", "--keep-contained", SettingKind::flag, 0, 0, "", "Keep words that lie inside another word",
-     kFlagWhat,
+     },
+     true},
+    {"keepContained", "--keep-contained", SettingKind::flag, 0, 0, "",
+     "Keep words that lie inside another word", kFlagWhat,
      [](std::string_view v, MakeSettings& s) {
        s.keepContained = turned(v);
        return kStored;
@@ -122,13 +135,15 @@ const Setting kSettings[] = {
     {"avoid", "--avoid", SettingKind::wordList, 0, 0, "FILE",
      "Words the fill never spells, forwards or backwards (a word list file)", "a text",
      [](std::string_view v, MakeSettings& s) { return storeWordList(v, s.avoid); }},
-    {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "", "Let a word read twice in the grid", kFlagWhat,
+    {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "", "Let a word read twice in the grid",
+     kFlagWhat,
      [](std::string_view v, MakeSettings& s) {
        s.allowCopies = turned(v);
        return kStored;
      }},
     {"directions", "--directions", SettingKind::names, 0, 0, "LIST",
-     "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, up, down-left, "
+     "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, up, "
+     "down-left, "
      "up-right (default all)",
      kDirectionsWhat,
      [](std::string_view v, MakeSettings& s) -> Stored {
@@ -138,7 +153,8 @@ const Setting kSettings[] = {
        return kStored;
      }},
     {"level", "--level", SettingKind::wholeNumber, kLeastLevel, kMostLevel, "1|2|3",
-     "Directions by level: 1 right and down, 2 also down-right and up-right, 3 all eight (default)", kLevelWhat,
+     "Directions by level: 1 right and down, 2 also down-right and up-right, 3 all eight (default)",
+     kLevelWhat,
      [](std::string_view v, MakeSettings& s) {
        return storeNumber(v, kLeastLevel, kMostLevel, s.level, kLevelWhat);
      }},
@@ -177,20 +193,23 @@ std::optional<SettingProblem> storeSetting(const Setting& setting, std::string_v
   if (std::optional<std::string> what = setting.store(value, s))
     return SettingProblem{{&setting}, printableText(value), std::move(*what), std::nullopt};
   static const std::optional<WordListFile> kNoList;
-  const std::optional<WordListFile>& list =
-      setting.name == "words" ? s.words : setting.name == "avoid" ? s.avoid : kNoList;
+  const std::optional<WordListFile>& list = setting.name == "words"   ? s.words
+                                            : setting.name == "avoid" ? s.avoid
+                                                                      : kNoList;
   if (list && list->problem) return SettingProblem{{&setting}, std::nullopt, {}, list->problem};
   return std::nullopt;
 }
 
-std::optional<SettingProblem> combinationProblem(const MakeSettings& s, const std::vector<const Setting*>& rows) {
+std::optional<SettingProblem> combinationProblem(const MakeSettings& s,
+                                                 const std::vector<const Setting*>& rows) {
   const auto clash = [](std::string_view a, std::string_view b) {
     return SettingProblem{{settingNamed(a), settingNamed(b)}, std::nullopt, "give one of them", std::nullopt};
   };
   if (given(rows, "level") && given(rows, "directions")) return clash("level", "directions");
   if (given(rows, "fill") && given(rows, "size")) return clash("fill", "size");
   // A fill free to spell a word twice cannot also keep it from spelling one.
-  if (given(rows, "allowCopies") && s.allowCopies && given(rows, "avoid")) return clash("allowCopies", "avoid");
+  if (given(rows, "allowCopies") && s.allowCopies && given(rows, "avoid"))
+    return clash("allowCopies", "avoid");
   if (!given(rows, "words"))
     return SettingProblem{{settingNamed("words")}, std::nullopt, "the word list is missing", std::nullopt};
   return std::nullopt;

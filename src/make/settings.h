@@ -77,7 +77,8 @@ std::optional<SettingProblem> storeSetting(const Setting& setting, std::string_v
 
 // Settings that cannot go together, and a list missing; checked once all
 // are stored. `given` says which rows had a value.
-std::optional<SettingProblem> combinationProblem(const MakeSettings& s, const std::vector<const Setting*>& given);
+std::optional<SettingProblem> combinationProblem(const MakeSettings& s,
+                                                 const std::vector<const Setting*>& given);
 
 // The directions the settings ask for: a level's, the named ones, or all.
 engine::DirectionSet directionsOf(const MakeSettings& s);

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/cp437.h"
 #include "make/latin_letters.h"
+#include "platform/cp437.h"
 
 namespace qx {
 
@@ -36,7 +36,8 @@ std::optional<ReadEntry> readEntry(std::string_view typed) {
   ReadEntry e;
   bool blank = false;  // a blank is pending between two parts
   for (size_t at = 0; at < typed.size();) {
-    const size_t length = static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(typed[at]))));
+    const size_t length =
+        static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(typed[at]))));
     const long code = length <= typed.size() - at ? decodeUtf8Sequence(typed.substr(at, length)) : -1;
     at += length;
     if (code < 0) return std::nullopt;
@@ -142,8 +143,9 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
                             printableText(problem.typed, kMostQuotedCharacters) + "\" ";
   switch (problem.kind) {
     case WordListProblem::notLetters:
-      return where + "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full "
-                     "stops";
+      return where +
+             "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full "
+             "stops";
     case WordListProblem::tooLong:
       return where + "has " + std::to_string(letterCount(problem.typed)) + " letters; a word has at most " +
              std::to_string(kMostWordLetters);
@@ -174,7 +176,8 @@ std::string printableText(std::string_view text, size_t mostCharacters) {
     const auto lead = static_cast<uint8_t>(text[0]);
     const size_t length = static_cast<size_t>(utf8SequenceLength(lead));
     const bool control = lead < 0x20 || lead == 0x7F;
-    const long code = !control && length > 0 && length <= text.size() ? decodeUtf8Sequence(text.substr(0, length)) : -1;
+    const long code =
+        !control && length > 0 && length <= text.size() ? decodeUtf8Sequence(text.substr(0, length)) : -1;
     if (isInvisibleMark(code)) {
       char escaped[12];
       std::snprintf(escaped, sizeof escaped, "\\u%04lX", code);

@@ -14,7 +14,8 @@ engine::Grid gridOf(const PuzzleGridArray& cells, int cols, int rows) {
 
 void storeGrid(PuzzleGridArray& cells, const engine::Grid& grid) {
   for (int row = 1; row <= grid.rows(); ++row)
-    for (int col = 1; col <= grid.cols(); ++col) cells.at(col, row).assign(1, static_cast<char>(grid.at(col, row)));
+    for (int col = 1; col <= grid.cols(); ++col)
+      cells.at(col, row).assign(1, static_cast<char>(grid.at(col, row)));
 }
 
 }  // namespace qx

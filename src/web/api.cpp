@@ -1,7 +1,6 @@
 #include "web/api.h"
 
 #include <atomic>
-
 #include <nlohmann/json.hpp>
 
 #include "export/renderers.h"
@@ -10,8 +9,8 @@
 #include "make/failure_text.h"
 #include "make/make_puzzle.h"
 #include "make/setting_values.h"
-#include "platform/failure.h"
 #include "platform/clock.h"
+#include "platform/failure.h"
 #include "web/page_files.h"
 
 namespace qx::web {
@@ -179,18 +178,18 @@ Answer makePuzzle(const PuzzleJob& job) {
       return attachment("application/octet-stream", writePuzzleFile(record), kPuzzleFileName);
     }
     if (job.output == PuzzleJob::pdf)
-      return attachment("application/pdf",
-                        renderPdfSet(set.puzzles, sheet, job.settings.key, job.settings.perPage,
-                                     kFixedCreationDate),
-                        "puzzle.pdf");
+      return attachment(
+          "application/pdf",
+          renderPdfSet(set.puzzles, sheet, job.settings.key, job.settings.perPage, kFixedCreationDate),
+          "puzzle.pdf");
     return Answer{200, kJsonType, puzzleAnswer(set.puzzles.front(), sheet), {}};
   } catch (const PlatformError& e) {
     return errorAnswer(500, "cannot render the puzzle (error " + std::to_string(e.code) + ")");
   } catch (const SheetDoesNotFit& f) {
-    return errorAnswer(400, "perPage " + std::to_string(job.settings.perPage) + ": puzzle " +
-                                std::to_string(f.number) +
-                                " does not fit its share of a page at a legible size; a perPage of 1 gives each "
-                                "sheet a page");
+    return errorAnswer(
+        400, "perPage " + std::to_string(job.settings.perPage) + ": puzzle " + std::to_string(f.number) +
+                 " does not fit its share of a page at a legible size; a perPage of 1 gives each "
+                 "sheet a page");
   }
 }
 

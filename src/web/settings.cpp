@@ -63,7 +63,9 @@ std::variant<MakeSettings, RequestProblem> readSettings(std::string_view body) {
   std::vector<const Setting*> given;
   for (const auto& [name, value] : doc.items()) {
     const Setting* row = settingNamed(name);
-    if (!row) return RequestProblem{printableText(name) + ": no such setting; the settings are " + settingNames(), 0, {}};
+    if (!row)
+      return RequestProblem{
+          printableText(name) + ": no such setting; the settings are " + settingNames(), 0, {}};
     if (value.is_null()) continue;  // as if not given
     const std::optional<std::string> text = valueText(*row, value);
     if (!text) return RequestProblem{std::string(row->name) + ": " + row->what, 0, {}};

@@ -55,8 +55,7 @@ std::vector<std::string> optionsOf(const Json& settings, test::CliRun& cli) {
         args.insert(args.end(), {option, joined});
         break;
       }
-      default:
-        args.insert(args.end(), {option, value.is_string() ? value.get<std::string>() : value.dump()});
+      default: args.insert(args.end(), {option, value.is_string() ? value.get<std::string>() : value.dump()});
     }
   }
   args.insert(args.end(), {"--json", "-", "-q"});
@@ -117,42 +116,96 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
       {"tries", with({{"tries", 3}})},
       // Each refusal.
       {"no words", {{"seed", 7}}, Outcome::refused, {"words"}, "the word list is missing"},
-      {"fill of 0", with({{"fill", 0}}), Outcome::refused, {"fill"}, "the fill is a whole number from 1 to 999"},
-      {"fill of 1000", with({{"fill", 1000}}), Outcome::refused, {"fill"},
+      {"fill of 0",
+       with({{"fill", 0}}),
+       Outcome::refused,
+       {"fill"},
        "the fill is a whole number from 1 to 999"},
-      {"seed past 32 bits", with({{"seed", 4294967296}}), Outcome::refused, {"seed"},
+      {"fill of 1000",
+       with({{"fill", 1000}}),
+       Outcome::refused,
+       {"fill"},
+       "the fill is a whole number from 1 to 999"},
+      {"seed past 32 bits",
+       with({{"seed", 4294967296}}),
+       Outcome::refused,
+       {"seed"},
        "the seed is a whole number from 0 to 4294967295"},
       {"count of 0", with({{"count", 0}}), Outcome::refused, {"count"}, "a set has 1 to 100 puzzles"},
       {"count of 101", with({{"count", 101}}), Outcome::refused, {"count"}, "a set has 1 to 100 puzzles"},
-      {"size malformed", with({{"size", "15by12"}}), Outcome::refused, {"size"},
+      {"size malformed",
+       with({{"size", "15by12"}}),
+       Outcome::refused,
+       {"size"},
        "the size is COLSxROWS, each side from 2 to 40"},
-      {"size too large", with({{"size", "41x10"}}), Outcome::refused, {"size"},
+      {"size too large",
+       with({{"size", "41x10"}}),
+       Outcome::refused,
+       {"size"},
        "the size is COLSxROWS, each side from 2 to 40"},
       {"paper", with({{"paper", "a3"}}), Outcome::refused, {"paper"}, "the paper is a4 or letter"},
-      {"three to a page", with({{"perPage", 3}}), Outcome::refused, {"perPage"}, "a page holds 1 or 2 sheets"},
+      {"three to a page",
+       with({{"perPage", 3}}),
+       Outcome::refused,
+       {"perPage"},
+       "a page holds 1 or 2 sheets"},
       {"level 4", with({{"level", 4}}), Outcome::refused, {"level"}, "the level is 1 to 3"},
-      {"tries of 0", with({{"tries", 0}}), Outcome::refused, {"tries"},
+      {"tries of 0",
+       with({{"tries", 0}}),
+       Outcome::refused,
+       {"tries"},
        "the number of searches is a whole number from 1 to 10000"},
-      {"unknown direction", with({{"directions", {"right", "north"}}}), Outcome::refused, {"directions"},
+      {"unknown direction",
+       with({{"directions", {"right", "north"}}}),
+       Outcome::refused,
+       {"directions"},
        "\"north\" is not a direction; the directions are " + names},
-      {"direction twice", with({{"directions", {"right", "down", "down"}}}), Outcome::refused, {"directions"},
+      {"direction twice",
+       with({{"directions", {"right", "down", "down"}}}),
+       Outcome::refused,
+       {"directions"},
        "\"down\" is named twice"},
-      {"no right", with({{"directions", {"down", "left"}}}), Outcome::refused, {"directions"},
+      {"no right",
+       with({{"directions", {"down", "left"}}}),
+       Outcome::refused,
+       {"directions"},
        "the list needs right, since the first word runs along the bottom row from left to right"},
-      {"title too long", with({{"title", std::string(40, 'T')}}), Outcome::refused, {"title"},
+      {"title too long",
+       with({{"title", std::string(40, 'T')}}),
+       Outcome::refused,
+       {"title"},
        "a title has at most 39 characters"},
-      {"title of two lines", with({{"title", "Big\nCats"}}), Outcome::refused, {"title"}, "a title is one line"},
-      {"title with a NUL", with({{"title", std::string("Big\0Cats", 8)}}), Outcome::refused, {"title"},
+      {"title of two lines",
+       with({{"title", "Big\nCats"}}),
+       Outcome::refused,
+       {"title"},
+       "a title is one line"},
+      {"title with a NUL",
+       with({{"title", std::string("Big\0Cats", 8)}}),
+       Outcome::refused,
+       {"title"},
        "a title holds only characters of code page 437, the program's character set"},
       // The clashes.
-      {"level and directions", with({{"level", 2}, {"directions", {"right"}}}), Outcome::refused,
-       {"level", "directions"}, "give one of them"},
-      {"fill and size", with({{"fill", 60}, {"size", "15x12"}}), Outcome::refused, {"fill", "size"},
+      {"level and directions",
+       with({{"level", 2}, {"directions", {"right"}}}),
+       Outcome::refused,
+       {"level", "directions"},
        "give one of them"},
-      {"copies and avoid", with({{"allowCopies", true}, {"avoid", "poo\n"}}), Outcome::refused,
-       {"allowCopies", "avoid"}, "give one of them"},
+      {"fill and size",
+       with({{"fill", 60}, {"size", "15x12"}}),
+       Outcome::refused,
+       {"fill", "size"},
+       "give one of them"},
+      {"copies and avoid",
+       with({{"allowCopies", true}, {"avoid", "poo\n"}}),
+       Outcome::refused,
+       {"allowCopies", "avoid"},
+       "give one of them"},
       // Made by neither.
-      {"a word wider than the grid", with({{"size", "4x4"}}), Outcome::notMade, {},
+      {"a word wider than the grid",
+       with({{"size", "4x4"}}),
+       Outcome::notMade,
+       {},
        "ZEBRA has 5 letters, more than the wider side of the grid of 4 x 4; a larger "},
   };
   for (const Case& c : cases) {
@@ -160,7 +213,8 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
     test::CliRun cli;
     const std::vector<std::string> args = optionsOf(c.settings, cli);
     const int status = cli.run(args);
-    const web::Answer page = web::answerRequest({"POST", "/api/puzzle", c.settings.dump(), 1, web::kSearchBudgetMs});
+    const web::Answer page =
+        web::answerRequest({"POST", "/api/puzzle", c.settings.dump(), 1, web::kSearchBudgetMs});
     switch (c.outcome) {
       case Outcome::made: {
         ASSERT_EQ(status, exit_status::made) << cli.io.err;
@@ -200,10 +254,12 @@ TEST(FrontDoors, AWordListFaultNamesItsLineAndEntryAtBoth) {
     test::CliRun cli;
     EXPECT_EQ(cli.run(optionsOf(settings, cli)), exit_status::badUse);
     const std::string fault =
-        ":3: \"ti5ger\" holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full "
+        ":3: \"ti5ger\" holds no letter, or a character other than letters, blanks, hyphens, apostrophes and "
+        "full "
         "stops";
     EXPECT_EQ(cli.io.err, "qx_grid: " + std::string(field) + ".txt" + fault + "\n");
-    const web::Answer page = web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+    const web::Answer page =
+        web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
     EXPECT_EQ(page.status, 400);
     EXPECT_EQ(Json::parse(page.body),
               (Json{{"error", std::string(field) + fault}, {"line", 3}, {"entry", "ti5ger"}}));

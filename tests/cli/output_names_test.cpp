@@ -25,9 +25,12 @@ TEST(OutputNames, EachPuzzleOfASetHasANumberedName) {
     const char* named;
   };
   const Case cases[] = {
-      {"pets.svg", 2, "pets-2.svg"},     {"out/pets.sheet.txt", 10, "out/pets.sheet-10.txt"},
-      {"pets", 1, "pets-1"},             {"out.d/pets", 3, "out.d/pets-3"},
-      {"out\\.hidden", 1, "out\\.hidden-1"}, {"PETS.PUZ", 30, "PETS-30.PUZ"},
+      {"pets.svg", 2, "pets-2.svg"},
+      {"out/pets.sheet.txt", 10, "out/pets.sheet-10.txt"},
+      {"pets", 1, "pets-1"},
+      {"out.d/pets", 3, "out.d/pets-3"},
+      {"out\\.hidden", 1, "out\\.hidden-1"},
+      {"PETS.PUZ", 30, "PETS-30.PUZ"},
   };
   for (const Case& c : cases) EXPECT_EQ(numberedName(c.path, c.number), c.named) << c.path;
 }

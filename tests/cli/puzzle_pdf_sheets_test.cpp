@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "export/export_samples.h"
 #include "export/renderers.h"
 #include "files/puzzle_record.h"
-#include "export/export_samples.h"
 #include "platform/console.h"
 #include "printing/print_puzzle.h"
 #include "printing/printer_definition_file.h"
@@ -70,7 +70,8 @@ TEST(PrintOnAPdfDevice, TheCopiesAskedForThenTheKeyAsTheRenderersDrawThem) {
     SCOPED_TRACE("copy " + std::to_string(sheet + 1));
     const std::vector<std::string> lines = squeezedLines(pages[sheet]);
     EXPECT_TRUE(hasLine(lines, "ComputerTerms")) << pages[sheet];
-    for (int r = 1; r <= p.grid.rows(); ++r) EXPECT_TRUE(hasLine(lines, p.grid.rowText(r))) << p.grid.rowText(r);
+    for (int r = 1; r <= p.grid.rows(); ++r)
+      EXPECT_TRUE(hasLine(lines, p.grid.rowText(r))) << p.grid.rowText(r);
     EXPECT_TRUE(holdsWords(pages[sheet], words)) << pages[sheet];
   }
   EXPECT_TRUE(hasLine(squeezedLines(pages[2]), "Answerkey")) << pages[2];

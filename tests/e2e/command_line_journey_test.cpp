@@ -204,7 +204,8 @@ TEST(CommandLineProcess, ServeRunsTheServingProgramBesideItAndNamesItWhenMissing
 
   ProcessDir d;
   fs::copy_file(QX_BINARY, d.path() / "alone");
-  const std::string command = "cd '" + d.path().string() + "' && ./alone serve --listen 127.0.0.1:0 2> stderr";
+  const std::string command =
+      "cd '" + d.path().string() + "' && ./alone serve --listen 127.0.0.1:0 2> stderr";
   const int status = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
   EXPECT_EQ(d.get("stderr"),

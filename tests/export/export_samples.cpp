@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "files/puzzle_samples.h"
 #include "engine/grid.h"
+#include "files/puzzle_samples.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "puzzle/puzzle_values.h"

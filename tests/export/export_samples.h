@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "make/puzzle.h"
 #include "files/puzzle_file_format.h"
+#include "make/puzzle.h"
 #include "support/test_state.h"
 
 namespace qx::test {

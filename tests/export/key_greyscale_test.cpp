@@ -24,7 +24,9 @@ constexpr double kStrokeRadius = 0.36;  // half a stroke's width, in cells
 struct Grey {
   int width = 0, height = 0;
   std::string pixels;
-  int at(int x, int y) const { return static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]); }
+  int at(int x, int y) const {
+    return static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]);
+  }
   // The darkest pixel within two of (x, y).
   int darkestNear(double x, double y) const {
     int darkest = 255;

@@ -167,12 +167,14 @@ TEST(RenderPdfSet, TwoSmallPuzzlesShareAPageAndALargeOneIsRefused) {
   for (const char* title : {"Pets", "Farm", "Zoo"}) set.push_back(test::packedPuzzle(title, 9, 8, 8));
   for (const Paper paper : {Paper::A4, Paper::Letter}) {
     const std::string pdf = renderPdfSet(set, paper, true, 2, 0);
-    ASSERT_EQ(pagesOf(test::popplerOutput("pdftotext", pdf)).size(), 4u) << "two pages of sheets, two of keys";
+    ASSERT_EQ(pagesOf(test::popplerOutput("pdftotext", pdf)).size(), 4u)
+        << "two pages of sheets, two of keys";
     // Each half of each page read by itself: the left and right sheets.
     const Point size = paperSize(paper);
     const auto half = [&](int page, int side) {
-      return test::popplerOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                     " -x " + std::to_string(static_cast<int>(side * size.x / 2)) + " -y 0 -W " +
+      return test::popplerOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                     std::to_string(page) + " -x " +
+                                     std::to_string(static_cast<int>(side * size.x / 2)) + " -y 0 -W " +
                                      std::to_string(static_cast<int>(size.x / 2)) + " -H " +
                                      std::to_string(static_cast<int>(size.y)),
                                  pdf);

@@ -65,8 +65,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "\n"
        "STARTS AT (column, row):\n"
        "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
-      {"for young readers, across and down",
-       optionsOf(true, true, true),
+      {"for young readers, across and down", optionsOf(true, true, true),
        engine::DirectionSet::only({engine::Direction::down, engine::Direction::right}),
        "Cats\n"
        "Name ______________________   Date ____________\n"
@@ -88,9 +87,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "\n"
        "STARTS AT (column, row):\n"
        "cat (1, 1) \u2192    cats (1, 2) \u2192\n"},
-      {"without the hint",
-       optionsOf(false, false, false),
-       engine::DirectionSet::all(),
+      {"without the hint", optionsOf(false, false, false), engine::DirectionSet::all(),
        "Cats\n"
        "\n"
        "C A T O\n"

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-
 namespace qx {
 namespace {
 
@@ -46,9 +45,10 @@ TEST(SettingValues, DirectionListsLevelsAndGridSizes) {
   EXPECT_EQ(directionList("right").directions, List{Direction::right});
   EXPECT_EQ(directionList("down,right").directions, (List{Direction::down, Direction::right}));
   EXPECT_EQ(directionList("right,up-left,down-left,up-right,down-right,left,up").directions,
-            (List{Direction::right, Direction::upLeft, Direction::downLeft, Direction::upRight, Direction::downRight,
-                  Direction::left, Direction::up}));
-  const std::string named = "; the directions are right, down, down-right, up-left, left, up, down-left, up-right";
+            (List{Direction::right, Direction::upLeft, Direction::downLeft, Direction::upRight,
+                  Direction::downRight, Direction::left, Direction::up}));
+  const std::string named =
+      "; the directions are right, down, down-right, up-left, left, up, down-left, up-right";
   const struct {
     const char* text;
     std::string problem;
@@ -68,8 +68,8 @@ TEST(SettingValues, DirectionListsLevelsAndGridSizes) {
   }
 
   EXPECT_EQ(levelDirections(1), engine::DirectionSet::only({Direction::right, Direction::down}));
-  EXPECT_EQ(levelDirections(2), engine::DirectionSet::only({Direction::right, Direction::down, Direction::downRight,
-                                                            Direction::upRight}));
+  EXPECT_EQ(levelDirections(2), engine::DirectionSet::only({Direction::right, Direction::down,
+                                                            Direction::downRight, Direction::upRight}));
   EXPECT_EQ(levelDirections(kDefaultLevel), engine::DirectionSet::all());
 
   EXPECT_EQ(gridSizeNamed("12x10"), (engine::GridSize{12, 10}));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -81,8 +80,8 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"empty list", "POST", "/api/puzzle", R"({"words":"# only a note\n"})", 400, "no words to place"},
       {"words not a text", "POST", "/api/puzzle", R"({"words":["lion"]})", 400, "words: a text"},
       {"entry with a digit", "POST", "/api/puzzle", settings({{"words", "lion\n\n# big cats\nti5ger\n"}}),
-       400, "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full stops", 4,
-       "ti5ger"},
+       400, "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full stops",
+       4, "ti5ger"},
       {"entry too long", "POST", "/api/puz", settings({{"words", "lion, " + std::string(41, 'q')}}), 400,
        "has 41 letters; a word has at most 40", 1, std::string(41, 'q')},
       {"too many entries", "POST", "/api/puzzle", settings({{"words", wordsOf(151)}}), 400,
@@ -95,8 +94,10 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
        "fill: the fill is a whole number from 1 to 999"},
       {"fill of 1000", "POST", "/api/puzzle", settings({{"fill", 1000}}), 400,
        "fill: the fill is a whole number from 1 to 999"},
-      {"fill as a text", "POST", "/api/puzzle", settings({{"fill", "80"}}), 400, "fill: the fill is a whole number"},
-      {"fill not whole", "POST", "/api/puzzle", settings({{"fill", 80.5}}), 400, "fill: the fill is a whole number"},
+      {"fill as a text", "POST", "/api/puzzle", settings({{"fill", "80"}}), 400,
+       "fill: the fill is a whole number"},
+      {"fill not whole", "POST", "/api/puzzle", settings({{"fill", 80.5}}), 400,
+       "fill: the fill is a whole number"},
       {"negative seed", "POST", "/api/puzzle", settings({{"seed", -1}}), 400,
        "seed: the seed is a whole number from 0 to"},
       {"seed past 32 bits", "POST", "/api/puzzle", settings({{"seed", 4294967296}}), 400,
@@ -143,8 +144,9 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
        "count: a set has 1 to 100 puzzles"},
       {"null is as if not given", "POST", "/api/puzzle", settings({{"title", nullptr}, {"size", nullptr}}),
        200, ""},
-      {"too many letters", "POST", "/api/puzzle", settings({{"words", test::kCrowdedWords}, {"size", "11x9"}}),
-       422, "the words hold 127 letters, more than the 99 cells of the grid of 11 x 9"},
+      {"too many letters", "POST", "/api/puzzle",
+       settings({{"words", test::kCrowdedWords}, {"size", "11x9"}}), 422,
+       "the words hold 127 letters, more than the 99 cells of the grid of 11 x 9"},
       {"a word wider than the grid", "POST", "/api/puzzle", settings({{"size", "4x4"}}), 422,
        "TIGER has 5 letters, more than the wider side of the grid of 4 x 4"},
   };
@@ -235,15 +237,19 @@ TEST(WebApi, APuzzleAnswerHoldsTheSheetTheKeyTheDirectionsAndTheSeed) {
 
 TEST(WebApi, PhrasesAreListedAsTypedAndHiddenAsTheirLetters) {
   const Json p = Json::parse(
-      post("/api/puzzle", {{"words", "New York\nO'Hare\nWinston-Salem\nCafé\n"}, {"level", 1}, {"seed", 4}}).body);
+      post("/api/puzzle", {{"words", "New York\nO'Hare\nWinston-Salem\nCafé\n"}, {"level", 1}, {"seed", 4}})
+          .body);
   std::map<std::string, std::string> letters;  // shown -> what its cells read
   for (const Json& w : p["words"]) {
     std::string read;
-    for (const Json& cell : w["cells"]) read += p["grid"][cell[1].get<int>() - 1].get<std::string>()[cell[0].get<int>() - 1];
+    for (const Json& cell : w["cells"])
+      read += p["grid"][cell[1].get<int>() - 1].get<std::string>()[cell[0].get<int>() - 1];
     letters[w["word"]] = read;
   }
-  EXPECT_EQ(letters, (std::map<std::string, std::string>{
-                         {"CAFÉ", "CAFE"}, {"NEW YORK", "NEWYORK"}, {"O'HARE", "OHARE"}, {"WINSTON-SALEM", "WINSTONSALEM"}}));
+  EXPECT_EQ(letters, (std::map<std::string, std::string>{{"CAFÉ", "CAFE"},
+                                                         {"NEW YORK", "NEWYORK"},
+                                                         {"O'HARE", "OHARE"},
+                                                         {"WINSTON-SALEM", "WINSTONSALEM"}}));
   EXPECT_EQ(p["directions"], Json::array({"right", "down"}));
 }
 
