@@ -26,141 +26,123 @@ struct ValueOf<std::optional<T>> {
   using type = T;
 };
 
-// A whole number within the row's limits into `field`, else the row's `what`.
-template <class Field>
-Stored storeNumber(std::string_view value, uint64_t least, uint64_t most, Field& field,
-                   const std::string& what) {
-  const std::optional<uint64_t> n = wholeNumber(value, least, most);
-  if (!n) return what;
-  field = static_cast<typename ValueOf<Field>::type>(*n);
+// A whole number within the row's limits into the field, else the row's `what`.
+template <auto field>
+Stored wholeNumberInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  const std::optional<uint64_t> n = wholeNumber(value, row.least, row.most);
+  if (!n) return row.what;
+  s.*field = static_cast<typename ValueOf<std::remove_reference_t<decltype(s.*field)>>::type>(*n);
   return kStored;
-}
-
-const std::string kFillWhat = "the fill is a whole number from " + range(kLeastFill, kMostFill);
-const std::string kSeedWhat = "the seed is a whole number from " + range(0, kMostSeed);
-const std::string kTriesWhat = "the number of searches is a whole number from " + range(1, kMostTries);
-const std::string kCountWhat = "a set has " + range(1, kMostSetPuzzles) + " puzzles";
-const std::string kPerPageWhat = "a page holds 1 or " + std::to_string(kMostSheetsPerPage) + " sheets";
-const std::string kLevelWhat = "the level is " + range(kLeastLevel, kMostLevel);
-const std::string kSizeWhat =
-    "the size is COLSxROWS, each side from " + range(kLeastFixedSide, engine::kMostGridSide);
-const std::string kPaperWhat = "the paper is a4 or letter";
-const std::string kDirectionsWhat = "a list of direction names, of these: " + directionNamesText();
-const std::string kFlagWhat = "true or false";
-
-Stored storeWordList(std::string_view value, std::optional<WordListFile>& list) {
-  list = parseWordList(value);
-  return kStored;  // a fault in the list is the caller's to word, with its line
 }
 
 // A flag's value: "1" turns it from its default to the other.
 bool turned(std::string_view value) { return value == "1"; }
 
+template <auto field>
+Stored flagInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.*field = turned(value);
+  return kStored;
+}
+template <auto field>
+Stored sheetFlagInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.sheet.*field = turned(value);
+  return kStored;
+}
+
+// A fault in the list is the caller's to word, with its line.
+template <auto field>
+Stored wordListInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.*field = parseWordList(value);
+  return kStored;
+}
+
+Stored titleInto(const Setting&, std::string_view value, MakeSettings& s) {
+  TitleValue title = titleValue(value);
+  if (!title.cp437) return title.problem;
+  s.title = std::move(*title.cp437);
+  return kStored;
+}
+
+Stored sizeInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  s.size = gridSizeNamed(value);
+  return s.size ? kStored : row.what;
+}
+
+Stored paperInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  const std::optional<Paper> paper = paperNamed(value);
+  if (!paper) return row.what;
+  s.sheet.paper = *paper;
+  return kStored;
+}
+
+// The lines under the word list are on by default; the option leaves them out.
+Stored hintInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.sheet.hint = !turned(value);
+  return kStored;
+}
+
+Stored directionsInto(const Setting&, std::string_view value, MakeSettings& s) {
+  DirectionList list = directionList(value);
+  if (!list.problem.empty()) return std::move(list.problem);
+  s.directions = engine::DirectionSet::of(list.directions);
+  return kStored;
+}
+
+const std::string kFlagWhat = "true or false";
+
 const Setting kSettings[] = {
     {"words", "-w,--words", SettingKind::wordList, 0, 0, "FILE", "Word list file, or - for standard input",
-     "a text", [](std::string_view v, MakeSettings& s) { return storeWordList(v, s.words); }},
-    {"title", "-t,--title", SettingKind::text, 0, 0, "TEXT", "Title of the puzzle", "a text",
-     [](std::string_view v, MakeSettings& s) -> Stored {
-       TitleValue title = titleValue(v);
-       if (!title.cp437) return title.problem;
-       s.title = std::move(*title.cp437);
-       return kStored;
-     }},
+     "a text", wordListInto<&MakeSettings::words>},
+    {"title", "-t,--title", SettingKind::text, 0, 0, "TEXT", "Title of the puzzle", "a text", titleInto},
     {"fill", "-f,--fill", SettingKind::wholeNumber, kLeastFill, kMostFill, "PERCENT",
-     "Percentage of the grid the words fill, 1 to 999 (default 80)", kFillWhat,
-     [](std::string_view v, MakeSettings& s) {
-       return storeNumber(v, kLeastFill, kMostFill, s.fill, kFillWhat);
-     }},
+     "Percentage of the grid the words fill, " + range(kLeastFill, kMostFill) + " (default " +
+         std::to_string(kDefaultFill) + ")",
+     "the fill is a whole number from " + range(kLeastFill, kMostFill), wholeNumberInto<&MakeSettings::fill>},
     {"seed", "-s,--seed", SettingKind::wholeNumber, 0, kMostSeed, "N",
-     "Seed of the random draws (default from the clock)", kSeedWhat,
-     [](std::string_view v, MakeSettings& s) { return storeNumber(v, 0, kMostSeed, s.seed, kSeedWhat); }},
+     "Seed of the random draws (default from the clock)",
+     "the seed is a whole number from " + range(0, kMostSeed), wholeNumberInto<&MakeSettings::seed>},
     {"count", "--count", SettingKind::wholeNumber, 1, kMostSetPuzzles, "N",
-     "Puzzles of the same words, 1 to 100, with the seeds after one another (default 1)", kCountWhat,
-     [](std::string_view v, MakeSettings& s) {
-       return storeNumber(v, 1, kMostSetPuzzles, s.count, kCountWhat);
-     }},
+     "Puzzles of the same words, " + range(1, kMostSetPuzzles) +
+         ", with the seeds after one another (default 1)",
+     "a set has " + range(1, kMostSetPuzzles) + " puzzles", wholeNumberInto<&MakeSettings::count>},
     {"size", "--size", SettingKind::text, 0, 0, "COLSxROWS",
-     "Fix the grid: columns x rows, each 2 to 40 (default from the fill)", kSizeWhat,
-     [](std::string_view v, MakeSettings& s) -> Stored {
-       s.size = gridSizeNamed(v);
-       return s.size ? kStored : kSizeWhat;
-     }},
+     "Fix the grid: columns x rows, each " + range(kLeastFixedSide, engine::kMostGridSide) +
+         " (default from the fill)",
+     "the size is COLSxROWS, each side from " + range(kLeastFixedSide, engine::kMostGridSide), sizeInto},
     {"key", "--key", SettingKind::flag, 0, 0, "", "Add the answer key", kFlagWhat,
-     [](std::string_view v, MakeSettings& s) {
-       s.key = turned(v);
-       return kStored;
-     },
-     true},
+     flagInto<&MakeSettings::key>, true},
     {"paper", "--paper", SettingKind::text, 0, 0, "PAPER", "Paper of PDF and SVG: a4 or letter (default a4)",
-     kPaperWhat,
-     [](std::string_view v, MakeSettings& s) -> Stored {
-       const std::optional<Paper> paper = paperNamed(v);
-       if (!paper) return kPaperWhat;
-       s.sheet.paper = *paper;
-       return kStored;
-     },
-     true},
+     "the paper is a4 or letter", paperInto, true},
     {"lowercase", "--lowercase", SettingKind::flag, 0, 0, "",
      "Set the grid, the word list and the key in lowercase", kFlagWhat,
-     [](std::string_view v, MakeSettings& s) {
-       s.sheet.lowercase = turned(v);
-       return kStored;
-     },
-     true},
+     sheetFlagInto<&SheetOptions::lowercase>, true},
     {"nameLine", "--name-line", SettingKind::flag, 0, 0, "", "Add a line for the solver's name and the date",
-     kFlagWhat,
-     [](std::string_view v, MakeSettings& s) {
-       s.sheet.nameLine = turned(v);
-       return kStored;
-     },
-     true},
+     kFlagWhat, sheetFlagInto<&SheetOptions::nameLine>, true},
     {"hint", "--no-hint", SettingKind::flag, 0, 0, "", "Leave out the lines under the word list", kFlagWhat,
-     [](std::string_view v, MakeSettings& s) {
-       s.sheet.hint = !turned(v);
-       return kStored;
-     },
-     true},
+     hintInto, true},
     {"perPage", "--per-page", SettingKind::wholeNumber, 1, kMostSheetsPerPage, "N",
-     "Sheets on each page of the PDF: 1, or 2 small ones (default 1)", kPerPageWhat,
-     [](std::string_view v, MakeSettings& s) {
-       return storeNumber(v, 1, kMostSheetsPerPage, s.perPage, kPerPageWhat);
-     },
-     true},
+     "Sheets on each page of the PDF: 1, or 2 small ones (default 1)",
+     "a page holds 1 or " + std::to_string(kMostSheetsPerPage) + " sheets",
+     wholeNumberInto<&MakeSettings::perPage>, true},
     {"keepContained", "--keep-contained", SettingKind::flag, 0, 0, "",
-     "Keep words that lie inside another word", kFlagWhat,
-     [](std::string_view v, MakeSettings& s) {
-       s.keepContained = turned(v);
-       return kStored;
-     }},
+     "Keep words that lie inside another word", kFlagWhat, flagInto<&MakeSettings::keepContained>},
     {"avoid", "--avoid", SettingKind::wordList, 0, 0, "FILE",
      "Words the fill never spells, forwards or backwards (a word list file)", "a text",
-     [](std::string_view v, MakeSettings& s) { return storeWordList(v, s.avoid); }},
+     wordListInto<&MakeSettings::avoid>},
     {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "", "Let a word read twice in the grid",
-     kFlagWhat,
-     [](std::string_view v, MakeSettings& s) {
-       s.allowCopies = turned(v);
-       return kStored;
-     }},
+     kFlagWhat, flagInto<&MakeSettings::allowCopies>},
     {"directions", "--directions", SettingKind::names, 0, 0, "LIST",
      "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, up, "
      "down-left, "
      "up-right (default all)",
-     kDirectionsWhat,
-     [](std::string_view v, MakeSettings& s) -> Stored {
-       DirectionList list = directionList(v);
-       if (!list.problem.empty()) return std::move(list.problem);
-       s.directions = engine::DirectionSet::of(list.directions);
-       return kStored;
-     }},
+     "a list of direction names, of these: " + directionNamesText(), directionsInto},
     {"level", "--level", SettingKind::wholeNumber, kLeastLevel, kMostLevel, "1|2|3",
      "Directions by level: 1 right and down, 2 also down-right and up-right, 3 all eight (default)",
-     kLevelWhat,
-     [](std::string_view v, MakeSettings& s) {
-       return storeNumber(v, kLeastLevel, kMostLevel, s.level, kLevelWhat);
-     }},
+     "the level is " + range(kLeastLevel, kMostLevel), wholeNumberInto<&MakeSettings::level>},
     {"tries", "--tries", SettingKind::wholeNumber, 1, kMostTries, "N",
-     "Searches in all while the search ends Not Possible (default 1)", kTriesWhat,
-     [](std::string_view v, MakeSettings& s) { return storeNumber(v, 1, kMostTries, s.tries, kTriesWhat); }},
+     "Searches in all while the search ends Not Possible (default 1)",
+     "the number of searches is a whole number from " + range(1, kMostTries),
+     wholeNumberInto<&MakeSettings::tries>},
 };
 
 bool given(const std::vector<const Setting*>& rows, std::string_view name) {
@@ -177,20 +159,8 @@ const Setting* settingNamed(std::string_view name) {
   return nullptr;
 }
 
-const Setting* settingOfOption(std::string_view option) {
-  for (const Setting& row : kSettings) {
-    std::string_view names = row.option;
-    while (!names.empty()) {
-      const size_t comma = names.find(',');
-      if (names.substr(0, comma) == option) return &row;
-      names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
-    }
-  }
-  return nullptr;
-}
-
 std::optional<SettingProblem> storeSetting(const Setting& setting, std::string_view value, MakeSettings& s) {
-  if (std::optional<std::string> what = setting.store(value, s))
+  if (std::optional<std::string> what = setting.store(setting, value, s))
     return SettingProblem{{&setting}, printableText(value), std::move(*what), std::nullopt};
   static const std::optional<WordListFile> kNoList;
   const std::optional<WordListFile>& list = setting.name == "words"   ? s.words

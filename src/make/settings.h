@@ -47,20 +47,19 @@ struct Setting {
   SettingKind kind;
   uint64_t least = 0, most = 0;  // of a whole number
   std::string_view valueName;    // how the command line's help names the value: "PERCENT"
-  std::string_view help;         // the command line's help, with the default
+  std::string help;              // the command line's help, with the default
   std::string what;              // what a value must be, said when one is not
   // Keeps a value of the row's kind, as text ("1" for a flag turned on),
   // in the settings; gives what is wrong with it, if anything.
-  std::optional<std::string> (*store)(std::string_view value, MakeSettings& s);
+  std::optional<std::string> (*store)(const Setting& row, std::string_view value, MakeSettings& s);
   bool ofSheet = false;  // how the sheets are set, not what is made: export takes it too
 };
 
 // Every setting, in the order the command line's help lists them.
 std::span<const Setting> settingsTable();
 
-// The row of a page's field name or a command line option ("--fill" or "-f").
+// The row of a page's field name.
 const Setting* settingNamed(std::string_view name);
-const Setting* settingOfOption(std::string_view option);
 
 // A value refused, or two settings that cannot go together. `list` holds a
 // word list's fault with its line and entry.
