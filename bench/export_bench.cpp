@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "export/finished_puzzle.h"
-#include "files/puzzle_file_format.h"
 #include "engine/directions.h"
+#include "files/puzzle_file_format.h"
+#include "files/puzzle_record.h"
 #include "support/puzzles.h"
 
 namespace qx {
@@ -59,8 +59,8 @@ std::string scatteredWordsPuzzleFile(int count) {
 
 void exportMatch(benchmark::State& state, const std::string& file) {
   for (auto _ : state) {
-    const FinishedPuzzle p = finishedPuzzleOf(readPuzzleFile(file));
-    benchmark::DoNotOptimize(p.placed.data());
+    const Puzzle p = puzzleOf(readPuzzleFile(file));
+    benchmark::DoNotOptimize(p.placements.data());
   }
   state.counters["bytes"] = static_cast<double>(file.size());
 }

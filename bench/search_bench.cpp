@@ -44,8 +44,8 @@ void demonstrationWords(test::TestState& t, int fillPercent) {
 
 void ownWords(test::TestState& t, const std::string& words, int fillPercent) {
   t.s.puzzleTitle = "Benchmark";
-  t.s.workingWords = words;
-  SplitWords(t.s);
+  std::string text = words;
+  SplitWords(t.s, text);
   SortWords(t.s);
   t.s.fillPercent = static_cast<int16_t>(fillPercent);
 }

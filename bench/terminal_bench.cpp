@@ -156,13 +156,13 @@ void useWords(ProgramState& s, Request request) {
     s.fillPercent = 80;
   } else if (request == Request::crowded) {
     s.puzzleTitle = "Crowded";
-    s.workingWords = kCrowdedWords;
-    SplitWords(s);
+    std::string words = kCrowdedWords;
+    SplitWords(s, words);
     s.fillPercent = 120;
   } else {
     s.puzzleTitle = "Long";
-    s.workingWords = test::dictionaryLikeWords(test::kLongSearchWords, test::kLongSearchSeed);
-    SplitWords(s);
+    std::string words = test::dictionaryLikeWords(test::kLongSearchWords, test::kLongSearchSeed);
+    SplitWords(s, words);
     s.fillPercent = test::kLongSearchFill;
   }
   SortWords(s);

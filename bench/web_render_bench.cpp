@@ -21,8 +21,8 @@ std::atomic<int> nextSeed{1};
 void answerFor(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     const Request request{"POST", path,
-                          std::string(R"({"words":")") + kThirtyWords + R"(","title":"Load","key":true,"seed":)" +
-                              std::to_string(nextSeed++) + "}"};
+                          std::string(R"({"words":")") + kThirtyWords +
+                              R"(","title":"Load","key":true,"seed":)" + std::to_string(nextSeed++) + "}"};
     const Answer answer = answerRequest(request);
     if (answer.status != 200) state.SkipWithError(answer.body.c_str());
     benchmark::DoNotOptimize(answer.body.data());

@@ -106,10 +106,17 @@ void showPuzzle(ProgramState& s) {
 }
 
 void removeDuplicateWords(ProgramState& s) {
-  s.workingWords = s.storedWords;
-  NormalizeWords(s);
-  RemoveContainedWords(s);
-  SplitWords(s);
+  std::string words = s.storedWords;
+  NormalizeWords(s, words);
+  RemoveContainedWords(s, words);
+  SplitWords(s, words);
+}
+
+// The list is edited as a copy of the committed words: the editor commits
+// it when the user leaves.
+void enterEditWords(ProgramState& s) {
+  std::string words = s.storedWords;
+  WordListEditor(s, words);
 }
 
 }  // namespace
@@ -135,10 +142,7 @@ void DispatchCommand(ProgramState& s, const std::string& choice) {
   switch (choice[0]) {
     case 'A': FillPercentPrompt(s); break;
     case 'D': Demonstration(s); break;
-    case 'E':
-      s.workingWords = s.storedWords;
-      WordListEditor(s);
-      break;
+    case 'E': enterEditWords(s); break;
     case 'F': FileMenu(s); break;
     case 'M': makePuzzle(s); break;
     case 'P':

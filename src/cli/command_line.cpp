@@ -3,25 +3,28 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
+#include "cli/output_names.h"
 #include "cli/outputs.h"
 #include "cli/progress_line.h"
-#include "export/finished_puzzle.h"
-#include "export/headless_make.h"
-#include "export/option_values.h"
+#include "export/renderers.h"
 #include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"
+#include "files/puzzle_record.h"
+#include "make/failure_text.h"
+#include "make/make_puzzle.h"
+#include "make/setting_values.h"
+#include "make/settings.h"
+#include "make/word_list_file.h"
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/mask_match.h"
-#include "puzzle/search_screen.h"
-#include "words/sort_words.h"
-#include "state/program_state.h"
-#include "state/text.h"
 #include "web/limits.h"
-#include "words/word_list_file.h"
+#include "web/listen_address.h"
 
 #ifndef QX_VERSION
 #error "QX_VERSION comes from the project's version"
@@ -34,16 +37,20 @@ namespace {
 constexpr char kStandardInputName[] = "standard input";
 constexpr char kStopped[] = "stopped; nothing written";
 
-// The options as typed; values are checked after parsing, with messages of
-// our own.
+// The options as typed; values are checked after parsing, against the
+// settings table, with messages of our own.
 struct Options {
-  std::string words, title, fill = "80", tries = "1", paper = "a4", perPage = "1", count = "1";
+  std::map<const Setting*, std::string> values;  // the settings given, flags as "1"
   std::vector<std::string> puzzleFiles;
-  std::optional<std::string> seed;  // none: from the clock
-  std::optional<std::string> directions, level, size, avoid;
-  OutputRequest out;                // paper, sheets per page and date are set once checked
-  bool keepContained = false, allowCopies = false, quiet = false, noHint = false;
+  OutputRequest out;  // the files; the sheet's settings are set once checked
+  bool quiet = false;
   std::optional<std::string> listen, workers;  // serve's; none: its defaults
+
+  std::vector<const Setting*> given() const {
+    std::vector<const Setting*> rows;
+    for (const auto& [row, value] : values) rows.push_back(row);
+    return rows;
+  }
 };
 
 // A message and the exit status it ends the run with.
@@ -73,6 +80,35 @@ std::string fileFailureText(const char* verb, const std::string& path, int code)
          std::to_string(code) + ")";
 }
 
+// A setting as the command line names it: its long option.
+std::string optionName(const Setting& s) {
+  const size_t comma = s.option.rfind(',');
+  return std::string(comma == std::string_view::npos ? s.option : s.option.substr(comma + 1));
+}
+
+// A problem with the settings in the command line's words; `source` names
+// the word list a fault in a list comes from.
+std::string commandLineText(const SettingProblem& p, const std::string& source) {
+  if (p.list) return wordListMessage(source, *p.list);
+  std::string names;
+  for (const Setting* s : p.settings) names += (names.empty() ? "" : " and ") + optionName(*s);
+  return names + (p.value ? " " + *p.value : "") + ": " + p.what;
+}
+
+// The remedies of a make that failed, as options to change.
+std::string commandLineRemedy(Remedy r) {
+  switch (r) {
+    case Remedy::largerSize: return "a larger --size";
+    case Remedy::withoutProgramsLimits:
+      return "no -o (the grid may then grow to " +
+             gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")";
+    case Remedy::fewerOrShorterWords: return "fewer or shorter words";
+    case Remedy::lowerFill: return "a lower fill gives a larger grid";
+    case Remedy::fewerOrLongerAvoided: return "fewer or longer avoided words";
+  }
+  return {};
+}
+
 class Run {
  public:
   explicit Run(CliServices& services) : h_(services) {}
@@ -86,11 +122,13 @@ class Run {
   }
 
  private:
-  OutputRequest outputs(const Options& o, int count);
-  MakeRequest makeRequest(const Options& o);
-  // A word list as the file or standard input ("-") holds it.
-  WordListFile readList(const std::string& path);
-  int write(const std::vector<PuzzleToWrite>& puzzles, const std::vector<std::string>& names,
+  // The settings given, checked; the word lists read last.
+  MakeSettings settings(const Options& o);
+  OutputRequest outputs(const Options& o, const MakeSettings& s, int count);
+  // The text of a word list file, or of standard input ("-").
+  std::string readList(const std::string& path);
+  void noteTheList(const Options& o, const MakeNotes& notes);
+  int write(const std::vector<Puzzle>& puzzles, const std::vector<std::string>& names,
             const OutputRequest& request);
   SearchTick progress(const Options& o, ProgressLine& line);
 
@@ -103,14 +141,30 @@ T checked(std::optional<T> value, const std::string& message) {
   return *value;
 }
 
-OutputRequest Run::outputs(const Options& o, int count) {
+std::string listSource(const std::string& path) {
+  return path == kStandardStream ? kStandardInputName : path;
+}
+
+MakeSettings Run::settings(const Options& o) {
+  MakeSettings s;
+  for (const auto& [row, value] : o.values)
+    if (row->kind != SettingKind::wordList)
+      if (std::optional<SettingProblem> p = storeSetting(*row, value, s))
+        throw Refusal{exit_status::badUse, commandLineText(*p, {})};
+  if (std::optional<SettingProblem> p = combinationProblem(s, o.given()))
+    throw Refusal{exit_status::badUse, commandLineText(*p, {})};
+  return s;
+}
+
+OutputRequest Run::outputs(const Options& o, const MakeSettings& s, int count) {
   OutputRequest r = o.out;
-  r.sheet.paper =
-      checked(paperNamed(o.paper), "--paper " + printableText(o.paper) + ": the paper is a4 or letter");
-  r.sheet.hint = !o.noHint;
-  r.perPage = static_cast<int>(checked(wholeNumber(o.perPage, 1, kMostSheetsPerPage),
-                                       "--per-page " + printableText(o.perPage) + ": a page holds 1 or " +
-                                           std::to_string(kMostSheetsPerPage) + " sheets"));
+  r.key = s.key;
+  r.sheet = s.sheet;
+  r.perPage = s.perPage;
+  // A set's keys name each puzzle's seed. A single puzzle's key names none:
+  // the key of a puzzle file exported later names none, and the two give
+  // the same pages.
+  r.sheet.keySeed = o.puzzleFiles.empty() && count > 1;
   // Checked before the search: a name that cannot be written, two outputs
   // into one file (the later would replace the earlier), or an output onto
   // the file being read.
@@ -120,19 +174,23 @@ OutputRequest Run::outputs(const Options& o, int count) {
     return name;
   };
   std::set<std::string> inputKeys;
-  std::vector<std::string> inputs = o.words.empty() ? o.puzzleFiles : std::vector<std::string>{o.words};
-  if (o.avoid) inputs.push_back(*o.avoid);
+  std::vector<std::string> inputs = o.puzzleFiles;
+  for (const auto& [row, value] : o.values)
+    if (row->kind == SettingKind::wordList) inputs.push_back(value);
   for (const std::string& input : inputs) {
     try {
-      if (input != "-") inputKeys.insert(sameFileKey(input));
+      if (input != kStandardStream) inputKeys.insert(sameFileKey(input));
     } catch (const PlatformError&) {  // named when it is read
     }
   }
   std::set<std::string> names;
-  for (const std::string& path : OutputPaths(r, count)) {
+  std::vector<std::string> paths = OutputPaths(r, count);
+  for (const auto* path : {&r.puz, &r.pdf, &r.svg, &r.text, &r.json})
+    if (*path && **path == kStandardStream) paths.push_back(kStandardStream);
+  for (const std::string& path : paths) {
     std::string name;
     try {
-      name = sameFileKey(path);
+      name = path == kStandardStream ? path : sameFileKey(path);
     } catch (const PlatformError& e) {
       throw Refusal{exit_status::fileFailed, fileFailureText("write", path, e.code)};
     }
@@ -140,9 +198,10 @@ OutputRequest Run::outputs(const Options& o, int count) {
       throw Refusal{exit_status::badUse,
                     printableText(path) + " names the file being read; an output would replace it"};
     if (!names.insert(name).second)
-      throw Refusal{exit_status::badUse, printableText(path) +
-                                             " names the file of another output; each output needs a file of "
-                                             "its own"};
+      throw Refusal{exit_status::badUse,
+                    (path == kStandardStream ? std::string("- names standard output, as another output does")
+                                             : printableText(path) + " names the file of another output") +
+                        "; each output needs a file of its own"};
   }
   r.creationDate = kFixedCreationDate;
   if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
@@ -153,98 +212,42 @@ OutputRequest Run::outputs(const Options& o, int count) {
   return r;
 }
 
-engine::DirectionSet directionsOf(const Options& o) {
-  if (o.level)
-    return levelDirections(static_cast<int>(checked(wholeNumber(*o.level, kLeastLevel, kMostLevel),
-                                                    "--level " + printableText(*o.level) + ": the level is " +
-                                                        std::to_string(kLeastLevel) + " to " +
-                                                        std::to_string(kMostLevel))));
-  if (!o.directions) return levelDirections(kDefaultLevel);
-  const std::vector<engine::Direction> list = checked(
-      directionList(*o.directions),
-      "--directions " + printableText(*o.directions) + ": a list of direction names separated by commas, of these: " +
-          directionNamesText());
-  if (std::find(list.begin(), list.end(), engine::Direction::right) == list.end())
-    throw Refusal{exit_status::badUse, "--directions " + printableText(*o.directions) + ": " + kDirectionsNeedRight};
-  return engine::DirectionSet::of(list);
-}
-
-void keepToTheProgramsLimits(MakeRequest& r);
-
-WordListFile Run::readList(const std::string& path) {
-  const bool fromInput = path == "-";
-  const std::string source = fromInput ? kStandardInputName : path;
+std::string Run::readList(const std::string& path) {
   std::string bytes;
   try {
-    bytes = fromInput ? h_.io.readStandardInput(kMostWordListBytes)
-                      : h_.files.readAll(programFileName(path), kMostWordListBytes);
+    bytes = path == kStandardStream ? h_.io.readStandardInput(kMostWordListBytes)
+                                    : h_.files.readAll(programFileName(path), kMostWordListBytes);
   } catch (const PlatformError& e) {
-    throw Refusal{exit_status::fileFailed, fileFailureText("read", source, e.code)};
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", listSource(path), e.code)};
   }
   if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
-  WordListFile list = parseWordList(bytes);
-  if (list.problem) throw Refusal{exit_status::badUse, wordListMessage(source, *list.problem)};
-  return list;
+  return bytes;
 }
 
-MakeRequest Run::makeRequest(const Options& o) {
-  MakeRequest r;
-  r.fill =
-      static_cast<int16_t>(checked(wholeNumber(o.fill, kLeastFill, kMostFill),
-                                   "--fill " + printableText(o.fill) + ": the fill is a whole number from " +
-                                       std::to_string(kLeastFill) + " to " + std::to_string(kMostFill)));
-  r.seed = !o.seed ? h_.io.clockSeed()
-                   : static_cast<uint32_t>(checked(wholeNumber(*o.seed, 0, kMostSeed),
-                                                   "--seed " + printableText(*o.seed) +
-                                                       ": the seed is a whole number from 0 to " +
-                                                       std::to_string(kMostSeed)));
-  r.tries = static_cast<int>(checked(wholeNumber(o.tries, 1, kMostTries),
-                                     "--tries " + printableText(o.tries) +
-                                         ": the number of searches is a whole number from 1 to " +
-                                         std::to_string(kMostTries)));
-  TitleValue title = titleValue(o.title);
-  if (!title.cp437)
-    throw Refusal{exit_status::badUse, "--title " + printableText(o.title) + ": " + title.problem};
-  r.title = std::move(*title.cp437);
-  r.keepContained = o.keepContained;
-  r.allowCopies = o.allowCopies;
-  r.directions = directionsOf(o);
-  if (o.size)
-    r.size = checked(gridSizeNamed(*o.size), "--size " + printableText(*o.size) +
-                                                 ": the size is COLSxROWS, each side from " +
-                                                 std::to_string(kLeastFixedSide) + " to " +
-                                                 std::to_string(engine::kMostGridSide));
-
-  WordListFile list = readList(o.words);
-  for (const DuplicateEntry& d : list.duplicates)
+// What reading the list and making the puzzle left out or changed.
+void Run::noteTheList(const Options& o, const MakeNotes& notes) {
+  for (const DuplicateEntry& d : notes.duplicates)
     note(o, "left out " + d.shown + " (line " + std::to_string(d.line) + "): a duplicate of " + d.firstShown +
                 " (line " + std::to_string(d.firstLine) + ")");
-  if (!list.folded.empty()) {
+  if (!notes.folded.empty()) {
     std::string named;
-    for (const std::string& w : list.folded) named += (named.empty() ? "" : ", ") + w;
+    for (const std::string& w : notes.folded) named += (named.empty() ? "" : ", ") + w;
     note(o, "letters with marks stand in the grid as their base letters (É as E, ß as SS) in " + named);
   }
-  takeEntries(r, std::move(list));
-  if (o.avoid) r.avoid = readList(*o.avoid).words;
-  if (o.out.puz) keepToTheProgramsLimits(r);
-  return r;
-}
-
-// The program's puzzle file and its screens hold at most kSortScreenSlots
-// words, and grids and words of at most kLargestGridSide.
-void keepToTheProgramsLimits(MakeRequest& r) {
-  if (std::optional<std::string> problem = keptToTheProgramsLimits(r))
-    throw Refusal{exit_status::badUse, "-o: " + *problem};
+  for (const Entry& e : notes.leftOut)
+    note(o, "left out " + e.shown +
+                ": it lies inside another word, forwards or backwards (--keep-contained keeps it)");
 }
 
 // `names` says which puzzle is which in a message: the files they come from.
-int Run::write(const std::vector<PuzzleToWrite>& puzzles, const std::vector<std::string>& names,
+int Run::write(const std::vector<Puzzle>& puzzles, const std::vector<std::string>& names,
                const OutputRequest& request) {
   try {
     WriteOutputs(puzzles, request, h_.files, h_.io);
   } catch (const SheetDoesNotFit& f) {
-    const std::string which = names.empty() ? "the puzzle" : "puzzle " + std::to_string(f.number) + " (" +
-                                                                printableText(names[f.number - 1]) + ")";
+    const std::string which = names.empty() ? "the puzzle"
+                                            : "puzzle " + std::to_string(f.number) + " (" +
+                                                  printableText(names[f.number - 1]) + ")";
     throw Refusal{exit_status::badUse, "--per-page " + std::to_string(request.perPage) + ": " + which +
                                            " does not fit its share of a page at a legible size; " +
                                            "--per-page 1 gives each sheet a page"};
@@ -253,7 +256,7 @@ int Run::write(const std::vector<PuzzleToWrite>& puzzles, const std::vector<std:
   } catch (const SheetFontFailure& f) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", f.path, f.code) +
                                                "; the sheets need the DejaVu fonts (fonts-dejavu-core)"};
-  } catch (const PlatformError& e) {  // a record the renderers refuse
+  } catch (const PlatformError& e) {  // a puzzle the renderers refuse
     throw Refusal{exit_status::badUse, "cannot render the puzzle (error " + std::to_string(e.code) + ")"};
   }
   return exit_status::made;
@@ -268,54 +271,54 @@ SearchTick Run::progress(const Options& o, ProgressLine& line) {
 }
 
 int Run::make(const Options& o) {
-  const int count = static_cast<int>(checked(wholeNumber(o.count, 1, kMostSetPuzzles),
-                                             "--count " + printableText(o.count) + ": a set has 1 to " +
-                                                 std::to_string(kMostSetPuzzles) + " puzzles"));
-  const OutputRequest out = outputs(o, count);
-  const MakeRequest request = makeRequest(o);
+  MakeSettings s = settings(o);
+  const OutputRequest out = outputs(o, s, s.count);
+  for (const auto& [row, value] : o.values)
+    if (row->kind == SettingKind::wordList)
+      if (std::optional<SettingProblem> p = storeSetting(*row, readList(value), s))
+        throw Refusal{exit_status::badUse, commandLineText(*p, listSource(value))};
+  MakeRequest request = requestOf(s, s.seed ? 0 : h_.io.clockSeed());
+  // The program's puzzle file and its screens hold at most kSortScreenSlots
+  // words, and grids and words of at most kLargestGridSide.
+  if (out.puz)
+    if (std::optional<BeyondTheProgram> beyond = keptToTheProgramsLimits(request))
+      throw Refusal{exit_status::badUse, "-o: " + beyondTheProgramText(*beyond)};
+
   ProgressLine line(steadyMilliseconds());
-  std::vector<MakeResult> set = MakeSet(request, count, progress(o, line), engine::StopRequest(h_.interrupt));
+  SetOutcome set = makeSet(request, s.count, progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
-  const auto shown = [&](const std::string& letters) {
-    const auto found = request.shownAs.find(letters);
-    return found == request.shownAs.end() ? cp437ToUtf8(letters) : found->second;
-  };
-  for (const std::string& w : set.front().leftOut)
-    note(o, "left out " + shown(w) + ": it lies inside another word, forwards or backwards (" +
-                "--keep-contained keeps it)");
   // Which puzzle of a set a line speaks of.
-  const auto ofPuzzle = [&](size_t i) { return count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": "; };
-  const MakeResult& last = set.back();
-  if (last.end == MakeResult::stopped) throw Refusal{exit_status::notMade, kStopped};
-  if (last.end != MakeResult::made)
-    throw Refusal{exit_status::notMade, ofPuzzle(set.size() - 1) + notMadeMessage(request, last)};
-  std::vector<PuzzleToWrite> puzzles;
-  for (size_t i = 0; i < set.size(); ++i) {
-    MakeResult& made = set[i];
-    for (const engine::WordCopy& c : made.copies)
-      note(o, ofPuzzle(i) + shown(made.record.WordList[c.word + 1]) + " reads twice: also from column " +
-                  std::to_string(c.place.col) + ", row " + std::to_string(c.place.row) + ", going " +
-                  trimBlanks(std::string(statusName(c.place.direction))));
-    if (made.record.gridCols > kLargestGridSide || made.record.gridRows > kLargestGridSide)
-      note(o, ofPuzzle(i) + "the grid of " + gridSizeText(made.record.gridCols, made.record.gridRows) +
-                  " is larger than the interactive program holds (" +
-                  gridSizeText(kLargestGridSide, kLargestGridSide) + "); -o cannot store it");
-    if (out.puz) made.record.fileName = upperCased(programFileName(pathOf(*out.puz, static_cast<int>(i) + 1, count)));
-    // No seed for a single puzzle's key: the key of a puzzle file exported
-    // later names none, and the two give the same pages. A set's keys name
-    // each puzzle's seed.
-    puzzles.push_back(
-        {made.record, count == 1 ? std::nullopt : std::optional(made.seed), request.directions, request.shownAs});
+  const auto ofPuzzle = [&](size_t i) {
+    return s.count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": ";
+  };
+  noteTheList(o, set.puzzles.empty() ? set.failure->notes : set.puzzles.front().notes);
+  if (set.failure) {
+    if (set.failure->reason == MakeFailure::stopped) throw Refusal{exit_status::notMade, kStopped};
+    throw Refusal{exit_status::notMade,
+                  ofPuzzle(set.puzzles.size()) + failureText(*set.failure, commandLineRemedy)};
   }
-  const int status = write(puzzles, {}, out);
-  for (size_t i = 0; i < set.size(); ++i) note(o, ofPuzzle(i) + "seed " + std::to_string(set[i].seed));
+  for (size_t i = 0; i < set.puzzles.size(); ++i) {
+    const Puzzle& made = set.puzzles[i];
+    for (const EntryCopy& c : made.notes.copies)
+      note(o, ofPuzzle(i) + made.entries[static_cast<size_t>(c.entry)].shown +
+                  " reads twice: also from column " + std::to_string(c.start.col) + ", row " +
+                  std::to_string(c.start.row) + ", going " +
+                  std::string(engine::info(c.start.direction).jsonName));
+  }
+  const int status = write(set.puzzles, {}, out);
+  for (size_t i = 0; i < set.puzzles.size(); ++i)
+    note(o, ofPuzzle(i) + "seed " + std::to_string(*set.puzzles[i].seed));
   return status;
 }
 
 int Run::exportPuzzle(const Options& o) {
-  const OutputRequest out = outputs(o, static_cast<int>(o.puzzleFiles.size()));
-  std::vector<PuzzleToWrite> puzzles;
+  MakeSettings s;
+  for (const auto& [row, value] : o.values)
+    if (std::optional<SettingProblem> p = storeSetting(*row, value, s))
+      throw Refusal{exit_status::badUse, commandLineText(*p, {})};
+  const OutputRequest out = outputs(o, s, static_cast<int>(o.puzzleFiles.size()));
+  std::vector<Puzzle> puzzles;
   for (const std::string& path : o.puzzleFiles) {
     std::string bytes;
     try {
@@ -323,15 +326,14 @@ int Run::exportPuzzle(const Options& o) {
     } catch (const PlatformError& e) {
       throw Refusal{exit_status::fileFailed, fileFailureText("read", path, e.code)};
     }
-    PuzzleFileRecord record;
     try {
-      record = readPuzzleFile(bytes);
-      finishedPuzzleOf(record);  // a damaged file is refused before anything is written
+      // A damaged file is refused before anything is written.
+      puzzles.push_back(puzzleOf(readPuzzleFile(bytes)));
     } catch (const PlatformError& e) {
-      throw Refusal{exit_status::badUse, printableText(path) + " is damaged: it holds no finished puzzle (error " +
+      throw Refusal{exit_status::badUse, printableText(path) +
+                                             " is damaged: it holds no finished puzzle (error " +
                                              std::to_string(e.code) + ")"};
     }
-    puzzles.push_back({std::move(record), std::nullopt, engine::DirectionSet::all(), {}});
   }
   return write(puzzles, o.puzzleFiles, out);
 }
@@ -357,20 +359,30 @@ int Run::serve(const Options& o) {
   return exit_status::made;
 }
 
-void addOutputOptions(CLI::App& command, Options& o) {
-  command.add_option("--pdf", o.out.pdf, "Write the puzzle sheet as PDF")->type_name("FILE");
+// The option of each setting the command takes, from the settings table:
+// a flag turns its setting from the default, any other takes a value.
+void addSettingOption(CLI::App& command, Options& o, const Setting& row) {
+  const std::string names(row.option), help(row.help);
+  if (row.kind == SettingKind::flag) {
+    command.add_flag_callback(
+        names, [&o, &row] { o.values[&row] = "1"; }, help);
+    return;
+  }
+  command
+      .add_option_function<std::string>(
+          names, [&o, &row](const std::string& value) { o.values[&row] = value; }, help)
+      ->type_name(std::string(row.valueName));
+}
+
+void addSheetOptions(CLI::App& command, Options& o) {
+  command.add_option("--pdf", o.out.pdf, "Write the puzzle sheet as PDF (- for standard output)")
+      ->type_name("FILE");
   command.add_option("--svg", o.out.svg, "Write the puzzle sheet as SVG (with --key also FILE-key.svg)")
       ->type_name("FILE");
   command.add_option("--text", o.out.text, "Write the puzzle sheet as UTF-8 text")->type_name("FILE");
   command.add_option("--json", o.out.json, "Write the puzzle as JSON")->type_name("FILE");
-  command.add_flag("--key", o.out.key, "Add the answer key");
-  command.add_option("--paper", o.paper, "Paper of PDF and SVG: a4 or letter (default a4)")
-      ->type_name("PAPER");
-  command.add_flag("--lowercase", o.out.sheet.lowercase, "Set the grid, the word list and the key in lowercase");
-  command.add_flag("--name-line", o.out.sheet.nameLine, "Add a line for the solver's name and the date");
-  command.add_flag("--no-hint", o.noHint, "Leave out the lines under the word list");
-  command.add_option("--per-page", o.perPage, "Sheets on each page of the PDF: 1, or 2 small ones (default 1)")
-      ->type_name("N");
+  for (const Setting& row : settingsTable())
+    if (row.ofSheet) addSettingOption(command, o, row);
   command.add_flag("-q,--quiet", o.quiet, "Only errors on standard error");
 }
 
@@ -383,42 +395,24 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
   app.require_subcommand(1);
 
   CLI::App* make = app.add_subcommand("make", "Make a puzzle from a word list");
-  make->add_option("-w,--words", o.words, "Word list file, or - for standard input")
-      ->required()
-      ->type_name("FILE");
-  make->add_option("-t,--title", o.title, "Title of the puzzle")->type_name("TEXT");
-  make->add_option("-f,--fill", o.fill, "Percentage of the grid the words fill, 1 to 999 (default 80)")
-      ->type_name("PERCENT");
-  make->add_option("-s,--seed", o.seed, "Seed of the random draws (default from the clock)")->type_name("N");
-  make->add_option("--count", o.count,
-                   "Puzzles of the same words, 1 to 100, with the seeds after one another (default 1)")
-      ->type_name("N");
-  make->add_option("-o,--out", o.out.puz, "Write the program's puzzle file")->type_name("FILE.PUZ");
-  make->add_option("--size", o.size, "Fix the grid: columns x rows, each 2 to 40 (default from the fill)")
-      ->type_name("COLSxROWS");
-  addOutputOptions(*make, o);
-  make->add_flag("--keep-contained", o.keepContained, "Keep words that lie inside another word");
-  CLI::Option* avoid =
-      make->add_option("--avoid", o.avoid, "Words the fill never spells, forwards or backwards (a word list file)")
-          ->type_name("FILE");
-  make->add_flag("--allow-copies", o.allowCopies, "Let a word read twice in the grid")->excludes(avoid);
-  CLI::Option* directions =
-      make->add_option("--directions", o.directions,
-                       "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, "
-                       "up, down-left, up-right (default all)")
-          ->type_name("LIST");
-  make->add_option("--level", o.level, "Directions by level: 1 right and down, 2 also down-right and up-right, "
-                                         "3 all eight (default)")
-      ->type_name("1|2|3")
-      ->excludes(directions);
-  make->add_option("--tries", o.tries, "Searches in all while the search ends Not Possible (default 1)")
-      ->type_name("N");
+  bool sheetOptionsAdded = false;
+  for (const Setting& row : settingsTable()) {
+    if (row.ofSheet) {
+      if (!sheetOptionsAdded) {
+        make->add_option("-o,--out", o.out.puz, "Write the program's puzzle file")->type_name("FILE.PUZ");
+        addSheetOptions(*make, o);
+      }
+      sheetOptionsAdded = true;
+      continue;
+    }
+    addSettingOption(*make, o, row);
+  }
 
   CLI::App* exporter = app.add_subcommand("export", "Render a stored puzzle file");
   exporter->add_option("puzzle-file", o.puzzleFiles, "The puzzle files; several share one PDF")
       ->required()
       ->type_name("FILE.PUZ ...");
-  addOutputOptions(*exporter, o);
+  addSheetOptions(*exporter, o);
 
   CLI::App* server = app.add_subcommand("serve", "Serve the web page that makes puzzles");
   server

@@ -18,10 +18,12 @@ CellSet cellsAt(const Start& start, int length) {
 }
 
 // The cells of each placed word, by word.
-std::vector<CellSet> wordCells(const std::vector<std::string>& words, const std::vector<Placement>& placements) {
+std::vector<CellSet> wordCells(const std::vector<std::string>& words,
+                               const std::vector<Placement>& placements) {
   std::vector<CellSet> cells(words.size());
   for (const Placement& p : placements)
-    cells[static_cast<size_t>(p.word)] = cellsAt(p.start, static_cast<int>(words[static_cast<size_t>(p.word)].size()));
+    cells[static_cast<size_t>(p.word)] =
+        cellsAt(p.start, static_cast<int>(words[static_cast<size_t>(p.word)].size()));
   return cells;
 }
 
@@ -38,7 +40,9 @@ bool onAnyWord(const std::vector<CellSet>& words, const std::array<int, 2>& cell
 
 }  // namespace
 
-uint8_t fillLetter(Random& random) { return static_cast<uint8_t>('A' + static_cast<int>(random.next() * 26)); }
+uint8_t fillLetter(Random& random) {
+  return static_cast<uint8_t>('A' + static_cast<int>(random.next() * 26));
+}
 
 void randomFill(Grid& grid, Random& random, const std::function<void(int col, int row)>& filled) {
   for (int col = 1; col <= grid.cols(); ++col)

@@ -34,7 +34,8 @@ std::string readAlong(const Grid& grid, const Start& start, int length) {
       !grid.inside(start.col + (length - 1) * d.dc, start.row + (length - 1) * d.dr))
     return {};
   std::string text;
-  for (int i = 0; i < length; ++i) text += static_cast<char>(grid.at(start.col + i * d.dc, start.row + i * d.dr));
+  for (int i = 0; i < length; ++i)
+    text += static_cast<char>(grid.at(start.col + i * d.dc, start.row + i * d.dr));
   return text;
 }
 

@@ -16,7 +16,6 @@ namespace qx::engine {
 
 namespace search_loop {
 
-
 // The start values of one coordinate in scan order.
 struct Span {
   int first;
@@ -113,8 +112,8 @@ namespace search_loop {
 template <class Observer>
 class SearchLoop {
  public:
-  SearchLoop(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings, Random& random,
-             Observer& observer, StopRequest stop)
+  SearchLoop(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings,
+             Random& random, Observer& observer, StopRequest stop)
       : words_(words),
         count_(static_cast<int>(words.size())),
         settings_(settings),
@@ -239,7 +238,8 @@ bool SearchLoop<Observer>::scan(Direction d) {
   Grid& g = grid();
   if (!spansGrid(g, static_cast<int>(word.size()), d)) return false;
   observer_.scanning(level_, trial_, d, g);
-  const std::optional<Start> start = firstFitWith(g, word, d, level_ >= count_ - 2, observer_, result_.counts.candidates);
+  const std::optional<Start> start =
+      firstFitWith(g, word, d, level_ >= count_ - 2, observer_, result_.counts.candidates);
   if (!start) return false;
   const Placement placement{trial_, *start};
   levels_[level_] = {placement.word, placement.start};

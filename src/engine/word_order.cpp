@@ -27,7 +27,8 @@ void insertionPass(std::vector<std::string>& words, GoesBefore goesBefore, Order
 
 std::vector<std::string> searchOrder(std::vector<std::string> words, OrderObserver* observer) {
   // Descending by codes, then longest first; equal lengths keep that order.
-  insertionPass(words, [](const std::string& word, const std::string& left) { return left < word; }, observer);
+  insertionPass(
+      words, [](const std::string& word, const std::string& left) { return left < word; }, observer);
   insertionPass(
       words, [](const std::string& word, const std::string& left) { return left.size() < word.size(); },
       observer);
@@ -35,7 +36,8 @@ std::vector<std::string> searchOrder(std::vector<std::string> words, OrderObserv
 }
 
 std::vector<std::string> alphabeticalOrder(std::vector<std::string> words, OrderObserver* observer) {
-  insertionPass(words, [](const std::string& word, const std::string& left) { return word < left; }, observer);
+  insertionPass(
+      words, [](const std::string& word, const std::string& left) { return word < left; }, observer);
   return words;
 }
 

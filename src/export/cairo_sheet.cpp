@@ -60,7 +60,7 @@ void draw(cairo_t* cr, const GlyphRun& run, const SheetFaces& faces) {
 
 }  // namespace
 
-void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& l, const SheetFaces& faces) {
+void drawSheetPage(cairo_t* cr, const Puzzle& p, const SheetLayout& l, const SheetFaces& faces) {
   cairo_set_tolerance(cr, kFlatteningTolerance);
   for (const SheetMark& mark : sheetMarks(p, l)) std::visit([&](const auto& m) { draw(cr, m, faces); }, mark);
 }

@@ -20,7 +20,7 @@ using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 
 // Draws the puzzle's sheet, or its answer key, as laid out, in the faces
 // lent to this rendering. Throws SheetFontFailure.
-void drawSheetPage(cairo_t* cr, const FinishedPuzzle& p, const SheetLayout& layout, const SheetFaces& faces);
+void drawSheetPage(cairo_t* cr, const Puzzle& p, const SheetLayout& layout, const SheetFaces& faces);
 
 // A cairo write function that appends to the std::string at `closure`.
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length);

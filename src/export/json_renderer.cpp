@@ -25,21 +25,25 @@ void appendValue(std::string& out, const Json& value, int depth) {
   }
 }
 
-Json wordJson(const PlacedWord& w) {
+Json wordJson(const Puzzle& p, const PlacedEntry& w) {
   Json cells = Json::array();
-  for (const auto& [col, row] : w.cells) cells.push_back({col, row});
-  return {{"word", w.shown},
-          {"start", {{"col", w.col}, {"row", w.row}}},
-          {"direction", directionName(w.direction)},
+  for (const auto& [col, row] : cellsOf(p, w)) cells.push_back({col, row});
+  return {{"word", p.entryOf(w).shown},
+          {"start", {{"col", w.start.col}, {"row", w.start.row}}},
+          {"direction", directionName(engine::numberOf(w.start.direction))},
           {"cells", cells}};
 }
 
 // One puzzle's object, `depth` levels down, its words last.
-void appendPuzzle(std::string& out, const FinishedPuzzle& p, int depth) {
+void appendPuzzle(std::string& out, const Puzzle& p, int depth) {
   Json directions = Json::array();
-  for (int d : p.directions) directions.push_back(directionName(d));
-  const Json head = {{"title", sheetText(p.title)}, {"cols", p.cols},
-                     {"rows", p.rows},              {"grid", p.grid},
+  for (int d : directionNumbers(p.directions)) directions.push_back(directionName(d));
+  Json grid = Json::array();
+  for (int r = 1; r <= p.grid.rows(); ++r) grid.push_back(p.grid.rowText(r));
+  const Json head = {{"title", sheetText(p.title)},
+                     {"cols", p.grid.cols()},
+                     {"rows", p.grid.rows()},
+                     {"grid", grid},
                      {"directions", directions}};
   const std::string inner(static_cast<size_t>((depth + 1) * kIndent), ' ');
   out += "{\n";
@@ -49,14 +53,15 @@ void appendPuzzle(std::string& out, const FinishedPuzzle& p, int depth) {
     out += ",\n";
   }
   out += inner + "\"words\": ";
-  if (p.placed.empty()) {
+  const std::vector<PlacedEntry> listed = listedPlacements(p);
+  if (listed.empty()) {
     out += "[]";
   } else {
     out += "[\n";
-    for (size_t i = 0; i < p.placed.size(); ++i) {
+    for (size_t i = 0; i < listed.size(); ++i) {
       out += inner + std::string(kIndent, ' ');
-      appendValue(out, wordJson(p.placed[i]), depth + 2);
-      out += i + 1 < p.placed.size() ? ",\n" : "\n";
+      appendValue(out, wordJson(p, listed[i]), depth + 2);
+      out += i + 1 < listed.size() ? ",\n" : "\n";
     }
     out += inner + "]";
   }
@@ -65,14 +70,14 @@ void appendPuzzle(std::string& out, const FinishedPuzzle& p, int depth) {
 
 }  // namespace
 
-std::string renderJson(const FinishedPuzzle& p) {
+std::string renderJson(const Puzzle& p) {
   std::string out;
   appendPuzzle(out, p, 0);
   out += '\n';
   return out;
 }
 
-std::string renderJson(const std::vector<FinishedPuzzle>& puzzles) {
+std::string renderJson(const std::vector<Puzzle>& puzzles) {
   if (puzzles.empty()) return "[]\n";
   std::string out = "[\n";
   for (size_t i = 0; i < puzzles.size(); ++i) {

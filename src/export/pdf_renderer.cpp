@@ -44,7 +44,7 @@ void drawCutLine(cairo_t* cr, const SheetLayout& l) {
 
 // A sheet in its place; copies of one sheet share their layout.
 struct PlacedSheet {
-  const FinishedPuzzle* puzzle;
+  const Puzzle* puzzle;
   const SheetLayout* layout;
   int slot;
 };
@@ -76,8 +76,8 @@ std::string pdfOfSheets(const std::vector<PlacedSheet>& sheets, const SheetOptio
 
 }  // namespace
 
-std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
-                      long long creationDate, int copies) {
+std::string renderPdf(const Puzzle& p, const SheetOptions& options, bool withKey, long long creationDate,
+                      int copies) {
   if (copies < 1) throw PlatformError{err::IllegalFunctionCall};
   // Copies of one puzzle are one sheet: they carry no numbers.
   const SheetLayout sheet = sheetLayout(p, options, false, SheetPlace{});
@@ -87,9 +87,10 @@ std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool
   return pdfOfSheets(sheets, options, creationDate);
 }
 
-std::string renderPdfSet(const std::vector<FinishedPuzzle>& puzzles, const SheetOptions& options, bool withKey,
+std::string renderPdfSet(const std::vector<Puzzle>& puzzles, const SheetOptions& options, bool withKey,
                          int perPage, long long creationDate) {
-  if (puzzles.empty() || perPage < 1 || perPage > kMostSheetsPerPage) throw PlatformError{err::IllegalFunctionCall};
+  if (puzzles.empty() || perPage < 1 || perPage > kMostSheetsPerPage)
+    throw PlatformError{err::IllegalFunctionCall};
   // Every sheet is laid out before any is drawn, so a set that does not
   // fit is refused whole.
   std::vector<SheetLayout> layouts;

@@ -6,34 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "export/finished_puzzle.h"
+#include "make/limits.h"
+#include "make/puzzle.h"
+#include "make/sheet_options.h"
 
 namespace qx {
 
-enum class Paper { A4, Letter };
-
-// How a sheet is set. A paper alone gives the sheet as the program prints it.
-struct SheetOptions {
-  Paper paper = Paper::A4;
-  bool lowercase = false;  // the grid, the word list and the key in lowercase
-  bool nameLine = false;   // "Name ____  Date ____" under the title
-  bool hint = true;        // the lines under the word list: which ways words run, where the first word is
-
-  SheetOptions() = default;
-  SheetOptions(Paper p) : paper(p) {}  // NOLINT: a paper is a sheet of the usual options
-};
-
 // UTF-8 with LF line ends. With the key, a second part: "Answer key", the
 // grid with the fill cells shown as '.', and where each word starts.
-std::string renderText(const FinishedPuzzle& p, bool withKey, const SheetOptions& options = {});
+std::string renderText(const Puzzle& p, bool withKey, const SheetOptions& options = {});
 
 // {"title", "cols", "rows", "grid", "directions", "words": [{"word", "start", "direction", "cells"}]};
 // several puzzles as an array of those.
-std::string renderJson(const FinishedPuzzle& p);
-std::string renderJson(const std::vector<FinishedPuzzle>& puzzles);
+std::string renderJson(const Puzzle& p);
+std::string renderJson(const std::vector<Puzzle>& puzzles);
 
 // One page: the puzzle sheet, or the answer key page.
-std::string renderSvg(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage);
+std::string renderSvg(const Puzzle& p, const SheetOptions& options, bool keyPage);
+
+// The date stamped into a PDF when nothing gives one: 1991-04-07 00:00 UTC.
+inline constexpr long long kFixedCreationDate = 670982400;
 
 // The last second a PDF date, with its four-digit year, can give:
 // 9999-12-31 23:59:59 UTC.
@@ -42,11 +34,8 @@ inline constexpr long long kLatestPdfDate = 253402300799;
 // The puzzle sheet, `copies` times (at least 1), and with the key a last
 // page. creationDate, in seconds since the epoch up to kLatestPdfDate, is
 // stamped as both the creation and the modification date.
-std::string renderPdf(const FinishedPuzzle& p, const SheetOptions& options, bool withKey,
-                      long long creationDate, int copies = 1);
-
-// Sheets on a page: one, or two small ones side by side.
-inline constexpr int kMostSheetsPerPage = 2;
+std::string renderPdf(const Puzzle& p, const SheetOptions& options, bool withKey, long long creationDate,
+                      int copies = 1);
 
 // A puzzle of a set that does not fit its share of a page at a legible size.
 struct SheetDoesNotFit {
@@ -56,7 +45,7 @@ struct SheetDoesNotFit {
 // A set of puzzles in one PDF: the sheets, then (with the key) the keys,
 // each numbered and titled, `perPage` to a page (1 or kMostSheetsPerPage).
 // A single puzzle gives renderPdf's pages. Throws SheetDoesNotFit.
-std::string renderPdfSet(const std::vector<FinishedPuzzle>& puzzles, const SheetOptions& options, bool withKey,
+std::string renderPdfSet(const std::vector<Puzzle>& puzzles, const SheetOptions& options, bool withKey,
                          int perPage, long long creationDate);
 
 }  // namespace qx

@@ -99,7 +99,8 @@ void quarterArc(Path& path, Point c, double radius, double angle, int turn) {
   const double end = angle + turn * M_PI / 2;
   const double handle = radius * 4.0 / 3.0 * std::tan(M_PI / 8);
   const Point to{c.x + radius * std::cos(end), c.y + radius * std::sin(end)};
-  path.push_back({PathStep::curve, to,
+  path.push_back({PathStep::curve,
+                  to,
                   {c.x + radius * std::cos(angle) - turn * handle * std::sin(angle),
                    c.y + radius * std::sin(angle) + turn * handle * std::cos(angle)},
                   {to.x + turn * handle * std::sin(end), to.y - turn * handle * std::cos(end)}});
@@ -123,47 +124,52 @@ Path strokeOutline(Point from, Point to, double radius) {
 
 // Each hidden word as a translucent stroke; the outlines go over every
 // stroke, so a crossing word never hides one.
-void addKeyStrokes(std::vector<SheetMark>& marks, const FinishedPuzzle& p, const SheetLayout& l) {
-  const auto ends = [&](const PlacedWord& w) {
-    return std::array<Point, 2>{l.centreOf(w.cells.front()[0], w.cells.front()[1]),
-                                l.centreOf(w.cells.back()[0], w.cells.back()[1])};
+void addKeyStrokes(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& l) {
+  const std::vector<PlacedEntry> listed = listedPlacements(p);
+  const auto ends = [&](const PlacedEntry& w) {
+    const engine::DirectionInfo& step = engine::info(w.start.direction);
+    const int last = static_cast<int>(p.entryOf(w).letters.size()) - 1;
+    return std::array<Point, 2>{l.centreOf(w.start.col, w.start.row),
+                                l.centreOf(w.start.col + last * step.dc, w.start.row + last * step.dr)};
   };
-  for (size_t k = 0; k < p.placed.size(); ++k) {
-    const auto [from, to] = ends(p.placed[k]);
+  for (size_t k = 0; k < listed.size(); ++k) {
+    const auto [from, to] = ends(listed[k]);
     Path line;
     moveTo(line, from);
     lineTo(line, to);
-    marks.push_back(StrokedPath{std::move(line), kStrokeShare * l.cell, true, strokeColour(static_cast<int>(k)),
-                                kStrokeAlpha});
+    marks.push_back(StrokedPath{std::move(line), kStrokeShare * l.cell, true,
+                                strokeColour(static_cast<int>(k)), kStrokeAlpha});
   }
   const double outlineWidth = std::max(kLeastOutline, kOutlineShare * l.cell);
-  for (size_t k = 0; k < p.placed.size(); ++k) {
-    const auto [from, to] = ends(p.placed[k]);
+  for (size_t k = 0; k < listed.size(); ++k) {
+    const auto [from, to] = ends(listed[k]);
     const Rgb c = strokeColour(static_cast<int>(k));
-    marks.push_back(StrokedPath{strokeOutline(from, to, kStrokeShare * l.cell / 2), outlineWidth, false,
+    marks.push_back(StrokedPath{strokeOutline(from, to, kStrokeShare * l.cell / 2),
+                                outlineWidth,
+                                false,
                                 {kOutlineShade * c.r, kOutlineShade * c.g, kOutlineShade * c.b}});
   }
 }
 
 // The key's column numbers above the grid and row numbers at its left.
-GlyphRun gridNumbers(const FinishedPuzzle& p, const SheetLayout& l) {
+GlyphRun gridNumbers(const Puzzle& p, const SheetLayout& l) {
   RunMaker numbers(false, l.labelSize, grey(kLabelGrey));
-  for (int c = 1; c <= p.cols; ++c)
+  for (int c = 1; c <= p.grid.cols(); ++c)
     numbers.addCentred(std::to_string(c), l.centreOf(c, 1).x, l.gridTop - l.cell / 2);
-  for (int r = 1; r <= p.rows; ++r)
+  for (int r = 1; r <= p.grid.rows(); ++r)
     numbers.addCentred(std::to_string(r), l.gridLeft - l.cell / 2, l.centreOf(1, r).y);
   return std::move(numbers).made();
 }
 
-void addGrid(std::vector<SheetMark>& marks, const FinishedPuzzle& p, const SheetLayout& l) {
-  const double right = l.gridLeft + p.cols * l.cell;
-  const double bottom = l.gridTop + p.rows * l.cell;
+void addGrid(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& l) {
+  const double right = l.gridLeft + p.grid.cols() * l.cell;
+  const double bottom = l.gridTop + p.grid.rows() * l.cell;
   Path lines;
-  for (int c = 1; c < p.cols; ++c) {
+  for (int c = 1; c < p.grid.cols(); ++c) {
     moveTo(lines, {l.gridLeft + c * l.cell, l.gridTop});
     lineTo(lines, {l.gridLeft + c * l.cell, bottom});
   }
-  for (int r = 1; r < p.rows; ++r) {
+  for (int r = 1; r < p.grid.rows(); ++r) {
     moveTo(lines, {l.gridLeft, l.gridTop + r * l.cell});
     lineTo(lines, {right, l.gridTop + r * l.cell});
   }
@@ -178,11 +184,12 @@ void addGrid(std::vector<SheetMark>& marks, const FinishedPuzzle& p, const Sheet
   const std::vector<std::vector<bool>> fill = fillCells(p);
   const double letterSize = kLetterShare * l.cell;
   RunMaker black(false, letterSize, kBlack), fillGrey(false, letterSize, grey(kFillGrey));
-  for (int r = 1; r <= p.rows; ++r) {
-    for (int c = 1; c <= p.cols; ++c) {
+  for (int r = 1; r <= p.grid.rows(); ++r) {
+    for (int c = 1; c <= p.grid.cols(); ++c) {
       const Point centre = l.centreOf(c, r);
       (l.keyPage && fill[r - 1][c - 1] ? fillGrey : black)
-          .addCentred(shownLetter(std::string(1, p.grid[r - 1][c - 1]), l.lowercase), centre.x, centre.y);
+          .addCentred(shownLetter(std::string(1, static_cast<char>(p.grid.at(c, r))), l.lowercase), centre.x,
+                      centre.y);
     }
   }
   marks.push_back(std::move(black).made());
@@ -199,7 +206,7 @@ void addGrid(std::vector<SheetMark>& marks, const FinishedPuzzle& p, const Sheet
 
 }  // namespace
 
-std::vector<SheetMark> sheetMarks(const FinishedPuzzle& p, const SheetLayout& l) {
+std::vector<SheetMark> sheetMarks(const Puzzle& p, const SheetLayout& l) {
   std::vector<SheetMark> marks;
   for (const SheetLine& line : l.above) marks.push_back(lineRun(line));
   addGrid(marks, p, l);

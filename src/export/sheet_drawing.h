@@ -41,6 +41,6 @@ using SheetMark = std::variant<StrokedPath, GlyphRun>;
 
 // The marks of the puzzle's sheet, or of its answer key, as laid out.
 // Throws SheetFontFailure.
-std::vector<SheetMark> sheetMarks(const FinishedPuzzle& p, const SheetLayout& layout);
+std::vector<SheetMark> sheetMarks(const Puzzle& p, const SheetLayout& layout);
 
 }  // namespace qx

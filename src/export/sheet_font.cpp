@@ -8,15 +8,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <tuple>
-#include <mutex>
 #include <unordered_map>
 
 #include "engine/directions.h"
 #include "export/sheet_text.h"
+#include "make/latin_letters.h"
 #include "platform/cp437.h"
-#include "words/latin_letters.h"
 
 #ifndef QX_SANS_FONT
 #error "QX_SANS_FONT is the path of DejaVuSans.ttf, found when the build is configured"
@@ -75,7 +75,8 @@ class OutlineReader {
         [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* self) {
           return static_cast<OutlineReader*>(self)->cubicTo(*c1, *c2, *to);
         },
-        0, 0};
+        0,
+        0};
     path_.clear();
     FT_Outline_Decompose(&outline, &kSteps, this);
     if (!path_.empty()) path_.push_back({PathStep::close});

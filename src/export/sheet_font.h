@@ -7,7 +7,6 @@
 #include <string>
 
 #include "export/sheet_path.h"
-
 #include "platform/failure.h"
 
 namespace qx {

@@ -20,9 +20,9 @@ constexpr double kLargestWordSize = 20;
 constexpr double kSmallestWordSize = 4;  // below legible, only so that every list stays on its page
 constexpr double kWordSizeStep = 0.5;
 constexpr double kLeastGridShare = 0.9;  // the grid keeps this much of its widest cell while words grow
-constexpr double kLineSpacing = 1.35;     // line height in font sizes
-constexpr double kListSpacing = 1.25;     // the same in a list
-constexpr double kColumnGap = 1.6;        // between list columns, in font sizes
+constexpr double kLineSpacing = 1.35;    // line height in font sizes
+constexpr double kListSpacing = 1.25;    // the same in a list
+constexpr double kColumnGap = 1.6;       // between list columns, in font sizes
 constexpr double kGap = 16;
 constexpr double kSlotGap = 2 * kGap;  // between two sheets side by side on a page
 constexpr double kLabelCells = 0.8;    // the key's band of column and row numbers, in cells
@@ -30,7 +30,8 @@ constexpr double kLabelShare = 0.42;   // their type, in cells
 
 // A line centred on x = centre, at most `size` and as large as fits the
 // width, its top at y.
-SheetLine centredLine(const std::string& text, bool bold, double size, double centre, double width, double y) {
+SheetLine centredLine(const std::string& text, bool bold, double size, double centre, double width,
+                      double y) {
   const double w = size * textAdvance(bold, text);
   const double fitted = w > width ? size * width / w : size;
   return {text, bold, fitted, centre - w * fitted / size / 2, y + kCapHeight * fitted};
@@ -56,7 +57,8 @@ Columns columnsFor(const std::vector<double>& widths, double size, double room) 
     for (int first = 0; first < n; first += lines) {
       if (first > 0) c.width += kColumnGap * size;
       c.left.push_back(c.width);
-      c.width += size * *std::max_element(widths.begin() + first, widths.begin() + std::min(n, first + lines));
+      c.width +=
+          size * *std::max_element(widths.begin() + first, widths.begin() + std::min(n, first + lines));
     }
     c.fits = c.width <= room;
     if (c.fits) break;
@@ -114,19 +116,20 @@ struct HeadingLine {
   bool bold;
   double size;
 };
-std::vector<HeadingLine> headingOf(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
-                                   int number) {
+std::vector<HeadingLine> headingOf(const Puzzle& p, const SheetOptions& options, bool keyPage, int number) {
   std::vector<HeadingLine> lines;
   const std::string title = sheetText(p.title);
   const std::string numbered = std::to_string(number);
   if (keyPage) {
     lines.push_back({number > 0 ? "Answer key, puzzle " + numbered : "Answer key", true, kKeyTitleSize});
     std::string made = title;
-    if (p.seed) made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
+    if (options.keySeed && p.seed)
+      made += (title.empty() ? "Seed " : " (seed ") + std::to_string(*p.seed) + (title.empty() ? "" : ")");
     if (!made.empty()) lines.push_back({made, false, kSubtitleSize});
   } else {
     if (!title.empty()) lines.push_back({title, true, kTitleSize});
-    if (number > 0) lines.push_back({"Puzzle " + numbered, title.empty(), title.empty() ? kTitleSize : kSubtitleSize});
+    if (number > 0)
+      lines.push_back({"Puzzle " + numbered, title.empty(), title.empty() ? kTitleSize : kSubtitleSize});
     if (options.nameLine) lines.push_back({kNameLine, false, kNameLineSize});
   }
   return lines;
@@ -170,8 +173,7 @@ Point SheetList::originOf(int i) const {
 
 Point paperSize(Paper paper) { return paper == Paper::A4 ? Point{595.276, 841.890} : Point{612, 792}; }
 
-SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
-                        const SheetPlace& place) {
+SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPage, const SheetPlace& place) {
   SheetLayout l;
   const Point page = paperSize(options.paper);
   l.width = page.x;
@@ -193,10 +195,9 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   if (!l.above.empty()) y += kGap;
 
   l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0, 0};  // bold, in the list's type
-  if (keyPage)
-    for (const PlacedWord& w : p.placed) l.list.entries.push_back(keyEntry(w, options.lowercase));
-  else
-    for (const std::string& w : p.words) l.list.entries.push_back(shownText(w, options.lowercase));
+  for (const PlacedEntry& w : listedPlacements(p))
+    l.list.entries.push_back(keyPage ? keyEntry(p, w, options.lowercase)
+                                     : shownText(p.entryOf(w).shown, options.lowercase));
   std::vector<double> widths;
   for (const std::string& e : l.list.entries) widths.push_back(textAdvance(false, e));
   const double headingWidth = textAdvance(true, l.list.heading.text);
@@ -209,13 +210,14 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   };
   const double labelCells = keyPage ? kLabelCells : 0;
   const double room = bottom - y;
-  const double widestCell = inner / (p.cols + labelCells);
+  const double widestCell = inner / (p.grid.cols() + labelCells);
   Columns columns;
   // The lines under the list, broken to fit the sheet's width.
   const auto underLines = [&](double listSize) {
     std::vector<std::string> lines;
     for (const WrappedParagraph& paragraph : under)
-      for (std::string& line : paragraph.linesAt(underSize(listSize), inner)) lines.push_back(std::move(line));
+      for (std::string& line : paragraph.linesAt(underSize(listSize), inner))
+        lines.push_back(std::move(line));
     return lines;
   };
   // The list with its heading, a gap above and below, and the lines under it.
@@ -226,20 +228,21 @@ SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bo
   const auto cellFor = [&](double size) -> std::optional<double> {
     columns = columnsFor(widths, size, inner);
     if (!columns.fits) return std::nullopt;
-    return std::min(widestCell,
-                    (room - aroundListFor(size)) / (p.rows + labelCells));
+    return std::min(widestCell, (room - aroundListFor(size)) / (p.grid.rows() + labelCells));
   };
 
-  const double legibleCell = keyPage ? kLegibleKeyCell : place.perPage > 1 ? kLegibleSharedCell : kLegibleCell;
+  const double legibleCell = keyPage             ? kLegibleKeyCell
+                             : place.perPage > 1 ? kLegibleSharedCell
+                                                 : kLegibleCell;
   const ListType type = listTypeOf(cellFor, static_cast<int>(l.list.entries.size()), legibleCell);
   const double size = type.size;
   l.cell = std::max(0.0, cellFor(size).value_or(0));  // and `columns` for this size
   l.legible = type.legible && l.cell >= legibleCell;
 
   l.labelSize = kLabelShare * l.cell * (keyPage ? 1 : 0);
-  l.gridLeft = centre - (p.cols + labelCells) * l.cell / 2 + labelCells * l.cell;
+  l.gridLeft = centre - (p.grid.cols() + labelCells) * l.cell / 2 + labelCells * l.cell;
   l.gridTop = y + labelCells * l.cell;
-  y = l.gridTop + p.rows * l.cell + kGap;
+  y = l.gridTop + p.grid.rows() * l.cell + kGap;
 
   SheetList& list = l.list;
   const double listLeft = centre - std::max(columns.width, std::min(inner, headingWidth * size)) / 2;

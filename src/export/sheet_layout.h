@@ -60,7 +60,7 @@ struct SheetPlace {
 // Everything fits inside the paper's margins and the place's share of the
 // page; where the sizes a solver reads with ease do not fit, everything is
 // smaller and the layout says it is not legible.
-SheetLayout sheetLayout(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage,
+SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPage,
                         const SheetPlace& place = {});
 
 // Width and height of the paper in points.

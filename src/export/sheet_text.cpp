@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/directions.h"
+#include "make/latin_letters.h"
 #include "platform/cp437.h"
-#include "words/latin_letters.h"
 
 namespace qx {
 namespace {
@@ -58,7 +58,8 @@ std::string diagonalsPhrase(const std::vector<int>& diagonals) {
   const auto way = [](int dr) { return std::string(dr > 0 ? "down" : "up"); };
   if (diagonals.size() == 4) return "diagonally every way";
   if (across.size() == 1 && upDown.size() == 2) return "diagonally up or down to the " + side(across[0]);
-  if (upDown.size() == 1 && across.size() == 2) return "diagonally " + way(upDown[0]) + " to the left or right";
+  if (upDown.size() == 1 && across.size() == 2)
+    return "diagonally " + way(upDown[0]) + " to the left or right";
   std::vector<std::string> each;
   for (int d : diagonals) {
     const engine::DirectionInfo& r = engine::infoNumbered(d);
@@ -75,7 +76,9 @@ std::string sheetText(const std::string& cp437) {
   return cp437ToUtf8(shown);
 }
 
-std::string shownLetter(const std::string& cp437, bool lowercase) { return shownText(sheetText(cp437), lowercase); }
+std::string shownLetter(const std::string& cp437, bool lowercase) {
+  return shownText(sheetText(cp437), lowercase);
+}
 
 std::string shownText(const std::string& utf8, bool lowercase) { return lowercase ? lowercased(utf8) : utf8; }
 
@@ -85,7 +88,8 @@ std::string directionsSentence(const std::vector<int>& directions) {
   std::vector<int> ways = directions;
   std::sort(ways.begin(), ways.end());
   ways.erase(std::unique(ways.begin(), ways.end()), ways.end());
-  if (static_cast<int>(ways.size()) == engine::kDirectionCount) return "Words run across, down and diagonally, forwards and backwards.";
+  if (static_cast<int>(ways.size()) == engine::kDirectionCount)
+    return "Words run across, down and diagonally, forwards and backwards.";
   bool right = false, left = false, up = false, down = false;
   std::vector<int> diagonals;
   for (int d : ways) {
@@ -111,25 +115,26 @@ std::string directionsSentence(const std::vector<int>& directions) {
   return "Words run " + listed(parts, " and ") + ".";
 }
 
-std::vector<Paragraph> paragraphsUnderWords(const FinishedPuzzle& p, const SheetOptions& options) {
+std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options) {
   if (!options.hint) return {};
-  return {{directionsSentence(p.directions)},
-          {"To start you off, " + shownText(p.hintWord, options.lowercase) + " is across the bottom,",
-           "from left to right, ending at the right edge."}};
+  return {
+      {directionsSentence(directionNumbers(p.directions))},
+      {"To start you off, " + shownText(p.firstEntry().shown, options.lowercase) + " is across the bottom,",
+       "from left to right, ending at the right edge."}};
 }
 
 std::string directionArrow(int d) {
   // Indexed [row step + 1][column step + 1].
-  static constexpr const char* kArrows[3][3] = {{"\u2196", "\u2191", "\u2197"},  // ↖ ↑ ↗
-                                                {"\u2190", "", "\u2192"},        // ←   →
+  static constexpr const char* kArrows[3][3] = {{"\u2196", "\u2191", "\u2197"},   // ↖ ↑ ↗
+                                                {"\u2190", "", "\u2192"},         // ←   →
                                                 {"\u2199", "\u2193", "\u2198"}};  // ↙ ↓ ↘
   const engine::DirectionInfo& rule = engine::infoNumbered(d);
   return kArrows[rule.dr + 1][rule.dc + 1];
 }
 
-std::string keyEntry(const PlacedWord& w, bool lowercase) {
-  return shownText(w.shown, lowercase) + " (" + std::to_string(w.col) + ", " + std::to_string(w.row) + ") " +
-         directionArrow(w.direction);
+std::string keyEntry(const Puzzle& p, const PlacedEntry& placed, bool lowercase) {
+  return shownText(p.entryOf(placed).shown, lowercase) + " (" + std::to_string(placed.start.col) + ", " +
+         std::to_string(placed.start.row) + ") " + directionArrow(engine::numberOf(placed.start.direction));
 }
 
 WordColumns::WordColumns(int words, int columnsWanted) {

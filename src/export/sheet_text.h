@@ -33,7 +33,7 @@ std::string directionsSentence(const std::vector<int>& directions);
 // across the bottom," and "from left to right, ending at the right edge.";
 // nothing when the options leave the hint out.
 using Paragraph = std::vector<std::string>;
-std::vector<Paragraph> paragraphsUnderWords(const FinishedPuzzle& p, const SheetOptions& options);
+std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options);
 
 // The line under the title for the solver's name and the date.
 inline constexpr char kNameLine[] = "Name ______________________   Date ____________";
@@ -45,7 +45,7 @@ std::string directionArrow(int d);
 // column and row of its first letter, and the way it runs, as
 // "CPU (3, 12) ↘".
 inline constexpr char kKeyListHeading[] = "STARTS AT (column, row):";
-std::string keyEntry(const PlacedWord& w, bool lowercase);
+std::string keyEntry(const Puzzle& p, const PlacedEntry& placed, bool lowercase);
 
 // The word list laid out in `columns` columns, read down each column: the
 // number of lines it takes, and the line and column of word i (from 0).

@@ -37,8 +37,14 @@ void appendPathData(std::string& out, const Path& path, double scale = 1) {
     const PathStep& step = path[i];
     if (i > 0) out += ' ';
     switch (step.kind) {
-      case PathStep::move: out += "M "; point(step.to); break;
-      case PathStep::line: out += "L "; point(step.to); break;
+      case PathStep::move:
+        out += "M ";
+        point(step.to);
+        break;
+      case PathStep::line:
+        out += "L ";
+        point(step.to);
+        break;
       case PathStep::curve:
         out += "C ";
         point(step.c1);
@@ -87,7 +93,8 @@ class GlyphSymbols {
     if (added) {
       const int number = glyphsOfType_[type->second]++;
       known->second = "glyph" + std::to_string(type->second) + "-" + std::to_string(number);
-      defs_ += "<symbol overflow=\"visible\" id=\"" + known->second + "\">\n<path style=\"stroke:none;\" d=\"";
+      defs_ +=
+          "<symbol overflow=\"visible\" id=\"" + known->second + "\">\n<path style=\"stroke:none;\" d=\"";
       appendPathData(defs_, glyph.outline, run.size);
       defs_ += "\"/>\n</symbol>\n";
     }
@@ -121,7 +128,7 @@ void appendRun(std::string& out, const GlyphRun& run, GlyphSymbols& symbols) {
 
 }  // namespace
 
-std::string renderSvg(const FinishedPuzzle& p, const SheetOptions& options, bool keyPage) {
+std::string renderSvg(const Puzzle& p, const SheetOptions& options, bool keyPage) {
   const SheetLayout sheet = sheetLayout(p, options, keyPage);
   std::string body;
   GlyphSymbols symbols;
@@ -131,8 +138,9 @@ std::string renderSvg(const FinishedPuzzle& p, const SheetOptions& options, bool
     else
       appendRun(body, std::get<GlyphRun>(mark), symbols);
   }
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"";
   appendNumber(svg, sheet.width);
   svg += "pt\" height=\"";
   appendNumber(svg, sheet.height);

@@ -47,14 +47,15 @@ std::string wordLines(const std::vector<std::string>& words) {
 
 }  // namespace
 
-std::string renderText(const FinishedPuzzle& p, bool withKey, const SheetOptions& options) {
+std::string renderText(const Puzzle& p, bool withKey, const SheetOptions& options) {
   std::string text;
   if (!p.title.empty()) text += sheetText(p.title) + "\n";
   if (options.nameLine) text += std::string(kNameLine) + "\n";
   if (!text.empty()) text += "\n";
-  for (const std::string& row : p.grid) text += spaced(row, options.lowercase);
+  for (int r = 1; r <= p.grid.rows(); ++r) text += spaced(p.grid.rowText(r), options.lowercase);
+  const std::vector<PlacedEntry> listed = listedPlacements(p);
   std::vector<std::string> words;
-  for (const std::string& w : p.words) words.push_back(shownText(w, options.lowercase));
+  for (const PlacedEntry& w : listed) words.push_back(shownText(p.entryOf(w).shown, options.lowercase));
   text += "\nFIND:\n" + wordLines(words);
   const std::vector<Paragraph> under = paragraphsUnderWords(p, options);
   if (!under.empty()) text += "\n";
@@ -63,14 +64,14 @@ std::string renderText(const FinishedPuzzle& p, bool withKey, const SheetOptions
   if (withKey) {
     text += "\nAnswer key\n\n";
     const std::vector<std::vector<bool>> fill = fillCells(p);
-    for (int r = 0; r < p.rows; ++r) {
-      std::string row = p.grid[r];
-      for (int c = 0; c < p.cols; ++c)
+    for (int r = 0; r < p.grid.rows(); ++r) {
+      std::string row = p.grid.rowText(r + 1);
+      for (int c = 0; c < p.grid.cols(); ++c)
         if (fill[r][c]) row[c] = '.';
       text += spaced(row, options.lowercase);
     }
     std::vector<std::string> entries;
-    for (const PlacedWord& w : p.placed) entries.push_back(keyEntry(w, options.lowercase));
+    for (const PlacedEntry& w : listed) entries.push_back(keyEntry(p, w, options.lowercase));
     text += "\n" + std::string(kKeyListHeading) + "\n" + wordLines(entries);
   }
   return text;

@@ -16,4 +16,11 @@ bool catchUnlessIgnored(int sig, void (*handler)(int), int flags, struct sigacti
   return true;
 }
 
+void ignoreFileSizeSignal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 }  // namespace qx

@@ -15,4 +15,11 @@ inline constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // signal the program was started to ignore (nohup) stays ignored: false.
 bool catchUnlessIgnored(int sig, void (*handler)(int), int flags, struct sigaction& previous);
 
+// A write past the file-size limit (ulimit -f) fails with EFBIG, a disk full
+// for this file, instead of ending the program by SIGXFSZ in the middle of a
+// save with its temporary files left and the terminal in the program's
+// modes. For the whole process, from its start; a spooler it starts gets
+// the ordinary handling back.
+void ignoreFileSizeSignal();
+
 }  // namespace qx

@@ -162,13 +162,14 @@ void PrinterDevice::handToSpooler() {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   // The spooler runs with the ordinary signal settings, whatever the
-  // terminal has changed for itself.
+  // terminal has changed for itself and the program ignores (SIGXFSZ).
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t none, ordinary;
   sigemptyset(&none);
   sigemptyset(&ordinary);
-  for (int number : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP}) sigaddset(&ordinary, number);
+  for (int number : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGXFSZ})
+    sigaddset(&ordinary, number);
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &ordinary);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);

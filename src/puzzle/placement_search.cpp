@@ -30,7 +30,8 @@ engine::SearchResult PlacementSearch(ProgramState& s) {
   settings.backtrackMark = s.backtrackMark;
   SearchScreen screen(s, words);
   // The screen's own type, so that its every-candidate calls are inlined.
-  engine::SearchResult result = engine::searchWith(words, {s.gridCols, s.gridRows}, settings, s.random, screen);
+  engine::SearchResult result =
+      engine::searchWith(words, {s.gridCols, s.gridRows}, settings, s.random, screen);
   storeSearchResult(s, words, result);
   if (result.end == engine::SearchEnd::made) RandomFill(s);
   if (result.end == engine::SearchEnd::notPossible) notPossible(s);

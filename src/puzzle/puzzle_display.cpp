@@ -29,7 +29,8 @@ void frameEdge(ProgramState& s) {
 }
 
 // The frame of a grid of cols x rows with the cells of each row.
-void drawFramedGrid(ProgramState& s, int cols, int rows, const std::function<void(int, std::string&)>& rowCells) {
+void drawFramedGrid(ProgramState& s, int cols, int rows,
+                    const std::function<void(int, std::string&)>& rowCells) {
   Console& c = s.console;
   c.locate(1, 1);
   const int left = gridLeftColumn(cols);

@@ -4,28 +4,14 @@ namespace qx {
 
 engine::Grid gridOf(const ProgramState& s) { return gridOf(s.PuzzleGrid, s.gridCols, s.gridRows); }
 
-engine::Grid gridOf(const PuzzleGridArray& cells, int cols, int rows) {
-  engine::Grid grid(cols, rows);
-  for (int row = 1; row <= grid.rows(); ++row)
-    for (int col = 1; col <= grid.cols(); ++col) {
-      const std::string& cell = cells.at(col, row);
-      grid.set(col, row, cell.size() == 1 ? static_cast<uint8_t>(cell[0]) : 0);
-    }
-  return grid;
-}
-
-void storeGrid(PuzzleGridArray& cells, const engine::Grid& grid) {
-  for (int row = 1; row <= grid.rows(); ++row)
-    for (int col = 1; col <= grid.cols(); ++col) cells.at(col, row).assign(1, static_cast<char>(grid.at(col, row)));
-}
-
 void storePlacements(PlacementStackArray& levelRows, IntArray& flags, const engine::SearchResult& r) {
   for (size_t i = 0; i < r.levels.size(); ++i) {
     const int level = static_cast<int>(i) + 1;
     const engine::LevelRecord& record = r.levels[i];
     if (record.word >= 0) levelRows.at(level, stack::wordIndex) = static_cast<int16_t>(record.word + 1);
     if (!record.placedAt) continue;
-    levelRows.at(level, stack::direction) = static_cast<int16_t>(engine::numberOf(record.placedAt->direction));
+    levelRows.at(level, stack::direction) =
+        static_cast<int16_t>(engine::numberOf(record.placedAt->direction));
     levelRows.at(level, stack::startCol) = static_cast<int16_t>(record.placedAt->col);
     levelRows.at(level, stack::startRow) = static_cast<int16_t>(record.placedAt->row);
   }
@@ -33,7 +19,8 @@ void storePlacements(PlacementStackArray& levelRows, IntArray& flags, const engi
   for (const engine::Placement& p : r.placements()) flags[p.word + 1] = -1;
 }
 
-void storeSearchResult(ProgramState& s, const std::vector<std::string>& words, const engine::SearchResult& r) {
+void storeSearchResult(ProgramState& s, const std::vector<std::string>& words,
+                       const engine::SearchResult& r) {
   storeGrid(s.PuzzleGrid, r.grid);
   storePlacements(s.PlacementStack, s.PlacedFlags, r);
   if (r.firstWord >= 0) s.firstWordText = words[static_cast<size_t>(r.firstWord)];

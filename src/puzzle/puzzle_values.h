@@ -7,18 +7,14 @@
 
 #include "engine/grid.h"
 #include "engine/search.h"
+#include "state/grid_cells.h"
 #include "state/program_state.h"
 #include "words/listed_words.h"
 
 namespace qx {
 
-// Columns 1 to gridCols and rows 1 to gridRows of PuzzleGrid; a cell that
-// is not one character reads as 0, which is neither a letter nor empty.
+// Columns 1 to gridCols and rows 1 to gridRows of PuzzleGrid.
 engine::Grid gridOf(const ProgramState& s);
-engine::Grid gridOf(const PuzzleGridArray& cells, int cols, int rows);
-
-// Cells 1 to the grid's columns and rows, dimensioned already.
-void storeGrid(PuzzleGridArray& cells, const engine::Grid& grid);
 // The placement rows and flags of a search, by level and by word (both from
 // 1), dimensioned already. A level row keeps what the search did not write
 // into it.

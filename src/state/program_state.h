@@ -23,8 +23,6 @@ inline constexpr uint8_t emptyCellMark = engine::kEmptyCell;
 // The name by which the header, the search status and the printed copies
 // name the program.
 inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";
-// The longest title the header and the printed page are laid out for.
-inline constexpr int kMostTitleLength = 39;
 // The double-line frame of the screens and the grid: top-left, top-right,
 // horizontal, vertical, bottom-left, bottom-right.
 inline constexpr std::array<std::string_view, 6> kFrameChars = {"\xC9", "\xBB", "\xCD",
@@ -57,11 +55,10 @@ struct ProgramState {
   int16_t fieldTabStop = 0;  // middle tab stop; 0 until the first edit
 
   // Word list.
-  std::string storedWords;    // committed words, each followed by one blank
-  std::string workingWords;   // the copy a screen works on
-  int16_t wordCount = 0;      // number of words
-  TextArray WordList{1};      // slots 1 to wordCount; 0 and wordCount + 1 empty
-  int16_t editSlot = 0;       // slot of the word list screen's field, kept between visits
+  std::string storedWords;  // committed words, each followed by one blank
+  int16_t wordCount = 0;    // number of words
+  TextArray WordList{1};    // slots 1 to wordCount; 0 and wordCount + 1 empty
+  int16_t editSlot = 0;     // slot of the word list screen's field, kept between visits
 
   // Puzzle construction.
   int16_t gridCols = 0;                // grid width, 1 to 19 once sized

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "make/limits.h"
 #include "platform/failure.h"
 
 namespace qx {
@@ -57,9 +58,6 @@ class PlacementStackArray {
   }
   std::vector<std::array<int16_t, 4>> rows_;
 };
-
-// A grid has at most this many columns and rows.
-inline constexpr int kLargestGridSide = 19;
 
 // The puzzle grid, indexed (column, row) from 0; each cell a text of one
 // character (or empty, as column 0 and row 0 always are).

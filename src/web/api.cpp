@@ -1,16 +1,16 @@
 #include "web/api.h"
 
 #include <atomic>
-
 #include <nlohmann/json.hpp>
 
-#include "export/finished_puzzle.h"
-#include "export/headless_make.h"
-#include "export/option_values.h"
 #include "export/renderers.h"
 #include "files/puzzle_file_format.h"
-#include "platform/failure.h"
+#include "files/puzzle_record.h"
+#include "make/failure_text.h"
+#include "make/make_puzzle.h"
+#include "make/setting_values.h"
 #include "platform/clock.h"
+#include "platform/failure.h"
 #include "web/page_files.h"
 
 namespace qx::web {
@@ -39,36 +39,31 @@ Answer withHeader(Answer a, std::string name, std::string value) {
   return a;
 }
 
-MakeRequest makeRequestOf(const PuzzleJob& job) {
-  const PuzzleSettings& s = job.settings;
-  MakeRequest r;
-  takeEntries(r, s.list);
-  r.title = s.title;
-  if (s.fill) r.fill = static_cast<int16_t>(*s.fill);
-  r.size = s.size;
-  r.directions = directionsOf(s);
-  r.seed = job.seed;
-  return r;
+// The remedies of a make that failed, as the page's settings to change.
+std::string pageRemedy(Remedy r) {
+  switch (r) {
+    case Remedy::largerSize: return "a larger size";
+    case Remedy::withoutProgramsLimits:
+      return "a sheet rather than a puzzle file (the grid may then grow to " +
+             gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")";
+    case Remedy::fewerOrShorterWords: return "fewer or shorter words";
+    case Remedy::lowerFill: return "a lower fill gives a larger grid";
+    case Remedy::fewerOrLongerAvoided: return "fewer or longer avoided words";
+  }
+  return {};
 }
 
 // The set stops at the request's time budget: the progress tick, called
 // now and then during the search, raises the stop request once it is spent.
-std::vector<MakeResult> makeWithBudget(const MakeRequest& request, const PuzzleJob& job) {
+SetOutcome makeWithBudget(const MakeRequest& request, const PuzzleJob& job) {
   std::atomic<bool> outOfTime{false};
   const int64_t deadline = steadyMilliseconds() + job.searchBudgetMs;
-  return MakeSet(
+  return makeSet(
       request, job.output == PuzzleJob::puz ? 1 : job.settings.count,
       [&](uint64_t, uint64_t) {
         if (steadyMilliseconds() >= deadline) outOfTime.store(true, std::memory_order_relaxed);
       },
       engine::StopRequest(outOfTime));
-}
-
-SheetOptions sheetOptionsOf(const PuzzleSettings& s) {
-  SheetOptions options(s.paper);
-  options.lowercase = s.lowercase;
-  options.nameLine = s.nameLine;
-  return options;
 }
 
 // `text` as a JSON string. The SVG pages are most of an answer: escaping
@@ -96,14 +91,20 @@ void appendJsonString(std::string& out, std::string_view text) {
 }
 
 // The puzzle's JSON with the seed, the words left out and the two pages.
-std::string puzzleAnswer(const FinishedPuzzle& p, const MakeResult& made, const SheetOptions& options) {
+std::string puzzleAnswer(const Puzzle& p, const SheetOptions& options) {
   std::string out = renderJson(p);
   out.erase(out.find_last_not_of("}\n") + 1);  // the object stays open for the fields after its words
-  out += ",\n  \"seed\": " + std::to_string(made.seed) + ",\n  \"leftOut\": " + jsonText(Json(made.leftOut));
+  Json leftOut = Json::array();
+  for (const Entry& e : p.notes.leftOut) leftOut.push_back(e.letters);
+  out += ",\n  \"seed\": " + std::to_string(*p.seed) + ",\n  \"leftOut\": " + jsonText(leftOut);
+  const std::string sheet = renderSvg(p, options, false), key = renderSvg(p, options, true);
+  // The pages are most of the answer, each escaped into it once; a few
+  // quotes and line ends grow by a byte each.
+  out.reserve(out.size() + sheet.size() + key.size() + 1024);
   out += ",\n  \"svg\": ";
-  appendJsonString(out, renderSvg(p, options, false));
+  appendJsonString(out, sheet);
   out += ",\n  \"keySvg\": ";
-  appendJsonString(out, renderSvg(p, options, true));
+  appendJsonString(out, key);
   out += "\n}\n";
   return out;
 }
@@ -115,13 +116,13 @@ Answer attachment(std::string contentType, std::string body, const std::string& 
 
 }  // namespace
 
-Answer errorAnswer(int status, const SettingsProblem& p) {
+Answer errorAnswer(int status, const RequestProblem& p) {
   return Answer{
       status, kJsonType, jsonText(Json{{"error", p.error}, {"line", p.line}, {"entry", p.entry}}), {}};
 }
 
 Answer errorAnswer(int status, const std::string& message) {
-  return errorAnswer(status, SettingsProblem{message, 0, {}});
+  return errorAnswer(status, RequestProblem{message, 0, {}});
 }
 
 const Headers& securityHeaders() {
@@ -148,8 +149,8 @@ std::variant<Answer, PuzzleJob> readRequest(const Request& r) {
       return withHeader(errorAnswer(405, std::string(route.path) + " takes the settings with POST"), "Allow",
                         "POST");
     auto read = readSettings(r.body);
-    if (auto* problem = std::get_if<SettingsProblem>(&read)) return errorAnswer(400, *problem);
-    PuzzleSettings& settings = std::get<PuzzleSettings>(read);
+    if (auto* problem = std::get_if<RequestProblem>(&read)) return errorAnswer(400, *problem);
+    MakeSettings& settings = std::get<MakeSettings>(read);
     const uint32_t seed = settings.seed.value_or(r.clockSeed);
     return PuzzleJob{route.output, std::move(settings), seed, r.searchBudgetMs};
   }
@@ -157,38 +158,38 @@ std::variant<Answer, PuzzleJob> readRequest(const Request& r) {
 }
 
 Answer makePuzzle(const PuzzleJob& job) {
-  MakeRequest request = makeRequestOf(job);
+  MakeRequest request = requestOf(job.settings, job.seed);
   // A puzzle file holds what the interactive program can show.
   if (job.output == PuzzleJob::puz)
-    if (std::optional<std::string> problem = keptToTheProgramsLimits(request)) return errorAnswer(400, *problem);
-  std::vector<MakeResult> set = makeWithBudget(request, job);
-  const MakeResult& last = set.back();
-  if (last.end == MakeResult::stopped)
+    if (std::optional<BeyondTheProgram> beyond = keptToTheProgramsLimits(request))
+      return errorAnswer(400, beyondTheProgramText(*beyond));
+  SetOutcome set = makeWithBudget(request, job);
+  if (set.failure && set.failure->reason == MakeFailure::stopped)
     return errorAnswer(422,
                        "the search stopped at its time budget of " + std::to_string(job.searchBudgetMs) +
                            " ms without a puzzle; fewer or shorter words, or a lower fill, make it quicker");
-  if (last.end != MakeResult::made) return errorAnswer(422, notMadeMessage(request, last));
+  if (set.failure) return errorAnswer(422, failureText(*set.failure, pageRemedy));
+  SheetOptions sheet = job.settings.sheet;
+  sheet.keySeed = set.puzzles.size() > 1;  // as the command line's set keys name them
   try {
     if (job.output == PuzzleJob::puz) {
-      MakeResult& made = set.front();
-      made.record.fileName = kPuzzleFileName;
-      return attachment("application/octet-stream", writePuzzleFile(made.record), kPuzzleFileName);
-    }
-    const SheetOptions options = sheetOptionsOf(job.settings);
-    std::vector<FinishedPuzzle> finished;
-    for (const MakeResult& made : set) {
-      finished.push_back(finishedPuzzleOf(made.record));
-      finished.back().directions = directionNumbers(request.directions);
-      showAsListed(finished.back(), request.shownAs);
-      // A set's keys name each puzzle's seed, as the command line's do.
-      if (set.size() > 1) finished.back().seed = made.seed;
+      PuzzleFileRecord record = recordOf(set.puzzles.front());
+      record.fileName = kPuzzleFileName;
+      return attachment("application/octet-stream", writePuzzleFile(record), kPuzzleFileName);
     }
     if (job.output == PuzzleJob::pdf)
-      return attachment("application/pdf",
-                        renderPdfSet(finished, options, job.settings.key, 1, kFixedCreationDate), "puzzle.pdf");
-    return Answer{200, kJsonType, puzzleAnswer(finished.front(), set.front(), options), {}};
+      return attachment(
+          "application/pdf",
+          renderPdfSet(set.puzzles, sheet, job.settings.key, job.settings.perPage, kFixedCreationDate),
+          "puzzle.pdf");
+    return Answer{200, kJsonType, puzzleAnswer(set.puzzles.front(), sheet), {}};
   } catch (const PlatformError& e) {
     return errorAnswer(500, "cannot render the puzzle (error " + std::to_string(e.code) + ")");
+  } catch (const SheetDoesNotFit& f) {
+    return errorAnswer(
+        400, "perPage " + std::to_string(job.settings.perPage) + ": puzzle " + std::to_string(f.number) +
+                 " does not fit its share of a page at a legible size; a perPage of 1 gives each "
+                 "sheet a page");
   }
 }
 

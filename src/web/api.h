@@ -33,7 +33,7 @@ struct Answer {
 struct PuzzleJob {
   enum Output { puzzle, pdf, puz };
   Output output = puzzle;
-  PuzzleSettings settings;
+  MakeSettings settings;
   uint32_t seed = 0;
   int64_t searchBudgetMs = kSearchBudgetMs;
 };
@@ -51,7 +51,7 @@ Answer answerRequest(const Request& request);
 
 // A JSON answer {"error": message}, with the line and entry of a fault in
 // the word list where `problem` has them.
-Answer errorAnswer(int status, const SettingsProblem& problem);
+Answer errorAnswer(int status, const RequestProblem& problem);
 Answer errorAnswer(int status, const std::string& message);
 
 // The headers of every answer: only the page's own script and style run,

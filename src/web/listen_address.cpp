@@ -1,6 +1,6 @@
 #include "web/listen_address.h"
 
-#include "export/option_values.h"
+#include "make/setting_values.h"
 
 namespace qx::web {
 

@@ -10,13 +10,13 @@
 #include <mutex>
 #include <thread>
 
+#include "make/word_list_file.h"
 #include "platform/clock.h"
 #include "platform/listening_socket.h"
 #include "platform/memory_arenas.h"
 #include "platform/stop_signals.h"
 #include "web/api.h"
 #include "web/work_gate.h"
-#include "words/word_list_file.h"
 
 namespace qx::web {
 

@@ -27,9 +27,9 @@ void ReadBuiltInTitle(ProgramState& s) { s.puzzleTitle = builtInWordList[0]; }
 // The words follow the title in the list.
 void LoadBuiltInWords(ProgramState& s) {
   HeaderScreen(s);
-  s.workingWords.clear();
-  for (int i = 1; i <= kBuiltInWords; ++i) s.workingWords += upperCased(trimBlanks(builtInWordList[i])) + ' ';
-  SplitWords(s);
+  std::string words;
+  for (int i = 1; i <= kBuiltInWords; ++i) words += upperCased(trimBlanks(builtInWordList[i])) + ' ';
+  SplitWords(s, words);
 }
 
 }  // namespace qx

@@ -49,13 +49,13 @@ class RemovalScreen : public engine::ContainedObserver {
 
 }  // namespace
 
-void RemoveContainedWords(ProgramState& s) {
+void RemoveContainedWords(ProgramState& s, std::string& words) {
   RemovalScreen screen(s);
   std::string text;
-  for (const std::string& word : engine::withoutContainedWords(blankSeparatedWords(s.workingWords), &screen))
+  for (const std::string& word : engine::withoutContainedWords(blankSeparatedWords(words), &screen))
     text += word + ' ';
-  s.workingWords = text;
-  NormalizeWords(s);
+  words = text;
+  NormalizeWords(s, words);
 }
 
 }  // namespace qx

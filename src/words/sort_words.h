@@ -7,10 +7,6 @@
 
 namespace qx {
 
-// The slots of the sorting screen: 23 in the first column, 24 in each of
-// the other three.
-inline constexpr int kSortScreenSlots = 95;
-
 // WordList slots 1 to wordCount upper-cased and in search order, the sort
 // shown on the cleared screen.
 void SortWords(ProgramState& s);

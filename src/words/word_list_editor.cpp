@@ -23,18 +23,18 @@ int placeOnPage(int slot) { return (slot - 1) % kShownSlots + 1; }
 int slotRow(int slot) { return placeOnPage(slot) % 20 == 0 ? 23 : placeOnPage(slot) % 20 + 3; }
 int slotCol(int slot) { return (placeOnPage(slot) - 1) / 20 * kEditSlotWidth + 6; }
 
-void drawWordListScreen(ProgramState& s) {
+void drawWordListScreen(ProgramState& s, std::string& words) {
   Console& c = s.console;
   c.clear();
   ScreenHeader(s);
   c.locate(25, 5);
   c.write("To exit, press <End> twice");
-  NormalizeWords(s);
+  NormalizeWords(s, words);
   const int first = pageOf(s.editSlot) * kShownSlots + 1;
   for (int i = first; i <= s.wordCount && i < first + kShownSlots; ++i) {
     c.locate(slotRow(i), slotCol(i));
     // A word longer than the slot (only possible from a file) is cut to it.
-    c.write(TakeWord(s, i, false).text.substr(0, kEditSlotWidth));
+    c.write(TakeWord(words, i, false).text.substr(0, kEditSlotWidth));
   }
 }
 
@@ -107,26 +107,26 @@ bool actOnNavigationKey(ProgramState& s, const std::string& k, const std::string
 
 }  // namespace
 
-void WordListEditor(ProgramState& s) {
+void WordListEditor(ProgramState& s, std::string& words) {
   int shownPage = -1;
   // The list is drawn on entry and again after every change of a word.
   for (bool changed = true;;) {
     // The count first: it decides where the field may stand, and so which
     // page is shown.
-    if (changed) NormalizeWords(s);
+    if (changed) NormalizeWords(s, words);
     bringSlotIntoRange(s);
     if (changed || pageOf(s.editSlot) != shownPage) {
-      drawWordListScreen(s);
+      drawWordListScreen(s, words);
       shownPage = pageOf(s.editSlot);
     }
     // The slot after the last word takes nothing: its word is added at the end.
-    const TakenWord taken = s.wordCount >= s.editSlot ? TakeWord(s, s.editSlot, true) : TakenWord{};
+    const TakenWord taken = s.wordCount >= s.editSlot ? TakeWord(words, s.editSlot, true) : TakenWord{};
     const FieldResult edited = editSlotWord(s, taken.text);
-    PutWord(s, edited.text, taken);
+    PutWord(words, edited.text, taken);
     if (actOnNavigationKey(s, edited.navKey, edited.text)) break;
     changed = edited.changed;
   }
-  SplitWords(s);
+  SplitWords(s, words);
 }
 
 }  // namespace qx

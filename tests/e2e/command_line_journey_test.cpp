@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -95,10 +96,12 @@ class ProcessDir {
     std::ifstream in(dir_ / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  // Runs qx_grid here with the arguments (a shell command line); its exit
-  // status, standard error kept in "stderr".
-  int run(const std::string& arguments) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" QX_BINARY "' " + arguments + " 2> stderr";
+  // Runs qx_grid here with the arguments (a shell command line), after the
+  // shell commands `before` (a limit, say); its exit status, standard error
+  // kept in "stderr".
+  int run(const std::string& arguments, const std::string& before = "") const {
+    const std::string command =
+        "cd '" + dir_.string() + "' && " + before + "'" QX_BINARY "' " + arguments + " 2> stderr";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -152,6 +155,30 @@ TEST(CommandLineProcess, FilesThatCannotBeReadOrWrittenEndWithStatus3) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".~qx")) << entry.path();
 }
 
+// A write that passes the file-size limit (ulimit -f) fails as on a full
+// disk instead of ending the program by SIGXFSZ half-way: status 3, and no
+// file of the set replaced, made or left as a temporary file.
+TEST(CommandLineProcess, AFileSizeLimitFailsTheWriteAsADiskFullAndLeavesEveryFileAsItWas) {
+  const std::string make = "make -w words.txt -s 31 -o demo.puz --pdf demo.pdf --key";
+  // 16 blocks (of 512 bytes for a POSIX shell, 1024 for bash): room for the
+  // puzzle file and standard error, not for the sheets.
+  const std::string limit = "ulimit -f 16 && ";
+  ProcessDir d;
+  d.put("words.txt", kWords);
+  d.put("demo.pdf", "old sheets");
+  EXPECT_EQ(d.run(make, limit), 3);
+  EXPECT_EQ(d.get("stderr"), "qx_grid: cannot write demo.pdf: disk full (error 61)\n");
+  EXPECT_EQ(d.get("demo.pdf"), "old sheets");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(d.path())) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"words.txt", "demo.pdf", "stderr"}));
+
+  // Without the limit the same run writes sheets larger than it allows.
+  ASSERT_EQ(d.run(make), 0) << d.get("stderr");
+  EXPECT_GT(fs::file_size(d.path() / "demo.pdf"), 16u * 1024);
+  EXPECT_TRUE(fs::exists(d.path() / "demo.puz"));
+}
+
 // Standard input keeps the bound of a word file, checked while it is read:
 // an endless input is neither kept whole nor quoted back.
 TEST(CommandLineProcess, StandardInputLongerThanAWordFileEndsWithStatus3) {
@@ -177,7 +204,8 @@ TEST(CommandLineProcess, ServeRunsTheServingProgramBesideItAndNamesItWhenMissing
 
   ProcessDir d;
   fs::copy_file(QX_BINARY, d.path() / "alone");
-  const std::string command = "cd '" + d.path().string() + "' && ./alone serve --listen 127.0.0.1:0 2> stderr";
+  const std::string command =
+      "cd '" + d.path().string() + "' && ./alone serve --listen 127.0.0.1:0 2> stderr";
   const int status = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
   EXPECT_EQ(d.get("stderr"),

@@ -3,12 +3,14 @@
 // searches. Nothing printed is lost or doubled, and no file is left
 // half-written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,6 +153,49 @@ SavedFiles saveDemonstration(PtySession& session) {
   session.send("FS\r");  // under the name the demonstration set
   EXPECT_TRUE(session.waitForText(10, "(Currently: DEMO.PUZ)"));
   return {session.fileText("Qx_Grid.Prt"), session.fileText("DEMO.PUZ")};
+}
+
+// The file-size limit (ulimit -f) of the programs started while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit lowered = before_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// A save that passes the file-size limit is an error like a full disk: the
+// program goes on, with the terminal as it was and no file half-written.
+TEST(FaultsJourney, SaveBeyondTheFileSizeLimitIsADiskFullError) {
+  const std::unique_ptr<PtySession> session = [] {
+    const FileSizeLimit limit(256);  // the printer definition fits; the puzzle does not
+    return std::make_unique<PtySession>();
+  }();
+  ASSERT_TRUE(session->acceptNotice());
+  demonstration(*session, "S", "");  // saves the definition, prints no copy
+  ASSERT_TRUE(session->waitForText(8, "A - Area Desired Filled"));
+  const std::string definition = session->fileText("Qx_Grid.Prt");
+  ASSERT_FALSE(definition.empty());
+  session->send("FS\r");
+  ASSERT_TRUE(session->waitForText(24, "ERROR - 61    Press <A> to Abort or <R> to Retry"));
+  EXPECT_FALSE(fs::exists(fs::path(session->dir()) / "DEMO.PUZ"));
+  EXPECT_EQ(temporaryFiles(*session), std::vector<std::string>{});
+  session->send("A");
+  ASSERT_TRUE(session->waitForText(6, "File Menu"));
+  session->send("E");
+  ASSERT_TRUE(session->waitForText(8, "A - Area Desired Filled"));
+  session->send("Q");
+  EXPECT_EQ(session->waitForExit(), 0);
+  EXPECT_TRUE(session->terminalRestored());
+  EXPECT_EQ(session->fileText("Qx_Grid.Prt"), definition);
 }
 
 TEST(FaultsJourney, SignalWhileWaitingLeavesSavedFilesWhole) {

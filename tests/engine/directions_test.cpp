@@ -11,8 +11,8 @@ TEST(Directions, NumberedAndNamedAsThePuzzleFileAndTheJsonKeepThem) {
     int dc, dr;
     const char* json;
   };
-  const Case cases[] = {{1, +1, 0, "right"},    {2, 0, +1, "down"}, {3, +1, +1, "down-right"},
-                        {4, -1, -1, "up-left"}, {5, -1, 0, "left"}, {6, 0, -1, "up"},
+  const Case cases[] = {{1, +1, 0, "right"},      {2, 0, +1, "down"},     {3, +1, +1, "down-right"},
+                        {4, -1, -1, "up-left"},   {5, -1, 0, "left"},     {6, 0, -1, "up"},
                         {7, -1, +1, "down-left"}, {8, +1, -1, "up-right"}};
   for (const Case& c : cases) {
     const std::optional<Direction> d = directionNumbered(c.number);

@@ -39,8 +39,7 @@ TEST(GridSizing, GrowsTheSmallerSideThenCutsToTheLargestSideAsked) {
       {{17, 4, 4}, 100, 19, {5, 4}},     // a square grows a column first
       {{210, 11, 9}, 50, 19, {19, 19}},  // target above 361
       {{210, 11, 9}, 50, 40, {21, 20}},  // the same under the engine's own limit
-      {{1200, 19, 19}, 80, 40, {39, 39}},
-      {{210, 11, 9}, 1, 40, {40, 40}},  // a huge target, no overflow
+      {{1200, 19, 19}, 80, 40, {39, 39}}, {{210, 11, 9}, 1, 40, {40, 40}},  // a huge target, no overflow
       {{5, 5, 0}, 0, 40, {40, 40}},     // no share reachable: the largest grid
       {{27, 25, 2}, 100, 19, {19, 2}},  // the limit comes after the growth
   };

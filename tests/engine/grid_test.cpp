@@ -61,8 +61,8 @@ TEST(Grid, FindsEveryPlaceAWordReads) {
 TEST(Grid, WritesAWordAlongItsDirection) {
   Grid grid(3, 3);
   writeAlong(grid, {3, 3, Direction::upLeft}, "CAT");
-  EXPECT_EQ(rowsOf(grid), (std::vector<std::string>{"T" + kEmpty + kEmpty, kEmpty + "A" + kEmpty,
-                                                    kEmpty + kEmpty + "C"}));
+  EXPECT_EQ(rowsOf(grid),
+            (std::vector<std::string>{"T" + kEmpty + kEmpty, kEmpty + "A" + kEmpty, kEmpty + kEmpty + "C"}));
 }
 
 TEST(Grid, HoldsUpToFortyCellsASideAllEmpty) {

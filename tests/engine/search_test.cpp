@@ -86,8 +86,8 @@ TEST(FirstFit, BelowTheLastThreeLevelsAWordMustCross) {
 
 TEST(FirstFit, AcceptsAWordStandingInLettersAlreadyThere) {
   uint64_t candidates = 0;
-  EXPECT_EQ(firstFit(gridOfRows({E + E + E + E + E + E + E, "SCATTER"}), "CAT", right, false, silentObserver(),
-                     candidates),
+  EXPECT_EQ(firstFit(gridOfRows({E + E + E + E + E + E + E, "SCATTER"}), "CAT", right, false,
+                     silentObserver(), candidates),
             (Start{2, 2, right}));
 }
 
@@ -146,10 +146,10 @@ TEST(Search, TheAnimalsWithTheStartDirectionRight) {
   EXPECT_EQ(r.end, SearchEnd::made);
   EXPECT_EQ(rowsOf(r.grid), (Rows{"BIRDH", "DOG" + E + "O", "CAT" + E + "R", E + E + E + E + "S", "MOUSE"}));
   EXPECT_EQ(r.placements(), (std::vector<Placement>{{0, {1, 5, right}},
-                                                     {1, {5, 1, down}},
-                                                     {2, {1, 1, right}},
-                                                     {3, {1, 2, right}},
-                                                     {4, {1, 3, right}}}));
+                                                    {1, {5, 1, down}},
+                                                    {2, {1, 1, right}},
+                                                    {3, {1, 2, right}},
+                                                    {4, {1, 3, right}}}));
   EXPECT_EQ(r.firstWord, 0);
   EXPECT_EQ(r.counts.backtracks, 0u);
 }
@@ -198,8 +198,8 @@ TEST(Search, AFirstWordWiderThanTheGridIsRefused) {
 
 TEST(Search, OnlyTheAllowedDirectionsAreTried) {
   // The demonstration's words in a roomy grid, across and down only.
-  const Words words = searchOrder({"COMPUTER", "DISKETTE", "HARDDISK", "KEYBOARD", "MEMORY", "CLOCK",
-                                   "BYTE", "DOS", "BASIC", "TURNKEY", "MONITOR", "PASCAL"});
+  const Words words = searchOrder({"COMPUTER", "DISKETTE", "HARDDISK", "KEYBOARD", "MEMORY", "CLOCK", "BYTE",
+                                   "DOS", "BASIC", "TURNKEY", "MONITOR", "PASCAL"});
   SearchSettings settings;
   settings.directions = DirectionSet::only({down});
   int made = 0;
@@ -209,7 +209,8 @@ TEST(Search, OnlyTheAllowedDirectionsAreTried) {
     const SearchResult r = search(words, {14, 14}, settings, random, silentObserver());
     made += r.end == SearchEnd::made;
     for (const Placement& p : r.placements())
-      EXPECT_TRUE(p.start.direction == right || p.start.direction == down) << info(p.start.direction).jsonName;
+      EXPECT_TRUE(p.start.direction == right || p.start.direction == down)
+          << info(p.start.direction).jsonName;
   }
   EXPECT_GT(made, 0);
 }
@@ -228,8 +229,9 @@ TEST(Search, TheDefaultSetIsAllEightAndChangesNothing) {
 }
 
 TEST(Search, ASpentBudgetEndsTheSearchAfterTheScanThatSpentIt) {
-  const Words crowded = searchOrder({"APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD",
-                                     "HARDWARE", "HARDDISK", "DISKETTE", "COMPUTER", "COMPILER", "TURNKEY"});
+  const Words crowded =
+      searchOrder({"APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD", "HARDWARE",
+                   "HARDDISK", "DISKETTE", "COMPUTER", "COMPILER", "TURNKEY"});
   SearchSettings settings;
   settings.candidateBudget = 1000;
   SeededRandom random;
@@ -284,7 +286,8 @@ TEST(Search, ASecondSearchStartsFromTheMarkTheFirstLeft) {
 
 TEST(Search, FillsGridsUpToFortyCellsASide) {
   Words words;
-  for (char a = 'A'; a <= 'Z'; ++a) words.push_back(std::string(1, a) + "QUIRKYWORDSHERE" + std::string(1, a));
+  for (char a = 'A'; a <= 'Z'; ++a)
+    words.push_back(std::string(1, a) + "QUIRKYWORDSHERE" + std::string(1, a));
   words = searchOrder(words);
   SeededRandom random;
   random.seed(1);

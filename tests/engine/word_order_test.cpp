@@ -35,8 +35,8 @@ struct Heard : OrderObserver {
 TEST(WordOrder, TheObserverHearsEveryPositionReachedAndBothOfEachExchange) {
   Heard heard;
   alphabeticalOrder({"B", "C", "A"}, &heard);
-  EXPECT_EQ(heard.events, (std::vector<std::string>{"at 0 B", "at 1 C", "now 1 A", "now 2 C", "now 0 A",
-                                                    "now 1 B"}));
+  EXPECT_EQ(heard.events,
+            (std::vector<std::string>{"at 0 B", "at 1 C", "now 1 A", "now 2 C", "now 0 A", "now 1 B"}));
   Heard none;
   alphabeticalOrder({"A"}, &none);
   EXPECT_TRUE(none.events.empty());  // the last position is reached only by an exchange

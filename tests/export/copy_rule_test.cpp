@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/main_menu.h"
-#include "export/finished_puzzle.h"
-#include "export/headless_make.h"
-#include "files/puzzle_file.h"
 #include "engine/grid.h"
-#include "puzzle/puzzle_values.h"
+#include "files/puzzle_file.h"
+#include "files/puzzle_record.h"
+#include "make/make_puzzle.h"
 #include "support/fakes.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
@@ -21,39 +22,44 @@
 namespace qx {
 namespace {
 
-MakeResult make(uint32_t seed, bool allowCopies = false, std::vector<std::string> avoid = {}) {
+// The demonstration's words made by the command line's make; none when it
+// made no puzzle.
+std::optional<Puzzle> make(uint32_t seed, bool allowCopies = false, std::vector<std::string> avoid = {}) {
   MakeRequest r;
-  r.words = test::kDemonstrationWords;
+  for (const std::string& w : test::kDemonstrationWords) r.entries.push_back({w, w, w});
   r.title = "Computer Terms";
   r.seed = seed;
   r.allowCopies = allowCopies;
   r.avoid = std::move(avoid);
-  return MakeHeadless(r, {});
+  MakeOutcome made = makePuzzle(r, {});
+  if (!std::holds_alternative<Puzzle>(made)) return std::nullopt;
+  return std::get<Puzzle>(std::move(made));
 }
 
-// Copies of hidden words found from the rendered puzzle, by the export
-// room's reading: a place of a word other than its own cells.
+// Copies of hidden words found from the puzzle the renderers draw, by its
+// fill cells: a place of a word other than its own cells.
 struct Copy {
   std::string word;
   engine::Start place;
   bool throughFill;
 };
-std::vector<Copy> copiesIn(const PuzzleFileRecord& record) {
-  const FinishedPuzzle p = finishedPuzzleOf(record);
+std::vector<Copy> copiesIn(const Puzzle& p) {
   const std::vector<std::vector<bool>> fill = fillCells(p);
   std::vector<Copy> copies;
-  for (const PlacedWord& w : p.placed) {
-    const std::set<std::array<int, 2>> own(w.cells.begin(), w.cells.end());
-    for (const engine::Start& place : engine::placesOf(gridOf(record.PuzzleGrid, p.cols, p.rows), w.word)) {
+  for (const PlacedEntry& placed : p.placements) {
+    const std::string& word = p.entryOf(placed).letters;
+    const std::vector<std::array<int, 2>> ownCells = cellsOf(p, placed);
+    const std::set<std::array<int, 2>> own(ownCells.begin(), ownCells.end());
+    for (const engine::Start& place : engine::placesOf(p.grid, word)) {
       const engine::DirectionInfo& step = engine::info(place.direction);
       std::set<std::array<int, 2>> cells;
       bool throughFill = false;
-      for (int i = 0; i < static_cast<int>(w.word.size()); ++i) {
+      for (int i = 0; i < static_cast<int>(word.size()); ++i) {
         const int col = place.col + i * step.dc, row = place.row + i * step.dr;
         cells.insert({col, row});
         throughFill = throughFill || fill[row - 1][col - 1];
       }
-      if (cells != own) copies.push_back({w.word, place, throughFill});
+      if (cells != own) copies.push_back({word, place, throughFill});
     }
   }
   return copies;
@@ -63,14 +69,14 @@ TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
   int keptWithCopies = 0, searchedAgain = 0;
   for (uint32_t seed = 0; seed < 1000; ++seed) {
     SCOPED_TRACE(seed);
-    const MakeResult result = make(seed);
-    ASSERT_EQ(result.end, MakeResult::made);
-    if (result.seed != seed) ++searchedAgain;
-    const std::vector<Copy> copies = copiesIn(result.record);
+    const std::optional<Puzzle> p = make(seed);
+    ASSERT_TRUE(p);
+    if (p->seed != seed) ++searchedAgain;
+    const std::vector<Copy> copies = copiesIn(*p);
     for (const Copy& c : copies) EXPECT_FALSE(c.throughFill) << c.word;
     // Every copy kept is named.
-    EXPECT_EQ(copies.size(), result.copies.size());
-    if (!result.copies.empty()) ++keptWithCopies;
+    EXPECT_EQ(copies.size(), p->notes.copies.size());
+    if (!p->notes.copies.empty()) ++keptWithCopies;
   }
   // Words that cross to spell another (HARDDISK and DISKETTE) send a search
   // round again; within twenty searches every one of these seeds finds a
@@ -82,11 +88,10 @@ TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
 }
 
 // The places where `word` reads through at least one fill letter.
-int throughFill(const PuzzleFileRecord& record, const std::string& word) {
-  const FinishedPuzzle p = finishedPuzzleOf(record);
+int throughFill(const Puzzle& p, const std::string& word) {
   const std::vector<std::vector<bool>> fill = fillCells(p);
   int places = 0;
-  for (const engine::Start& place : engine::placesOf(gridOf(record.PuzzleGrid, p.cols, p.rows), word)) {
+  for (const engine::Start& place : engine::placesOf(p.grid, word)) {
     const engine::DirectionInfo& step = engine::info(place.direction);
     bool through = false;
     for (int i = 0; i < static_cast<int>(word.size()); ++i)
@@ -103,11 +108,14 @@ TEST(CopyRule, AThousandSeedsNeverSpellAnAvoidedWordThroughTheFill) {
   int spelledWithout = 0;
   for (uint32_t seed = 0; seed < 1000; ++seed) {
     SCOPED_TRACE(seed);
-    const MakeResult result = make(seed, false, avoided);
-    ASSERT_EQ(result.end, MakeResult::made);
-    for (const std::string& w : avoided) EXPECT_EQ(throughFill(result.record, w), 0) << w;
-    if (seed < 200)
-      for (const std::string& w : avoided) spelledWithout += throughFill(make(seed).record, w);
+    const std::optional<Puzzle> p = make(seed, false, avoided);
+    ASSERT_TRUE(p);
+    for (const std::string& w : avoided) EXPECT_EQ(throughFill(*p, w), 0) << w;
+    if (seed < 200) {
+      const std::optional<Puzzle> unavoided = make(seed);
+      ASSERT_TRUE(unavoided);
+      for (const std::string& w : avoided) spelledWithout += throughFill(*unavoided, w);
+    }
   }
   EXPECT_GT(spelledWithout, 20) << "without --avoid the fill spells them";
 }
@@ -122,14 +130,11 @@ TEST(CopyRule, TheInteractiveMakePuzzleFillsAsItAlwaysDid) {
     t.random.seed(seed);
     MakeDemonstrationPuzzle(t.s);
     for (int i = 1; i <= t.s.wordCount; ++i) ASSERT_EQ(t.s.PlacedFlags[i], -1);  // finished
-    const MakeResult headless = make(seed, true);
-    for (int r = 1; r <= t.s.gridRows; ++r)
-      EXPECT_EQ(test::GridRow(t.s, r), [&] {
-        std::string row;
-        for (int c = 1; c <= headless.record.gridCols; ++c) row += headless.record.PuzzleGrid.at(c, r);
-        return row;
-      }());
-    for (const Copy& c : copiesIn(recordFromState(t.s))) interactiveCopies += c.throughFill;
+    const std::optional<Puzzle> commandLine = make(seed, true);
+    ASSERT_TRUE(commandLine);
+    ASSERT_EQ(commandLine->grid.rows(), t.s.gridRows);
+    for (int r = 1; r <= t.s.gridRows; ++r) EXPECT_EQ(test::GridRow(t.s, r), commandLine->grid.rowText(r));
+    for (const Copy& c : copiesIn(puzzleOf(recordFromState(t.s)))) interactiveCopies += c.throughFill;
   }
   EXPECT_GT(interactiveCopies, 0);
 }

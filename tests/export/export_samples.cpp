@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "files/puzzle_samples.h"
 #include "engine/grid.h"
+#include "files/puzzle_samples.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "puzzle/puzzle_values.h"
@@ -73,30 +73,24 @@ PuzzleFileRecord largestRecord() {
   return recordOfPlaces("The Largest Sheet", rows, places);
 }
 
-FinishedPuzzle packedPuzzle(const std::string& title, int cols, int rows, int count) {
-  FinishedPuzzle p;
+Puzzle packedPuzzle(const std::string& title, int cols, int rows, int count) {
+  Puzzle p;
   p.title = title;
-  p.cols = cols;
-  p.rows = rows;
-  p.grid.assign(rows, std::string(cols, ' '));
+  p.grid = engine::Grid(cols, rows);
   unsigned draw = 12345;
-  for (std::string& row : p.grid)
-    for (char& c : row) {
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c) {
       draw = draw * 1103515245 + 12345;
-      c = static_cast<char>('A' + (draw >> 16) % 26);
+      p.grid.set(c, r, static_cast<uint8_t>('A' + (draw >> 16) % 26));
     }
-  const auto place = [&](int col, int row, int direction, int length) {
-    PlacedWord w{"", "", col, row, direction, {}};
-    for (int i = 0; i < length; ++i) {
-      const int c = direction == 1 ? col + i : col, r = direction == 1 ? row : row + i;
-      w.cells.push_back({c, r});
-      w.word += p.grid[r - 1][c - 1];
-    }
-    w.shown = w.word;
-    p.placed.push_back(w);
+  const auto place = [&](int col, int row, engine::Direction direction, int length) {
+    const engine::Start start{col, row, direction};
+    const std::string word = engine::readAlong(p.grid, start, length);
+    p.entries.push_back({word, word, word});
+    p.placements.push_back({static_cast<int>(p.entries.size()) - 1, start});
   };
   const auto lengthOf = [&](int k, int room) { return std::min(room, 4 + (k * 5) % 9); };
-  place(cols - lengthOf(0, cols) + 1, rows, 1, lengthOf(0, cols));
+  place(cols - lengthOf(0, cols) + 1, rows, engine::Direction::right, lengthOf(0, cols));
   // Then across the rows from the top, then down the columns from the left:
   // words read from the grid, so they may share cells.
   for (int line = 0, k = 1; k < count; ++line) {
@@ -106,16 +100,12 @@ FinishedPuzzle packedPuzzle(const std::string& title, int cols, int rows, int co
     for (int at = 1; k < count && at + lengthOf(k, room) - 1 <= room; ++k) {
       const int length = lengthOf(k, room);
       if (across)
-        place(at, line + 1, 1, length);
+        place(at, line + 1, engine::Direction::right, length);
       else
-        place(line - (rows - 1) + 1, at, 2, length);
+        place(line - (rows - 1) + 1, at, engine::Direction::down, length);
       at += length;
     }
   }
-  p.hintWord = p.placed.front().word;
-  std::sort(p.placed.begin(), p.placed.end(),
-            [](const PlacedWord& a, const PlacedWord& b) { return a.word < b.word; });
-  for (const PlacedWord& w : p.placed) p.words.push_back(w.word);
   return p;
 }
 

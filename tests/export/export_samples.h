@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "export/finished_puzzle.h"
 #include "files/puzzle_file_format.h"
+#include "make/puzzle.h"
 #include "support/test_state.h"
 
 namespace qx::test {
@@ -34,6 +34,6 @@ PuzzleFileRecord largestRecord();
 // file holds: `count` different words of 4 to 12 letters (at most `cols`)
 // laid left to right along the rows from the bottom, the first ending at
 // the bottom right corner; fill letters elsewhere.
-FinishedPuzzle packedPuzzle(const std::string& title, int cols, int rows, int count);
+Puzzle packedPuzzle(const std::string& title, int cols, int rows, int count);
 
 }  // namespace qx::test

@@ -11,6 +11,7 @@
 #include "export/renderers.h"
 #include "export/sheet_layout.h"
 #include "export_samples.h"
+#include "files/puzzle_record.h"
 #include "support/poppler_tools.h"
 
 namespace qx {
@@ -23,7 +24,9 @@ constexpr double kStrokeRadius = 0.36;  // half a stroke's width, in cells
 struct Grey {
   int width = 0, height = 0;
   std::string pixels;
-  int at(int x, int y) const { return static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]); }
+  int at(int x, int y) const {
+    return static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]);
+  }
   // The darkest pixel within two of (x, y).
   int darkestNear(double x, double y) const {
     int darkest = 255;
@@ -63,7 +66,7 @@ Grey greyPage(const std::string& pdf, int page) {
 }
 
 // Every stroke's outline on the key of `p`, measured.
-void expectOutlinesShowInGrey(const FinishedPuzzle& p) {
+void expectOutlinesShowInGrey(const Puzzle& p) {
   const Grey key = greyPage(renderPdf(p, Paper::A4, true, 0), 2);
   ASSERT_GT(key.width, 0);
   const SheetLayout l = sheetLayout(p, Paper::A4, true);
@@ -73,14 +76,15 @@ void expectOutlinesShowInGrey(const FinishedPuzzle& p) {
 
   // Points on each outline: beyond both ends, and on both sides between
   // every two letters, where no letter of the grid stands.
-  for (const PlacedWord& w : p.placed) {
-    const Point from = l.centreOf(w.cells.front()[0], w.cells.front()[1]);
-    const Point to = l.centreOf(w.cells.back()[0], w.cells.back()[1]);
+  for (const PlacedEntry& w : p.placements) {
+    const std::vector<std::array<int, 2>> cells = cellsOf(p, w);
+    const Point from = l.centreOf(cells.front()[0], cells.front()[1]);
+    const Point to = l.centreOf(cells.back()[0], cells.back()[1]);
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     const double ux = (to.x - from.x) / length, uy = (to.y - from.y) / length;
     const double r = kStrokeRadius * l.cell;
     std::vector<Point> outline = {{to.x + ux * r, to.y + uy * r}, {from.x - ux * r, from.y - uy * r}};
-    const int letters = static_cast<int>(w.cells.size());
+    const int letters = static_cast<int>(cells.size());
     for (int i = 0; i + 1 < letters; ++i) {
       const double along = (i + 0.5) / (letters - 1);
       const Point between{from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along};
@@ -89,7 +93,8 @@ void expectOutlinesShowInGrey(const FinishedPuzzle& p) {
     }
     for (const Point& at : outline) {
       const int grey = key.darkestNear(at.x * scale, at.y * scale);
-      EXPECT_GE(paper - grey, 255 / 3) << w.word << " at " << at.x << ", " << at.y << ": grey " << grey;
+      EXPECT_GE(paper - grey, 255 / 3)
+          << p.entryOf(w).letters << " at " << at.x << ", " << at.y << ": grey " << grey;
     }
   }
 }
@@ -97,7 +102,7 @@ void expectOutlinesShowInGrey(const FinishedPuzzle& p) {
 TEST(KeyOnACopier, EveryStrokesOutlineDiffersFromThePaperByAThirdOfTheRange) {
   test::TestState t;
   test::makeDemonstration(t, 4242);
-  expectOutlinesShowInGrey(finishedPuzzleOf(test::savedRecordOf(t.s)));
+  expectOutlinesShowInGrey(puzzleOf(test::savedRecordOf(t.s)));
   // The thinnest outlines, round the strokes of the smallest cells.
   expectOutlinesShowInGrey(test::packedPuzzle("Puzzle Book", 40, 40, 150));
 }

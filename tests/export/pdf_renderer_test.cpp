@@ -7,6 +7,7 @@
 #include "export/renderers.h"
 #include "export/sheet_layout.h"
 #include "export_samples.h"
+#include "files/puzzle_record.h"
 #include "support/poppler_tools.h"
 
 namespace qx {
@@ -17,19 +18,21 @@ using test::pagesOf;
 using test::squeezedLines;
 using test::wordsOf;
 
-void expectSheet(const std::string& page, const FinishedPuzzle& p) {
+void expectSheet(const std::string& page, const Puzzle& p) {
   const std::vector<std::string> lines = squeezedLines(page);
-  for (const std::string& row : p.grid) EXPECT_TRUE(hasLine(lines, row)) << "grid row " << row;
+  for (int r = 1; r <= p.grid.rows(); ++r)
+    EXPECT_TRUE(hasLine(lines, p.grid.rowText(r))) << "grid row " << p.grid.rowText(r);
   const std::vector<std::string> words = wordsOf(page);
-  for (const std::string& w : p.words) EXPECT_NE(std::find(words.begin(), words.end(), w), words.end()) << w;
-  EXPECT_TRUE(hasLine(lines, "Tostartyouoff," + p.hintWord + "isacrossthebottom,")) << page;
+  for (const Entry& e : p.entries)
+    EXPECT_NE(std::find(words.begin(), words.end(), e.shown), words.end()) << e.shown;
+  EXPECT_TRUE(hasLine(lines, "Tostartyouoff," + p.firstEntry().shown + "isacrossthebottom,")) << page;
   EXPECT_TRUE(hasLine(lines, "fromlefttoright,endingattherightedge.")) << page;
 }
 
 TEST(RenderPdf, ReadsBackAsTheSheetAndItsKey) {
   test::TestState t;
   test::makeDemonstration(t, 4242);
-  const FinishedPuzzle p = finishedPuzzleOf(test::savedRecordOf(t.s));
+  const Puzzle p = puzzleOf(test::savedRecordOf(t.s));
 
   const std::vector<std::string> sheetOnly =
       pagesOf(test::popplerOutput("pdftotext -layout", renderPdf(p, Paper::A4, false, 0)));
@@ -44,10 +47,10 @@ TEST(RenderPdf, ReadsBackAsTheSheetAndItsKey) {
   const std::vector<std::string> keyLines = squeezedLines(pages[1]);
   EXPECT_TRUE(hasLine(keyLines, "Answerkey"));
   std::string columnNumbers;
-  for (int c = 1; c <= p.cols; ++c) columnNumbers += std::to_string(c);
+  for (int c = 1; c <= p.grid.cols(); ++c) columnNumbers += std::to_string(c);
   EXPECT_TRUE(hasLine(keyLines, columnNumbers)) << pages[1];
-  for (int r = 1; r <= p.rows; ++r)  // after its row's number
-    EXPECT_TRUE(hasLine(keyLines, std::to_string(r) + p.grid[r - 1])) << "key row " << r;
+  for (int r = 1; r <= p.grid.rows(); ++r)  // after its row's number
+    EXPECT_TRUE(hasLine(keyLines, std::to_string(r) + p.grid.rowText(r))) << "key row " << r;
 
   // pdffonts: two heading lines, then one line per font, named first
   // after the six letters of its subset.
@@ -83,16 +86,17 @@ void expectInsidePages(const std::string& pdf, size_t pageCount, double width, d
 }
 
 TEST(RenderPdf, OneSheetOfEitherPaperFromOneCellToNineteenSquareWithNinetyFiveWords) {
-  const FinishedPuzzle largest = finishedPuzzleOf(test::largestRecord());
-  ASSERT_EQ(largest.words.size(), 95u);
-  const FinishedPuzzle single = finishedPuzzleOf(test::recordOfPlaces("", {"A"}, {{1, 1, 1}}));
+  const Puzzle largest = puzzleOf(test::largestRecord());
+  ASSERT_EQ(largest.entries.size(), 95u);
+  const Puzzle single = puzzleOf(test::recordOfPlaces("", {"A"}, {{1, 1, 1}}));
   struct Size {
     Paper paper;
     double width, height;
   };
   for (const Size& size : {Size{Paper::A4, 595.276, 841.89}, Size{Paper::Letter, 612, 792}}) {
-    for (const FinishedPuzzle* p : {&largest, &single}) {
-      SCOPED_TRACE(std::to_string(p->cols) + " columns on " + (size.paper == Paper::A4 ? "A4" : "Letter"));
+    for (const Puzzle* p : {&largest, &single}) {
+      SCOPED_TRACE(std::to_string(p->grid.cols()) + " columns on " +
+                   (size.paper == Paper::A4 ? "A4" : "Letter"));
       const std::string pdf = renderPdf(*p, size.paper, true, 0);
       const std::vector<std::string> pages = pagesOf(test::popplerOutput("pdftotext -layout", pdf));
       ASSERT_EQ(pages.size(), 2u);
@@ -107,7 +111,7 @@ TEST(RenderPdf, OneSheetOfEitherPaperFromOneCellToNineteenSquareWithNinetyFiveWo
 TEST(RenderPdf, SameBytesEveryTimeWithTheDateGiven) {
   test::TestState t;
   test::makeDemonstration(t, 12345);
-  const FinishedPuzzle p = finishedPuzzleOf(test::savedRecordOf(t.s));
+  const Puzzle p = puzzleOf(test::savedRecordOf(t.s));
   const std::string first = renderPdf(p, Paper::A4, true, 1766534400);
   (void)renderSvg(p, Paper::A4, true);  // other cairo surfaces in between change nothing
   EXPECT_EQ(renderPdf(p, Paper::A4, true, 1766534400), first);
@@ -119,24 +123,27 @@ TEST(RenderPdf, SameBytesEveryTimeWithTheDateGiven) {
 
 // Whether the page holds every row of the grid, as its lines or after
 // its row numbers (the key's).
-bool hasGrid(const std::string& page, const FinishedPuzzle& p) {
+bool hasGrid(const std::string& page, const Puzzle& p) {
   const std::vector<std::string> lines = squeezedLines(page);
-  for (int r = 1; r <= p.rows; ++r)
-    if (!hasLine(lines, p.grid[r - 1]) && !hasLine(lines, std::to_string(r) + p.grid[r - 1])) return false;
+  for (int r = 1; r <= p.grid.rows(); ++r)
+    if (!hasLine(lines, p.grid.rowText(r)) && !hasLine(lines, std::to_string(r) + p.grid.rowText(r)))
+      return false;
   return true;
 }
 
 TEST(RenderPdfSet, TheSheetsThenTheKeysEachNumberedAndTitledWithItsSeed) {
-  std::vector<FinishedPuzzle> set;
+  std::vector<Puzzle> set;
   for (uint32_t seed : {4242u, 4243u, 4244u}) {
     test::TestState t;
     test::makeDemonstration(t, seed);
-    set.push_back(finishedPuzzleOf(test::savedRecordOf(t.s)));
+    set.push_back(puzzleOf(test::savedRecordOf(t.s)));
     set.back().seed = seed;
   }
   ASSERT_NE(set[0].grid, set[1].grid);
+  SheetOptions options(Paper::A4);
+  options.keySeed = true;
   const std::vector<std::string> pages =
-      pagesOf(test::popplerOutput("pdftotext -layout", renderPdfSet(set, Paper::A4, true, 1, 0)));
+      pagesOf(test::popplerOutput("pdftotext -layout", renderPdfSet(set, options, true, 1, 0)));
   ASSERT_EQ(pages.size(), 6u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE("puzzle " + std::to_string(i + 1));
@@ -149,19 +156,25 @@ TEST(RenderPdfSet, TheSheetsThenTheKeysEachNumberedAndTitledWithItsSeed) {
     EXPECT_TRUE(hasLine(key, "ComputerTerms(seed" + std::to_string(*set[i].seed) + ")")) << pages[3 + i];
     EXPECT_TRUE(hasGrid(pages[3 + i], set[i]));
   }
+  // Without being asked for, no key names its seed.
+  const std::string unnamed =
+      test::popplerOutput("pdftotext -layout", renderPdfSet(set, Paper::A4, true, 1, 0));
+  EXPECT_EQ(unnamed.find("seed"), std::string::npos) << unnamed;
 }
 
 TEST(RenderPdfSet, TwoSmallPuzzlesShareAPageAndALargeOneIsRefused) {
-  std::vector<FinishedPuzzle> set;
+  std::vector<Puzzle> set;
   for (const char* title : {"Pets", "Farm", "Zoo"}) set.push_back(test::packedPuzzle(title, 9, 8, 8));
   for (const Paper paper : {Paper::A4, Paper::Letter}) {
     const std::string pdf = renderPdfSet(set, paper, true, 2, 0);
-    ASSERT_EQ(pagesOf(test::popplerOutput("pdftotext", pdf)).size(), 4u) << "two pages of sheets, two of keys";
+    ASSERT_EQ(pagesOf(test::popplerOutput("pdftotext", pdf)).size(), 4u)
+        << "two pages of sheets, two of keys";
     // Each half of each page read by itself: the left and right sheets.
     const Point size = paperSize(paper);
     const auto half = [&](int page, int side) {
-      return test::popplerOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                     " -x " + std::to_string(static_cast<int>(side * size.x / 2)) + " -y 0 -W " +
+      return test::popplerOutput("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                     std::to_string(page) + " -x " +
+                                     std::to_string(static_cast<int>(side * size.x / 2)) + " -y 0 -W " +
                                      std::to_string(static_cast<int>(size.x / 2)) + " -H " +
                                      std::to_string(static_cast<int>(size.y)),
                                  pdf);
@@ -184,7 +197,7 @@ TEST(RenderPdfSet, TwoSmallPuzzlesShareAPageAndALargeOneIsRefused) {
     expectInsidePages(pdf, 4, size.x, size.y);
   }
 
-  set.insert(set.begin() + 1, finishedPuzzleOf(test::largestRecord()));
+  set.insert(set.begin() + 1, puzzleOf(test::largestRecord()));
   try {
     (void)renderPdfSet(set, Paper::A4, false, 2, 0);
     ADD_FAILURE() << "19 x 19 with 95 words on half a page";

@@ -15,7 +15,8 @@
 
 #include "export/renderers.h"
 #include "export_samples.h"
-#include "words/latin_letters.h"
+#include "files/puzzle_record.h"
+#include "make/latin_letters.h"
 
 namespace qx {
 namespace {
@@ -27,8 +28,8 @@ TEST(SheetFont, AFontFileThatCannotBeLoadedIsNamedWithItsErrorNumber) {
     std::string path;
     int code;
   };
-  for (const Case& c : {Case{"/nonexistent/DejaVuSans.ttf", err::FileNotFound},
-                        Case{notAFont, err::PathFileAccessError}}) {
+  for (const Case& c :
+       {Case{"/nonexistent/DejaVuSans.ttf", err::FileNotFound}, Case{notAFont, err::PathFileAccessError}}) {
     try {
       cairo_font_face_destroy(loadFontFace(c.path));
       ADD_FAILURE() << c.path << " loaded";
@@ -44,14 +45,16 @@ TEST(SheetFont, EveryCharacterAnEntryMayShowHasItsGlyph) {
   std::vector<char32_t> shown = {U'\'', U'-', U'.', U' ', kRightQuote};
   for (char32_t c = U'A'; c <= U'Z'; ++c) shown.insert(shown.end(), {c, c - U'A' + U'a'});
   for (char32_t c = 0xC0; c <= kLastListedLetter; ++c)
-    if (const std::optional<LatinLetter> letter = latinLetter(c)) shown.insert(shown.end(), {letter->upper, letter->lower});
+    if (const std::optional<LatinLetter> letter = latinLetter(c))
+      shown.insert(shown.end(), {letter->upper, letter->lower});
   for (const bool bold : {false, true})
     for (char32_t c : shown)
-      EXPECT_NE(sheetGlyph(bold, c).index, sheetGlyph(bold, 0).index) << "U+" << std::hex << static_cast<int>(c);
+      EXPECT_NE(sheetGlyph(bold, c).index, sheetGlyph(bold, 0).index)
+          << "U+" << std::hex << static_cast<int>(c);
 }
 
 TEST(SheetFont, RenderingsAtOnceHoldFacesOfTheirOwnAndLaterOnesTakeThemAgain) {
-  const FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
+  const Puzzle p = puzzleOf(test::largestRecord());
   constexpr size_t kThreads = 6;
   std::vector<std::string> made(kThreads);
   std::vector<std::array<cairo_font_face_t*, 2>> faces(kThreads);

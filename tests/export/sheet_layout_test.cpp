@@ -29,7 +29,7 @@ TEST(SheetLayout, ShortListsAreSetAtFourteenPointOrMoreAndSmallGridsGrowToThePag
     for (const Shape& s : shapes) {
       SCOPED_TRACE(std::to_string(s.cols) + " columns, " + std::to_string(s.words) + " words on " +
                    paperName(paper));
-      const FinishedPuzzle p = test::packedPuzzle("Young Readers", s.cols, s.rows, s.words);
+      const Puzzle p = test::packedPuzzle("Young Readers", s.cols, s.rows, s.words);
       for (const bool keyPage : {false, true}) {
         const SheetLayout l = sheetLayout(p, paper, keyPage);
         EXPECT_TRUE(l.legible);
@@ -53,7 +53,7 @@ TEST(SheetLayout, LargeGridsAndLongListsAreLegibleOnOnePageOfEitherPaper) {
     for (const Shape& s : shapes) {
       SCOPED_TRACE(std::to_string(s.cols) + " x " + std::to_string(s.rows) + ", " + std::to_string(s.words) +
                    " words on " + paperName(paper));
-      const FinishedPuzzle p = test::packedPuzzle("Puzzle Book", s.cols, s.rows, s.words);
+      const Puzzle p = test::packedPuzzle("Puzzle Book", s.cols, s.rows, s.words);
       for (const bool keyPage : {false, true}) {
         const SheetLayout l = sheetLayout(p, paper, keyPage);
         EXPECT_TRUE(l.legible) << (keyPage ? "key" : "sheet");
@@ -72,21 +72,21 @@ std::array<double, 2> sidesOf(const SheetLayout& l, int cols) {
 }
 
 TEST(SheetLayout, HalfAPageHoldsASmallPuzzleButNotALargeOne) {
-  const FinishedPuzzle small = test::packedPuzzle("Pets", 10, 10, 10);
-  const FinishedPuzzle large = test::packedPuzzle("Puzzle Book", 19, 19, 60);
+  const Puzzle small = test::packedPuzzle("Pets", 10, 10, 10);
+  const Puzzle large = test::packedPuzzle("Puzzle Book", 19, 19, 60);
   for (const Paper paper : {Paper::A4, Paper::Letter}) {
     SCOPED_TRACE(paperName(paper));
     const double half = paperSize(paper).x / 2;
     for (int slot = 0; slot < 2; ++slot) {
       const SheetLayout l = sheetLayout(small, paper, false, {slot + 1, slot, 2});
       EXPECT_TRUE(l.legible);
-      const auto [left, right] = sidesOf(l, small.cols);
+      const auto [left, right] = sidesOf(l, small.grid.cols());
       constexpr double kRounding = 1e-9;
       EXPECT_GE(left, (slot == 0 ? kSheetMargin : half) - kRounding);
       EXPECT_LE(right, (slot == 0 ? half : l.width - kSheetMargin) + kRounding);
       for (const SheetLine& line : l.above)
         EXPECT_GE(line.left, (slot == 0 ? kSheetMargin : half) - kRounding) << line.text;
-      EXPECT_LE(bottomOf(l, small.rows), l.height - kSheetMargin);
+      EXPECT_LE(bottomOf(l, small.grid.rows()), l.height - kSheetMargin);
     }
     EXPECT_FALSE(sheetLayout(large, paper, false, {1, 0, 2}).legible);
     EXPECT_TRUE(sheetLayout(large, paper, false).legible);

@@ -25,7 +25,8 @@ TEST(DirectionsSentence, NamesTheWaysWordsRunAsAReaderWould) {
       {{1, 3, 7}, "Words run across and diagonally down to the left or right."},
       {{1, 4, 7}, "Words run across and diagonally up or down to the left."},
       {{1, 3, 4}, "Words run across and diagonally down to the right or up to the left."},
-      {{1, 3, 4, 7}, "Words run across and diagonally down to the right, down to the left or up to the left."},
+      {{1, 3, 4, 7},
+       "Words run across and diagonally down to the right, down to the left or up to the left."},
       {{1, 2, 3, 4, 7, 8}, "Words run across, down and diagonally every way."},
       {{1, 2, 5, 6}, "Words run across both ways, up and down."},
       {{5}, "Words run backwards across."},
@@ -41,11 +42,16 @@ TEST(ShownWord, LowercaseTurnsEveryCapitalOfTheProgramsCharacterSet) {
       {"CAT", "CAT", "cat"},
       {"NEW YORK", "NEW YORK", "new york"},
       {"O'HARE-2.", "O'HARE-2.", "o'hare-2."},
-      {"CAF\x90", "CAF\xC3\x89", "caf\xC3\xA9"},                  // É
+      {"CAF\x90", "CAF\xC3\x89", "caf\xC3\xA9"},  // É
       {"\x80\x8E\x8F\x92\x99\x9A\xA5", "\xC3\x87\xC3\x84\xC3\x85\xC3\x86\xC3\x96\xC3\x9C\xC3\x91",
        "\xC3\xA7\xC3\xA4\xC3\xA5\xC3\xA6\xC3\xB6\xC3\xBC\xC3\xB1"},  // ÇÄÅÆÖÜÑ
-      {"STRA\xE1" "E", "STRA\xC3\x9F" "E", "stra\xC3\x9F" "e"},   // ß has no capital here
-      {"\xCD", "\xE2\x95\x90", "\xE2\x95\x90"},                    // a line character stays
+      {"STRA\xE1"
+       "E",
+       "STRA\xC3\x9F"
+       "E",
+       "stra\xC3\x9F"
+       "e"},                                     // ß has no capital here
+      {"\xCD", "\xE2\x95\x90", "\xE2\x95\x90"},  // a line character stays
   };
   for (const Case& c : cases) {
     EXPECT_EQ(shownLetter(c.cp437, false), c.upper);

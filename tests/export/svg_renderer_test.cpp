@@ -9,10 +9,11 @@
 #include <set>
 #include <sstream>
 
+#include "engine/directions.h"
 #include "export/renderers.h"
 #include "export_samples.h"
+#include "files/puzzle_record.h"
 #include "printing/print_puzzle.h"
-#include "engine/directions.h"
 
 namespace qx {
 namespace {
@@ -129,7 +130,7 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
   test::makeDemonstration(t, 4242);
   const PuzzleFileRecord made = test::savedRecordOf(t.s);
   PrintOneCopy(t.s);
-  const Page page = parse(renderSvg(finishedPuzzleOf(test::savedRecordOf(t.s)), Paper::A4, true));
+  const Page page = parse(renderSvg(puzzleOf(test::savedRecordOf(t.s)), Paper::A4, true));
   const Cells cells = cellsOf(page, made.gridCols, made.gridRows);
 
   std::vector<Segment> expected, found;
@@ -137,13 +138,13 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
   for (int level = 1; level <= made.wordCount; ++level) {
     const int length =
         static_cast<int>(made.WordList[made.PlacementStack.at(level, stack::wordIndex)].size());
-    const engine::DirectionInfo& rule =
-        engine::infoNumbered(made.PlacementStack.at(level, stack::direction));
+    const engine::DirectionInfo& rule = engine::infoNumbered(made.PlacementStack.at(level, stack::direction));
     const int col = made.PlacementStack.at(level, stack::startCol);
     const int row = made.PlacementStack.at(level, stack::startRow);
     for (int i = 0; i < length; ++i) covered[row + i * rule.dr][col + i * rule.dc] = true;
     const int lastCol = col + (length - 1) * rule.dc, lastRow = row + (length - 1) * rule.dr;
-    expected.push_back({cells.centreX(col), cells.centreY(row), cells.centreX(lastCol), cells.centreY(lastRow)});
+    expected.push_back(
+        {cells.centreX(col), cells.centreY(row), cells.centreX(lastCol), cells.centreY(lastRow)});
   }
   std::set<std::string> colours, outlineColours;
   for (const Stroke& s : page.paths) {
@@ -156,7 +157,8 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
   }
   EXPECT_TRUE(sameSegments(found, expected));
   EXPECT_EQ(colours.size(), static_cast<size_t>(made.wordCount));
-  EXPECT_EQ(outlineColours.size(), static_cast<size_t>(made.wordCount)) << "each stroke outlined in its own hue";
+  EXPECT_EQ(outlineColours.size(), static_cast<size_t>(made.wordCount))
+      << "each stroke outlined in its own hue";
 
   int letters = 0;
   for (const Glyph& g : page.glyphs) {
@@ -170,7 +172,7 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
 }
 
 TEST(RenderSvg, PuzzlePageHasNoStrokesAndBlackLettersAndTheSameBytesEveryTime) {
-  const FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
+  const Puzzle p = puzzleOf(test::largestRecord());
   const std::string svg = renderSvg(p, Paper::Letter, false);
   const Page page = parse(svg);
   EXPECT_NE(svg.find(R"(width="612pt" height="792pt")"), std::string::npos);

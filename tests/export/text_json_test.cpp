@@ -8,6 +8,7 @@
 
 #include "export/renderers.h"
 #include "export_samples.h"
+#include "files/puzzle_record.h"
 #include "files/puzzle_samples.h"
 #include "printing/print_puzzle.h"
 #include "support/puzzles.h"
@@ -38,13 +39,13 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
   struct Case {
     const char* what;
     SheetOptions options;
-    std::vector<int> directions;
+    engine::DirectionSet directions;
     std::string sheet, key;
   };
   const Case cases[] = {
       {"as the program prints it",
        {},
-       kAllDirections,
+       engine::DirectionSet::all(),
        "Cats\n"
        "\n"
        "C A T O\n"
@@ -64,9 +65,8 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "\n"
        "STARTS AT (column, row):\n"
        "CAT (1, 1) \u2192    CATS (1, 2) \u2192\n"},
-      {"for young readers, across and down",
-       optionsOf(true, true, true),
-       {2, 1},
+      {"for young readers, across and down", optionsOf(true, true, true),
+       engine::DirectionSet::only({engine::Direction::down, engine::Direction::right}),
        "Cats\n"
        "Name ______________________   Date ____________\n"
        "\n"
@@ -87,9 +87,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
        "\n"
        "STARTS AT (column, row):\n"
        "cat (1, 1) \u2192    cats (1, 2) \u2192\n"},
-      {"without the hint",
-       optionsOf(false, false, false),
-       kAllDirections,
+      {"without the hint", optionsOf(false, false, false), engine::DirectionSet::all(),
        "Cats\n"
        "\n"
        "C A T O\n"
@@ -108,7 +106,7 @@ TEST(RenderText, SheetAndKeyOfASmallPuzzleAsEachOptionSetsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FinishedPuzzle p = finishedPuzzleOf(r);
+    Puzzle p = puzzleOf(r);
     p.directions = c.directions;
     EXPECT_EQ(renderText(p, false, c.options), c.sheet);
     EXPECT_EQ(renderText(p, true, c.options), c.sheet + c.key);
@@ -119,7 +117,7 @@ TEST(RenderText, WordsReadDownTheColumnsWithinTheLineWidth) {
   test::TestState t;
   test::makeDemonstration(t, 4242);
   for (const PuzzleFileRecord& r : {test::savedRecordOf(t.s), test::largestRecord()}) {
-    const FinishedPuzzle p = finishedPuzzleOf(r);
+    const Puzzle p = puzzleOf(r);
     const std::vector<std::string> lines = linesOf(renderText(p, true));
     const auto find = std::find(lines.begin(), lines.end(), "FIND:");
     ASSERT_NE(find, lines.end());
@@ -135,7 +133,9 @@ TEST(RenderText, WordsReadDownTheColumnsWithinTheLineWidth) {
     }
     std::vector<std::string> read;
     for (const auto& column : columns) read.insert(read.end(), column.begin(), column.end());
-    EXPECT_EQ(read, p.words);
+    std::vector<std::string> listed;
+    for (const PlacedEntry& w : listedPlacements(p)) listed.push_back(p.entryOf(w).shown);
+    EXPECT_EQ(read, listed);
     EXPECT_GT(columns.size(), 1u);
   }
 }
@@ -143,7 +143,7 @@ TEST(RenderText, WordsReadDownTheColumnsWithinTheLineWidth) {
 TEST(RenderText, TitleAsUtf8AndNoControlByteButLineEnds) {
   PuzzleFileRecord r = test::largestRecord();
   r.puzzleTitle = std::string("Caf\x82 \x01\x0D", 7) + '\0' + "!";
-  const std::string text = renderText(finishedPuzzleOf(r), true);
+  const std::string text = renderText(puzzleOf(r), true);
   EXPECT_EQ(linesOf(text)[0], "Café ☺♪ !");
   for (char c : text) EXPECT_TRUE(static_cast<unsigned char>(c) >= 32 || c == '\n') << int(c);
 }
@@ -164,7 +164,7 @@ TEST(RenderJson, ReadsBackAsTheRecordsGridAndPlacements) {
   const PuzzleFileRecord made = test::savedRecordOf(t.s);
   for (const PuzzleFileRecord& r : {made, test::largestRecord()}) {
     SCOPED_TRACE(r.puzzleTitle);
-    const nlohmann::json doc = nlohmann::json::parse(renderJson(finishedPuzzleOf(r)));
+    const nlohmann::json doc = nlohmann::json::parse(renderJson(puzzleOf(r)));
     EXPECT_EQ(doc["title"], r.puzzleTitle);
     EXPECT_EQ(doc["cols"], r.gridCols);
     EXPECT_EQ(doc["rows"], r.gridRows);
@@ -212,13 +212,14 @@ TEST(RenderJson, ReadsBackAsTheRecordsGridAndPlacements) {
 }
 
 TEST(RenderJson, GivesTheDirectionsAllowedAndSeveralPuzzlesAsAnArray) {
-  FinishedPuzzle p = finishedPuzzleOf(test::largestRecord());
-  p.directions = {1, 2, 8};
-  FinishedPuzzle q = p;
+  Puzzle p = puzzleOf(test::largestRecord());
+  p.directions = engine::DirectionSet::only(
+      {engine::Direction::right, engine::Direction::down, engine::Direction::upRight});
+  Puzzle q = p;
   q.title = "Another";
   const nlohmann::json one = nlohmann::json::parse(renderJson(p));
   EXPECT_EQ(one["directions"], (std::vector<std::string>{"right", "down", "up-right"}));
-  const nlohmann::json both = nlohmann::json::parse(renderJson(std::vector<FinishedPuzzle>{p, q}));
+  const nlohmann::json both = nlohmann::json::parse(renderJson(std::vector<Puzzle>{p, q}));
   ASSERT_TRUE(both.is_array());
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[0], one);

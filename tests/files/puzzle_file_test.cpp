@@ -75,7 +75,6 @@ TEST(RetrievePuzzle, TakesTheNameStoredInTheFile) {
   t.files.content["COPY.PUZ"] = crlfLines(twoWordFileLines());
   t.s.puzzleTitle = "Before";
   t.s.fillPercent = 55;
-  t.s.workingWords = "WORKING ";
   t.console.type("copy.puz");
   t.console.keys({key::Enter});
   RetrievePuzzle(t.s);
@@ -89,7 +88,7 @@ TEST(RetrievePuzzle, TakesTheNameStoredInTheFile) {
   EXPECT_EQ(t.s.firstWordText, "CAT");
   EXPECT_EQ(t.s.backtrackMark, 2);
   EXPECT_EQ(t.s.fillPercent, 55);
-  EXPECT_EQ(t.s.workingWords, "WORKING ");
+  EXPECT_EQ(t.s.storedWords, "CAT DOG ");  // what the next Enter/Edit Words starts from
 }
 
 TEST(SavePuzzle, RefusalsAreListedFromRow12InTheirOrder) {

@@ -74,6 +74,7 @@ TEST_F(WriteAll, FailureLeavesTheOldFileWholeAndNoTemporary) {
   } cases[] = {
       {"write part-way, disk full", &test::FaultyCalls::writeErrno, ENOSPC, err::DiskFull},
       {"write part-way, quota", &test::FaultyCalls::writeErrno, EDQUOT, err::DiskFull},
+      {"write part-way, file-size limit", &test::FaultyCalls::writeErrno, EFBIG, err::DiskFull},
       {"write part-way, I/O", &test::FaultyCalls::writeErrno, EIO, err::DeviceIoError},
       {"flush", &test::FaultyCalls::fsyncErrno, EIO, err::DeviceIoError},
       {"rename", &test::FaultyCalls::renameErrno, EACCES, err::PermissionDenied},

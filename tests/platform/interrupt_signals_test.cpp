@@ -21,7 +21,10 @@ TEST(InterruptSignals, NoInterruptUntilOneArrivesThenItStays) {
 }
 
 TEST(InterruptSignals, EachLifeStartsWithoutAnInterrupt) {
-  { InterruptSignals first; std::raise(SIGINT); }
+  {
+    InterruptSignals first;
+    std::raise(SIGINT);
+  }
   InterruptSignals second;
   EXPECT_FALSE(second.interrupted());
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "files_fixture.h"
@@ -85,6 +86,30 @@ TEST_F(PrinterDeviceTest, CopyIsHandedWholeToLpInRawMode) {
   printer.send("two");
   printer.close();
   EXPECT_EQ(get("copy2"), "two");
+}
+
+// The program ignores SIGXFSZ for itself, and may have been started with
+// other signals ignored (nohup); the spooler gets the ordinary handling of
+// each, so that lp is ended by them as it would be from a shell.
+TEST_F(PrinterDeviceTest, SpoolerRunsWithNoneOfTheProgramsIgnoredSignals) {
+  const std::string d = dir().string();
+  put("bin/lp",
+      "#!/bin/sh\nPATH=/usr/bin:/bin\ncat > /dev/null\nsed -n 's/^SigIgn:\\s*//p' /proc/$$/status > '" + d +
+          "/ignored'\n");
+  fs::permissions("bin/lp", fs::perms::owner_all);
+  const int ignoredHere[] = {SIGXFSZ, SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+  struct sigaction previous[std::size(ignoredHere)];
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  for (size_t i = 0; i < std::size(ignoredHere); ++i) sigaction(ignoredHere[i], &ignore, &previous[i]);
+  printer.open("LPT1:");
+  printer.send("copy");
+  printer.close();
+  for (size_t i = 0; i < std::size(ignoredHere); ++i) sigaction(ignoredHere[i], &previous[i], nullptr);
+
+  const unsigned long long ignoredThere = std::stoull(get("ignored"), nullptr, 16);
+  for (int sig : ignoredHere)
+    EXPECT_EQ(ignoredThere >> (sig - 1) & 1, 0u) << "signal " << sig << " stays ignored";
 }
 
 TEST_F(PrinterDeviceTest, FailingSpoolerIsDeviceFaultAndRetryResendsTheCopy) {

@@ -147,8 +147,9 @@ TEST(Screen, LocateToColumn81RestoresThePendingCursor) {
 
 TEST(Screen, PositionsOutsideTheScreenAreIllegal) {
   Screen s;
-  for (auto [r, c] : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 82}}) {
-    EXPECT_EQ(test::errorNumberOf([&] { s.locate(r, c); }), err::IllegalFunctionCall) << r << "," << c;
+  for (const std::pair<int, int>& at : {std::pair{0, 1}, {26, 1}, {1, 0}, {1, 82}}) {
+    EXPECT_EQ(test::errorNumberOf([&] { s.locate(at.first, at.second); }), err::IllegalFunctionCall)
+        << at.first << "," << at.second;
   }
 }
 

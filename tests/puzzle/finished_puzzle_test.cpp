@@ -19,7 +19,8 @@ std::string readBack(const ProgramState& s, int level, int length) {
   const auto direction = engine::directionNumbered(s.PlacementStack.at(level, stack::direction));
   if (!direction) return "";
   return engine::readAlong(
-      gridOf(s), {s.PlacementStack.at(level, stack::startCol), s.PlacementStack.at(level, stack::startRow), *direction},
+      gridOf(s),
+      {s.PlacementStack.at(level, stack::startCol), s.PlacementStack.at(level, stack::startRow), *direction},
       length);
 }
 

@@ -155,8 +155,8 @@ void demonstrationWords(ProgramState& s) {
 
 void ownWords(ProgramState& s, const std::string& words, int fill, const std::string& title) {
   s.puzzleTitle = title;
-  s.workingWords = words;
-  SplitWords(s);
+  std::string text = words;
+  SplitWords(s, text);
   s.fillPercent = static_cast<int16_t>(fill);
 }
 

@@ -18,7 +18,8 @@ using enum engine::Direction;
 const std::string B = test::kBlock;
 
 // A grid of cols x rows all holding `fill`, then `rows` written from row 1.
-engine::Grid gridOf(int cols, int rowCount, uint8_t fill, const std::vector<std::pair<int, std::string>>& rows = {}) {
+engine::Grid gridOf(int cols, int rowCount, uint8_t fill,
+                    const std::vector<std::pair<int, std::string>>& rows = {}) {
   engine::Grid grid(cols, rowCount);
   for (int r = 1; r <= rowCount; ++r)
     for (int c = 1; c <= cols; ++c) grid.set(c, r, fill);
@@ -60,7 +61,8 @@ TEST(SearchScreen, ShowsTheDirectionNameWithTenBlanks) {
     engine::Grid grid = gridOf(4, 3, 'Z');
     scanOnScreen(t, {"AB"}, grid, 1, 1, d.direction);
     const char* name = names[d.number - 1];
-    EXPECT_EQ(t.console.rowText(24).substr(33, 37), name + std::string(10, ' ') + std::string(27 - strlen(name), 'x'))
+    EXPECT_EQ(t.console.rowText(24).substr(33, 37),
+              name + std::string(10, ' ') + std::string(27 - strlen(name), 'x'))
         << d.jsonName;
     EXPECT_EQ(statusName(d.direction), name);
   }

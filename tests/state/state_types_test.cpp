@@ -45,8 +45,9 @@ TEST(PuzzleGridArray, CellsOutsideAreErrorNine) {
   EXPECT_EQ(grid.at(3, 2), "A");
   EXPECT_EQ(grid.at(2, 2), "");  // each cell is a place of its own
   EXPECT_EQ(grid.at(3, 1), "");
-  for (auto [col, row] : {std::pair{4, 0}, {0, 3}, {-1, 0}, {0, -1}})
-    EXPECT_EQ(errorNumberOf([&] { (void)grid.at(col, row); }), err::SubscriptOutOfRange) << col << "," << row;
+  for (const std::pair<int, int>& cell : {std::pair{4, 0}, {0, 3}, {-1, 0}, {0, -1}})
+    EXPECT_EQ(errorNumberOf([&] { (void)grid.at(cell.first, cell.second); }), err::SubscriptOutOfRange)
+        << cell.first << "," << cell.second;
 }
 
 TEST(PlacementStackArray, LevelsAndFieldsOutsideAreErrorNine) {
@@ -54,9 +55,9 @@ TEST(PlacementStackArray, LevelsAndFieldsOutsideAreErrorNine) {
   levels.redim(2);
   levels.at(2, stack::startRow) = 7;
   EXPECT_EQ(levels.at(2, stack::startRow), 7);
-  for (auto [level, field] : {std::pair{3, 0}, {-1, 0}, {0, 4}, {0, -1}})
-    EXPECT_EQ(errorNumberOf([&] { (void)levels.at(level, field); }), err::SubscriptOutOfRange)
-        << level << "," << field;
+  for (const std::pair<int, int>& row : {std::pair{3, 0}, {-1, 0}, {0, 4}, {0, -1}})
+    EXPECT_EQ(errorNumberOf([&] { (void)levels.at(row.first, row.second); }), err::SubscriptOutOfRange)
+        << row.first << "," << row.second;
 }
 
 }  // namespace

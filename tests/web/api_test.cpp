@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "export/renderers.h"
 #include "files/puzzle_file_format.h"
+#include "files/puzzle_record.h"
 #include "support/puzzles.h"
 
 namespace qx::web {
@@ -80,8 +80,8 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"empty list", "POST", "/api/puzzle", R"({"words":"# only a note\n"})", 400, "no words to place"},
       {"words not a text", "POST", "/api/puzzle", R"({"words":["lion"]})", 400, "words: a text"},
       {"entry with a digit", "POST", "/api/puzzle", settings({{"words", "lion\n\n# big cats\nti5ger\n"}}),
-       400, "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full stops", 4,
-       "ti5ger"},
+       400, "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full stops",
+       4, "ti5ger"},
       {"entry too long", "POST", "/api/puz", settings({{"words", "lion, " + std::string(41, 'q')}}), 400,
        "has 41 letters; a word has at most 40", 1, std::string(41, 'q')},
       {"too many entries", "POST", "/api/puzzle", settings({{"words", wordsOf(151)}}), 400,
@@ -91,30 +91,32 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"unknown setting", "POST", "/api/puzzle", settings({{"colour", "red"}}), 400,
        "colour: no such setting"},
       {"fill of 0", "POST", "/api/puzzle", settings({{"fill", 0}}), 400,
-       "fill: a whole number from 1 to 999"},
+       "fill: the fill is a whole number from 1 to 999"},
       {"fill of 1000", "POST", "/api/puzzle", settings({{"fill", 1000}}), 400,
-       "fill: a whole number from 1 to 999"},
-      {"fill as a text", "POST", "/api/puzzle", settings({{"fill", "80"}}), 400, "fill: a whole number"},
-      {"fill not whole", "POST", "/api/puzzle", settings({{"fill", 80.5}}), 400, "fill: a whole number"},
+       "fill: the fill is a whole number from 1 to 999"},
+      {"fill as a text", "POST", "/api/puzzle", settings({{"fill", "80"}}), 400,
+       "fill: the fill is a whole number"},
+      {"fill not whole", "POST", "/api/puzzle", settings({{"fill", 80.5}}), 400,
+       "fill: the fill is a whole number"},
       {"negative seed", "POST", "/api/puzzle", settings({{"seed", -1}}), 400,
-       "seed: a whole number from 0 to"},
+       "seed: the seed is a whole number from 0 to"},
       {"seed past 32 bits", "POST", "/api/puzzle", settings({{"seed", 4294967296}}), 400,
-       "seed: a whole number"},
+       "seed: the seed is a whole number"},
       {"title too long", "POST", "/api/puzzle", settings({{"title", std::string(40, 'T')}}), 400,
        "title: a title has at most 39 characters"},
       {"title of two lines", "POST", "/api/puzzle", settings({{"title", "Big\nCats"}}), 400,
        "a title is one line"},
       {"title outside the code page", "POST", "/api/puzzle", settings({{"title", "猫"}}), 400,
        "code page 437"},
-      {"paper", "POST", "/api/pdf", settings({{"paper", "a3"}}), 400, "paper: a4 or letter"},
+      {"paper", "POST", "/api/pdf", settings({{"paper", "a3"}}), 400, "paper: the paper is a4 or letter"},
       {"key not true or false", "POST", "/api/pdf", settings({{"key", "yes"}}), 400, "key: true or false"},
       {"size malformed", "POST", "/api/puzzle", settings({{"size", "15 by 12"}}), 400,
-       "size: columns x rows"},
-      {"size too large", "POST", "/api/puzzle", settings({{"size", "41x10"}}), 400, "each from 2 to 40"},
+       "size: the size is COLSxROWS"},
+      {"size too large", "POST", "/api/puzzle", settings({{"size", "41x10"}}), 400, "each side from 2 to 40"},
       {"size", "POST", "/api/puzzle", settings({{"size", "15x12"}}), 200, ""},
       {"fill and size", "POST", "/api/puzzle", settings({{"size", "15x12"}, {"fill", 80}}), 400,
        "fill and size: give one of them"},
-      {"level 4", "POST", "/api/puzzle", settings({{"level", 4}}), 400, "level: a whole number from 1 to 3"},
+      {"level 4", "POST", "/api/puzzle", settings({{"level", 4}}), 400, "level: the level is 1 to 3"},
       {"level 1", "POST", "/api/puzzle", settings({{"level", 1}}), 200, ""},
       {"level 3", "POST", "/api/puzzle", settings({{"level", 3}}), 200, ""},
       {"unknown direction", "POST", "/api/puzzle", settings({{"directions", {"right", "north"}}}), 400,
@@ -139,11 +141,12 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"a puzzle file larger than the program holds", "POST", "/api/puz", settings({{"size", "20x19"}}), 400,
        "the interactive program"},
       {"count of 101", "POST", "/api/pdf", settings({{"count", 101}}), 400,
-       "count: a whole number from 1 to 100"},
+       "count: a set has 1 to 100 puzzles"},
       {"null is as if not given", "POST", "/api/puzzle", settings({{"title", nullptr}, {"size", nullptr}}),
        200, ""},
-      {"too many letters", "POST", "/api/puzzle", settings({{"words", test::kCrowdedWords}, {"size", "11x9"}}),
-       422, "the words hold 127 letters, more than the 99 cells of the grid of 11 x 9"},
+      {"too many letters", "POST", "/api/puzzle",
+       settings({{"words", test::kCrowdedWords}, {"size", "11x9"}}), 422,
+       "the words hold 127 letters, more than the 99 cells of the grid of 11 x 9"},
       {"a word wider than the grid", "POST", "/api/puzzle", settings({{"size", "4x4"}}), 422,
        "TIGER has 5 letters, more than the wider side of the grid of 4 x 4"},
   };
@@ -234,15 +237,19 @@ TEST(WebApi, APuzzleAnswerHoldsTheSheetTheKeyTheDirectionsAndTheSeed) {
 
 TEST(WebApi, PhrasesAreListedAsTypedAndHiddenAsTheirLetters) {
   const Json p = Json::parse(
-      post("/api/puzzle", {{"words", "New York\nO'Hare\nWinston-Salem\nCafé\n"}, {"level", 1}, {"seed", 4}}).body);
+      post("/api/puzzle", {{"words", "New York\nO'Hare\nWinston-Salem\nCafé\n"}, {"level", 1}, {"seed", 4}})
+          .body);
   std::map<std::string, std::string> letters;  // shown -> what its cells read
   for (const Json& w : p["words"]) {
     std::string read;
-    for (const Json& cell : w["cells"]) read += p["grid"][cell[1].get<int>() - 1].get<std::string>()[cell[0].get<int>() - 1];
+    for (const Json& cell : w["cells"])
+      read += p["grid"][cell[1].get<int>() - 1].get<std::string>()[cell[0].get<int>() - 1];
     letters[w["word"]] = read;
   }
-  EXPECT_EQ(letters, (std::map<std::string, std::string>{
-                         {"CAFÉ", "CAFE"}, {"NEW YORK", "NEWYORK"}, {"O'HARE", "OHARE"}, {"WINSTON-SALEM", "WINSTONSALEM"}}));
+  EXPECT_EQ(letters, (std::map<std::string, std::string>{{"CAFÉ", "CAFE"},
+                                                         {"NEW YORK", "NEWYORK"},
+                                                         {"O'HARE", "OHARE"},
+                                                         {"WINSTON-SALEM", "WINSTONSALEM"}}));
   EXPECT_EQ(p["directions"], Json::array({"right", "down"}));
 }
 
@@ -261,7 +268,7 @@ TEST(WebApi, ThePdfAndThePuzzleFileAreOfThePuzzleShown) {
   ASSERT_EQ(puz.status, 200);
   const PuzzleFileRecord record = readPuzzleFile(puz.body);
   EXPECT_EQ(record.fileName, "PUZZLE.PUZ");
-  const Json stored = Json::parse(renderJson(finishedPuzzleOf(record)));
+  const Json stored = Json::parse(renderJson(puzzleOf(record)));
   EXPECT_EQ(stored["grid"], shown["grid"]);
   EXPECT_EQ(stored["words"], shown["words"]);
 }

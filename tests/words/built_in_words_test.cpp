@@ -20,7 +20,6 @@ void expectBuiltInWords(const ProgramState& s) {
   ASSERT_EQ(s.WordList.lastIndex(), 33);
   for (int i = 1; i <= 32; ++i) EXPECT_EQ(s.WordList[i], kBuiltIn[i - 1]) << "slot " << i;
   EXPECT_EQ(s.WordList[33], "");
-  EXPECT_EQ(s.workingWords, "");
 }
 
 TEST(BuiltInWords, TitleThenTheThirtyTwoWordsUpperCasedInTableOrder) {

@@ -12,11 +12,13 @@
 namespace qx {
 namespace {
 
-// The command as the main menu runs it, without the final commit.
-void removeFrom(test::TestState& t, const std::string& text) {
-  t.s.workingWords = text;
-  NormalizeWords(t.s);
-  RemoveContainedWords(t.s);
+// The command as the main menu runs it, without the final commit; gives the
+// surviving word text.
+std::string removeFrom(test::TestState& t, const std::string& text) {
+  std::string words = text;
+  NormalizeWords(t.s, words);
+  RemoveContainedWords(t.s, words);
+  return words;
 }
 
 struct RemovalCase {
@@ -40,8 +42,7 @@ TEST(RemoveContainedWords, RemovesWordsInsideOrEqualToOthers) {
   };
   for (const auto& c : cases) {
     test::TestState t;
-    removeFrom(t, c.words);
-    EXPECT_EQ(t.s.workingWords, c.survivors) << c.words;
+    EXPECT_EQ(removeFrom(t, c.words), c.survivors) << c.words;
     EXPECT_EQ(t.s.wordCount, static_cast<int>(std::count(c.survivors.begin(), c.survivors.end(), ' ')))
         << c.words;
     EXPECT_EQ(t.console.text(9), c.removed) << c.words;
@@ -66,8 +67,7 @@ TEST(RemoveContainedWords, ScreenShowsTheFixedTextsAndTheLastPair) {
 TEST(RemoveContainedWords, ARemovedWordEndingInColumn80PushesTheNextOntoTheNextRow) {
   test::TestState t;
   const std::string word(78, 'X');
-  removeFrom(t, word + ' ' + word + ' ' + word + ' ' + word + ' ');
-  EXPECT_EQ(t.s.workingWords, word + ' ');
+  EXPECT_EQ(removeFrom(t, word + ' ' + word + ' ' + word + ' ' + word + ' '), word + ' ');
   // Each ", " ends in column 80 (the cursor pending behind it), so the next
   // word starts a row of its own.
   EXPECT_EQ(t.console.text(9), word + ",");
@@ -79,8 +79,7 @@ TEST(RemoveContainedWords, AListOfRemovedWordsPastRow24ScrollsUp) {
   test::TestState t;
   std::string text;
   for (int i = 0; i < 300; ++i) text += "ABCDEFGHIJ ";
-  removeFrom(t, text);
-  EXPECT_EQ(t.s.workingWords, "ABCDEFGHIJ ");
+  EXPECT_EQ(removeFrom(t, text), "ABCDEFGHIJ ");
   // 299 removed words of 12 characters from row 9, column 1: 3588 characters
   // fill 44 rows and 68 columns, so the last 68 stand on row 24.
   std::string removed;
@@ -124,8 +123,7 @@ TEST(RemoveContainedWords, NoSurvivorLiesInsideAnotherOnRandomLists) {
     std::string expected;
     for (const auto& w : expectedSurvivors(words)) expected += w + ' ';
     test::TestState t;
-    removeFrom(t, text);
-    ASSERT_EQ(t.s.workingWords, expected) << "from " << text;
+    ASSERT_EQ(removeFrom(t, text), expected) << "from " << text;
   }
 }
 
@@ -134,8 +132,7 @@ TEST(RemoveContainedWords, ALongListLetsThePainterShowItsCountersAsItGoes) {
   for (int i = 0; i < 100; ++i)
     text += std::string{static_cast<char>('A' + i / 26), static_cast<char>('A' + i % 26), 'Z'} + ' ';
   test::TestState t;
-  removeFrom(t, text);
-  EXPECT_EQ(t.s.workingWords, text);  // three letters each, none inside another
+  EXPECT_EQ(removeFrom(t, text), text);  // three letters each, none inside another
   EXPECT_GE(t.console.showsOffered(), 100 * 99);
 }
 

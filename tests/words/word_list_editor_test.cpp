@@ -28,14 +28,21 @@ std::string twoLetterWords(int n) {
 // The state in which the main menu opens the screen.
 void openOn(TestState& t, const std::string& words, int slot, int cursor = 1) {
   t.s.storedWords = words;
-  t.s.workingWords = words;
   t.s.editSlot = static_cast<int16_t>(slot);
   t.s.fieldCursor = static_cast<int16_t>(cursor);
 }
 
+// Runs the screen as the main menu does, on a copy of the stored words;
+// gives what the screen leaves of that copy.
+std::string editWords(TestState& t) {
+  std::string words = t.s.storedWords;
+  WordListEditor(t.s, words);
+  return words;
+}
+
 // Runs the screen until it waits for a key that the script does not have;
 // the field then stands where the keys left it.
-void runUntilScriptEnds(TestState& t) { EXPECT_THROW(WordListEditor(t.s), ScriptExhausted); }
+void runUntilScriptEnds(TestState& t) { EXPECT_THROW(editWords(t), ScriptExhausted); }
 
 // Row and column where the field starts: its cursor cell, the one cell above
 // row 25 in the insert colour, less the cursor's place in the text.
@@ -137,11 +144,10 @@ TEST(WordListEditor, AWordTypedIntoTheEmptySlotIsAddedAndTheFieldMovesOn) {
   openOn(u, "", 0);
   u.console.type("cat\r");
   u.console.keys({End});
-  WordListEditor(u.s);
+  EXPECT_EQ(editWords(u), "");
   EXPECT_EQ(u.s.storedWords, "CAT ");
   EXPECT_EQ(u.s.wordCount, 1);
   EXPECT_EQ(u.s.WordList[1], "CAT");
-  EXPECT_EQ(u.s.workingWords, "");
   EXPECT_EQ(u.s.editSlot, 2);
   // The next field elsewhere is a plain one: Home does not end it.
   u.console.keys({Home, "x", key::Enter});
@@ -152,7 +158,7 @@ TEST(WordListEditor, EndTwiceLeavesFromAWord) {
   TestState t;
   openOn(t, "CAT DOG EMU ", 1);
   t.console.keys({End, End});
-  WordListEditor(t.s);
+  editWords(t);
   EXPECT_EQ(t.s.storedWords, "CAT DOG EMU ");
   EXPECT_EQ(t.s.wordCount, 3);
   EXPECT_EQ(t.s.editSlot, 4);
@@ -164,7 +170,7 @@ TEST(WordListEditor, EndRightAfterTypingIntoTheEmptySlotCommitsTheWord) {
   openOn(t, "CAT DOG ", 3);
   t.console.type("emu");
   t.console.keys({End});
-  WordListEditor(t.s);
+  editWords(t);
   EXPECT_EQ(t.s.storedWords, "CAT DOG EMU ");
   EXPECT_EQ(t.s.wordCount, 3);
 }
@@ -182,7 +188,7 @@ TEST(WordListEditor, ErasingWord5DeletesItAndKeepsTheFieldOnSlot5) {
   TestState u;
   openOn(u, twoLetterWords(7), 5);
   u.console.keys({Del, Del, key::Enter, End, End});
-  WordListEditor(u.s);
+  editWords(u);
   EXPECT_EQ(u.s.storedWords, "AA AB AC AD AF AG ");
 }
 
@@ -191,7 +197,7 @@ TEST(WordListEditor, TwoWordsTypedIntoOneSlotAreAddedInThatPlace) {
   openOn(t, "CAT DOG ", 2);
   t.console.type("emu owl ");  // inserted in front of DOG
   t.console.keys({key::Enter, End, End});
-  WordListEditor(t.s);
+  editWords(t);
   EXPECT_EQ(t.s.storedWords, "CAT EMU OWL DOG ");
   EXPECT_EQ(t.s.wordCount, 4);
 }
@@ -215,7 +221,7 @@ TEST(WordListEditor, TheWarningGoesOnceTheTextHoldsLettersOnly) {
   openOn(t, "", 0);
   t.console.type("ca1\r\bt\r");
   t.console.keys({End});
-  WordListEditor(t.s);
+  editWords(t);
   EXPECT_EQ(t.s.storedWords, "CAT ");
   EXPECT_EQ(t.console.rowText(25).substr(49, 12), std::string(12, ' '));
 }
@@ -250,7 +256,7 @@ TEST(WordListEditor, AWordPastThe60thIsShownWholeAndStaysEditable) {
   openOn(v, twoLetterWords(60) + "QRST ", 62);
   v.console.keys(keys);
   v.console.keys({End, End});
-  WordListEditor(v.s);
+  editWords(v);
   EXPECT_EQ(v.s.storedWords, twoLetterWords(60) + "RST ");
   EXPECT_EQ(v.s.wordCount, 61);
 }
@@ -275,7 +281,7 @@ TEST(WordListEditor, ALongerListShowsItsFirst60WordsAndTheRestOnTheNextPage) {
   TestState u;
   openOn(u, words, 1);
   u.console.keys({End, End});
-  WordListEditor(u.s);
+  editWords(u);
   EXPECT_EQ(u.s.storedWords, words);
   EXPECT_EQ(u.s.wordCount, 70);
 }

@@ -25,9 +25,9 @@ TEST(NormalizeWords, GivesOneBlankBehindEachWordAndCountsThem) {
   };
   for (const auto& c : cases) {
     test::TestState t;
-    t.s.workingWords = c.text;
-    NormalizeWords(t.s);
-    EXPECT_EQ(t.s.workingWords, c.normal) << '"' << c.text << '"';
+    std::string words = c.text;
+    NormalizeWords(t.s, words);
+    EXPECT_EQ(words, c.normal) << '"' << c.text << '"';
     EXPECT_EQ(t.s.wordCount, c.count) << '"' << c.text << '"';
   }
 }
@@ -51,20 +51,18 @@ TEST(TakeWord, FindsTheWordBehindTheIndexthBlank) {
       {" CAT  DOG ", 3, true, "DOG", 7, " CAT  "},
   };
   for (const auto& c : cases) {
-    test::TestState t;
-    t.s.workingWords = c.text;
-    const TakenWord taken = TakeWord(t.s, c.index, c.removes);
+    std::string words = c.text;
+    const TakenWord taken = TakeWord(words, c.index, c.removes);
     EXPECT_EQ(taken.text, c.word) << c.text << " word " << c.index;
     EXPECT_EQ(taken.start, c.start) << c.text << " word " << c.index;
-    EXPECT_EQ(t.s.workingWords, c.after) << c.text << " word " << c.index;
+    EXPECT_EQ(words, c.after) << c.text << " word " << c.index;
   }
 }
 
 TEST(TakeWord, RefusesAWordPastTheLast) {
-  test::TestState t;
-  t.s.workingWords = "CAT DOG ";
+  std::string words = "CAT DOG ";
   for (int index : {3, 0})
-    EXPECT_EQ(test::errorNumberOf([&] { TakeWord(t.s, index, false); }), err::IllegalFunctionCall)
+    EXPECT_EQ(test::errorNumberOf([&] { TakeWord(words, index, false); }), err::IllegalFunctionCall)
         << "word " << index << " of two was taken";
 }
 
@@ -88,22 +86,22 @@ TEST(TakeAndPutWord, PutBackWordReplacesTheTakenOneAfterNormalizing) {
   };
   for (const auto& c : cases) {
     test::TestState t;
-    t.s.workingWords = "CAT DOG EMU ";
+    std::string words = "CAT DOG EMU ";
     t.s.wordCount = 3;
-    const TakenWord taken = c.index <= t.s.wordCount ? TakeWord(t.s, c.index, true) : TakenWord{};
-    PutWord(t.s, c.putBack, taken);
-    NormalizeWords(t.s);
-    EXPECT_EQ(t.s.workingWords, c.normal) << "word " << c.index << " put back as '" << c.putBack << "'";
+    const TakenWord taken = c.index <= t.s.wordCount ? TakeWord(words, c.index, true) : TakenWord{};
+    PutWord(words, c.putBack, taken);
+    NormalizeWords(t.s, words);
+    EXPECT_EQ(words, c.normal) << "word " << c.index << " put back as '" << c.putBack << "'";
     EXPECT_EQ(t.s.wordCount, c.count) << "word " << c.index << " put back as '" << c.putBack << "'";
   }
 }
 
 TEST(SplitWords, CommitsTheNormalTextAndRebuildsTheArray) {
   test::TestState t;
-  t.s.workingWords = "  CAT DOG   EMU";
-  SplitWords(t.s);
+  std::string words = "  CAT DOG   EMU";
+  SplitWords(t.s, words);
   EXPECT_EQ(t.s.storedWords, "CAT DOG EMU ");
-  EXPECT_EQ(t.s.workingWords, "");
+  EXPECT_EQ(words, "");
   EXPECT_EQ(t.s.wordCount, 3);
   EXPECT_EQ(t.s.backtrackMark, 3);
   ASSERT_EQ(t.s.WordList.lastIndex(), 4);
@@ -118,8 +116,8 @@ TEST(SplitWords, AnEmptyTextLeavesTwoEmptySlotsAndNoLetters) {
   test::TestState t;
   t.s.storedWords = "OLD ";
   t.s.backtrackMark = 7;
-  t.s.workingWords = "   ";
-  SplitWords(t.s);
+  std::string words = "   ";
+  SplitWords(t.s, words);
   EXPECT_EQ(t.s.storedWords, "");
   EXPECT_EQ(t.s.wordCount, 0);
   EXPECT_EQ(t.s.backtrackMark, 0);

@@ -11,22 +11,10 @@
 
 #include "engine/directions.h"
 #include "engine/grid_sizing.h"
-#include "export/renderers.h"
+#include "make/limits.h"
+#include "make/sheet_options.h"
 
 namespace qx {
-
-inline constexpr int kLeastFill = 1, kMostFill = 999;
-inline constexpr uint32_t kMostSeed = UINT32_MAX;
-inline constexpr int kMostTries = 10000;
-// The directions by level: 1 across and down, 2 also the two diagonals to
-// the right going down and up, 3 all eight (the program's own).
-inline constexpr int kLeastLevel = 1, kMostLevel = 3, kDefaultLevel = kMostLevel;
-// A grid fixed by its size has from kLeastFixedSide to engine::kMostGridSide
-// cells a side.
-inline constexpr int kLeastFixedSide = 2;
-
-// The date stamped into a PDF when nothing gives one: 1991-04-07 00:00 UTC.
-inline constexpr long long kFixedCreationDate = 670982400;
 
 // Decimal digits only (no sign, no blanks), from `least` to `most`.
 std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint64_t most);
@@ -40,8 +28,12 @@ struct TitleValue {
 TitleValue titleValue(std::string_view typed);
 
 // Direction names as the JSON writes them, separated by commas ("right,down"),
-// in any order, a name given twice counted once.
-std::optional<std::vector<engine::Direction>> directionList(std::string_view text);
+// in any order, each once, right among them; or what is wrong with the list.
+struct DirectionList {
+  std::vector<engine::Direction> directions;
+  std::string problem;  // empty for a good list
+};
+DirectionList directionList(std::string_view text);
 
 // Why a list of directions must name right.
 inline constexpr char kDirectionsNeedRight[] =
@@ -58,20 +50,10 @@ engine::DirectionSet levelDirections(int level);
 // kLeastFixedSide to engine::kMostGridSide.
 std::optional<engine::GridSize> gridSizeNamed(std::string_view text);
 
+// "12 x 10": columns and rows.
+std::string gridSizeText(int cols, int rows);
+
 // "a4" or "letter", in any letter case.
 std::optional<Paper> paperNamed(std::string_view text);
-
-// A path as the program's files name it: code page 437, "\" between
-// directories. Throws PlatformError (bad file name) for a path with a
-// character the code page lacks.
-std::string programFileName(std::string_view path);
-
-// The SVG of the answer key beside an SVG page: the name without ".svg",
-// then "-key.svg".
-std::string keySvgName(const std::string& svgPath);
-
-// The file of puzzle `number` of a set: "-number" before the name's
-// extension ("pets.svg" gives "pets-2.svg"), or after a name without one.
-std::string numberedName(const std::string& path, int number);
 
 }  // namespace qx

@@ -1,16 +1,18 @@
-#include "export/puzzle_pdf_sheets.h"
+#include "cli/puzzle_pdf_sheets.h"
 
-#include "export/finished_puzzle.h"
 #include "export/renderers.h"
 #include "files/puzzle_file.h"
+#include "files/puzzle_record.h"
 
 namespace qx {
 
 std::optional<std::string> PuzzlePdfSheets::draw(const ProgramState& s, int copies,
                                                  long long creationDate) const {
-  FinishedPuzzle p;
+  // The interactive program's puzzle, as a save records it and an export
+  // of the saved file reads it back.
+  Puzzle p;
   try {
-    p = finishedPuzzleOf(recordFromState(s));
+    p = puzzleOf(recordFromState(s));
   } catch (const PlatformError&) {
     return std::nullopt;  // no puzzle, one the search left unfinished, or a list changed since
   }

@@ -1,4 +1,4 @@
-#include "export/finished_puzzle.h"
+#include "files/puzzle_record.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "engine/grid.h"
 #include "platform/cp437.h"
-#include "puzzle/puzzle_values.h"
+#include "state/grid_cells.h"
 
 namespace qx {
 namespace {
@@ -145,7 +145,8 @@ class CountMatcher {
 // The word of each placement row (pointing into `words`): one that reads at
 // the row's place, the word the row indexes where the counts allow. Throws
 // PlatformError when the rows and the words cannot be matched.
-std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const std::vector<std::string>& words,
+std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
+                                              const std::vector<std::string>& words,
                                               const engine::Grid& grid) {
   const int n = static_cast<int>(words.size());
   // The words as texts, each with how many words it has.
@@ -184,7 +185,8 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const s
   for (int place = 0; place < static_cast<int>(places.size()); ++place)
     for (int length : lengths) {
       const auto& [col, row, d] = places[place];
-      const auto text = textNumber.find(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length));
+      const auto text =
+          textNumber.find(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length));
       if (text != textNumber.end()) matcher.allow(place, text->second);
     }
   // The text of the word each row indexes, -1 for an index out of range.
@@ -218,84 +220,93 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r, const s
 
 }  // namespace
 
-std::vector<int> directionNumbers(engine::DirectionSet directions) {
-  std::vector<int> numbers;
-  for (const engine::DirectionInfo& d : engine::kDirections)
-    if (directions.contains(d.direction)) numbers.push_back(d.number);
-  return numbers;
+PuzzleFileRecord recordOf(const Puzzle& p) {
+  PuzzleFileRecord record;
+  for (const Entry& e : p.entries) record.storedWords += e.letters + ' ';
+  record.puzzleTitle = p.title;
+  // The file holds the words in search order, and each placement row
+  // names its word by its slot there.
+  const std::vector<int> order = searchOrderOf(p.entries);
+  const int count = static_cast<int>(order.size());
+  std::vector<int> slotOf(p.entries.size());
+  record.wordCount = static_cast<int16_t>(count);
+  record.WordList.redim(count + 1);
+  for (int slot = 1; slot <= count; ++slot) {
+    record.WordList[slot] = p.entries[static_cast<size_t>(order[slot - 1])].letters;
+    slotOf[static_cast<size_t>(order[slot - 1])] = slot;
+  }
+  record.PlacedFlags.redim(count);
+  record.PlacementStack.redim(count);
+  for (int level = 1; level <= static_cast<int>(p.placements.size()); ++level) {
+    const PlacedEntry& placed = p.placements[static_cast<size_t>(level - 1)];
+    const int slot = slotOf[static_cast<size_t>(placed.entry)];
+    record.PlacementStack.at(level, stack::wordIndex) = static_cast<int16_t>(slot);
+    record.PlacementStack.at(level, stack::direction) =
+        static_cast<int16_t>(engine::numberOf(placed.start.direction));
+    record.PlacementStack.at(level, stack::startCol) = static_cast<int16_t>(placed.start.col);
+    record.PlacementStack.at(level, stack::startRow) = static_cast<int16_t>(placed.start.row);
+    record.PlacedFlags[slot] = -1;
+  }
+  record.gridCols = static_cast<int16_t>(p.grid.cols());
+  record.gridRows = static_cast<int16_t>(p.grid.rows());
+  record.PuzzleGrid.redim(p.grid.cols(), p.grid.rows());
+  storeGrid(record.PuzzleGrid, p.grid);
+  record.firstWordText = p.firstEntry().letters;
+  return record;
 }
 
-FinishedPuzzle finishedPuzzleOf(const PuzzleFileRecord& r) {
+Puzzle puzzleOf(const PuzzleFileRecord& r) {
   const int n = r.wordCount;
   const int cols = r.gridCols;
   const int rows = r.gridRows;
   if (n < 1 || cols < 1 || rows < 1) notFinished();
 
-  FinishedPuzzle p;
+  Puzzle p;
   p.title = r.puzzleTitle;
-  p.cols = cols;
-  p.rows = rows;
-  for (int y = 1; y <= rows; ++y) {
-    std::string line;
-    for (int x = 1; x <= cols; ++x) {
+  for (int y = 1; y <= rows; ++y)
+    for (int x = 1; x <= cols; ++x)
       if (!isLetter(r.PuzzleGrid.at(x, y))) notFinished();
-      line += r.PuzzleGrid.at(x, y);
-    }
-    p.grid.push_back(line);
-  }
+  p.grid = gridOf(r.PuzzleGrid, cols, rows);
 
   std::vector<std::string> words;
   for (int i = 1; i <= n; ++i) {
     if (r.WordList[i].empty() || r.PlacedFlags[i] == 0) notFinished();
     words.push_back(r.WordList[i]);
+    const std::string shown = cp437ToUtf8(r.WordList[i]);
+    p.entries.push_back({shown, shown, r.WordList[i]});
   }
 
-  const engine::Grid grid = gridOf(r.PuzzleGrid, cols, rows);
-  const std::vector<const std::string*> wordOfRow = wordOfEachRow(r, words, grid);
+  // Each row takes an entry of the word matched to it; equal words are
+  // handed out in the order of the list.
+  const std::vector<const std::string*> wordOfRow = wordOfEachRow(r, words, p.grid);
+  std::vector<bool> taken(words.size(), false);
   for (int level = 1; level <= n; ++level) {
-    PlacedWord placed;
-    placed.word = *wordOfRow[level - 1];
-    placed.shown = cp437ToUtf8(placed.word);
-    placed.direction = r.PlacementStack.at(level, stack::direction);
-    placed.col = r.PlacementStack.at(level, stack::startCol);
-    placed.row = r.PlacementStack.at(level, stack::startRow);
-    const engine::DirectionInfo& step = engine::infoNumbered(placed.direction);
-    for (int i = 0; i < static_cast<int>(placed.word.size()); ++i)
-      placed.cells.push_back({placed.col + i * step.dc, placed.row + i * step.dr});
-    p.placed.push_back(std::move(placed));
+    size_t entry = 0;
+    while (taken[entry] || words[entry] != *wordOfRow[level - 1]) ++entry;
+    taken[entry] = true;
+    const int d = r.PlacementStack.at(level, stack::direction);
+    p.placements.push_back({static_cast<int>(entry),
+                            {r.PlacementStack.at(level, stack::startCol),
+                             r.PlacementStack.at(level, stack::startRow), *engine::directionNumbered(d)}});
   }
-  std::stable_sort(p.placed.begin(), p.placed.end(),
-                   [](const PlacedWord& a, const PlacedWord& b) { return a.word < b.word; });
-
-  std::sort(words.begin(), words.end());
-  for (const std::string& w : words) p.words.push_back(cp437ToUtf8(w));
 
   // The hint tells where the first word stands; a record where it does not
-  // would send the solver astray.
+  // would send the solver astray. The placement of that word comes first.
   const std::string& first = r.firstWordText;
   const int firstLength = static_cast<int>(first.size());
-  if (first.empty() ||
-      engine::readAlong(grid, {cols - firstLength + 1, rows, engine::Direction::right}, firstLength) != first)
+  if (first.empty() || engine::readAlong(p.grid, {cols - firstLength + 1, rows, engine::Direction::right},
+                                         firstLength) != first)
     notFinished();
-  p.hintWord = cp437ToUtf8(first);
+  // The row that runs there, or else the first of that word's.
+  const engine::Start bottom{cols - firstLength + 1, rows, engine::Direction::right};
+  const auto ofFirst = [&](const PlacedEntry& placed) { return p.entryOf(placed).letters == first; };
+  auto hinted = std::find_if(p.placements.begin(), p.placements.end(), [&](const PlacedEntry& placed) {
+    return ofFirst(placed) && placed.start == bottom;
+  });
+  if (hinted == p.placements.end()) hinted = std::find_if(p.placements.begin(), p.placements.end(), ofFirst);
+  if (hinted == p.placements.end()) notFinished();
+  std::rotate(p.placements.begin(), hinted, hinted + 1);
   return p;
-}
-
-void showAsListed(FinishedPuzzle& p, const std::map<std::string, std::string>& shownAs) {
-  const auto shown = [&](const std::string& letters) {
-    const auto found = shownAs.find(letters);
-    return found == shownAs.end() ? letters : found->second;
-  };
-  for (PlacedWord& w : p.placed) w.shown = shown(w.word);
-  for (std::string& w : p.words) w = shown(w);
-  p.hintWord = shown(p.hintWord);
-}
-
-std::vector<std::vector<bool>> fillCells(const FinishedPuzzle& p) {
-  std::vector<std::vector<bool>> fill(p.rows, std::vector<bool>(p.cols, true));
-  for (const PlacedWord& w : p.placed)
-    for (const auto& [col, row] : w.cells) fill[row - 1][col - 1] = false;
-  return fill;
 }
 
 }  // namespace qx

@@ -1,4 +1,4 @@
-#include "words/word_list_file.h"
+#include "make/word_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ using P = WordListProblem;
 // n different words on one line, between commas.
 std::string distinct(int n) {
   std::string text;
-  for (int i = 0; i < n; ++i) text += std::string{'a', static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)} + ", ";
+  for (int i = 0; i < n; ++i)
+    text += std::string{'a', static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)} + ", ";
   return text;
 }
 
@@ -35,9 +36,21 @@ TEST(WordListFile, EntriesGiveTheGridsLettersAndTheListsTextOrTheFirstProblem) {
        {"CAT", "DOG", "BIRD", "MOUSE", "HORSE"},
        {},
        {}},
-      {"one line without them is split at blanks and tabs", "lion tiger\tbear\n", {"LION", "TIGER", "BEAR"}, {}, {}},
-      {"so is one line among notes and blank lines", "# big cats\n\n lion  tiger \r\n\n", {"LION", "TIGER"}, {}, {}},
-      {"runs of separators, CR LF ends, no end at the last line", " ,cat,, \r\n\r\n  dog \r\n", {"CAT", "DOG"}, {}, {}},
+      {"one line without them is split at blanks and tabs",
+       "lion tiger\tbear\n",
+       {"LION", "TIGER", "BEAR"},
+       {},
+       {}},
+      {"so is one line among notes and blank lines",
+       "# big cats\n\n lion  tiger \r\n\n",
+       {"LION", "TIGER"},
+       {},
+       {}},
+      {"runs of separators, CR LF ends, no end at the last line",
+       " ,cat,, \r\n\r\n  dog \r\n",
+       {"CAT", "DOG"},
+       {},
+       {}},
       {"a phrase on a line of its own keeps its blank",
        "New York\nlos   angeles\nRome",
        {"NEWYORK", "LOSANGELES", "ROME"},
@@ -51,7 +64,8 @@ TEST(WordListFile, EntriesGiveTheGridsLettersAndTheListsTextOrTheFirstProblem) {
       {"letters with marks fold to their base letters",
        "caf\u00e9, Jalape\u00f1o; \u00fcber, Stra\u00dfe, \u00c6sop, \u0153uvre, \u0141\u00f3d\u017a",
        {"CAFE", "JALAPENO", "UBER", "STRASSE", "AESOP", "OEUVRE", "LODZ"},
-       {"CAF\u00c9", "JALAPE\u00d1O", "\u00dcBER", "STRA\u00dfE", "\u00c6SOP", "\u0152UVRE", "\u0141\u00d3D\u0179"},
+       {"CAF\u00c9", "JALAPE\u00d1O", "\u00dcBER", "STRA\u00dfE", "\u00c6SOP", "\u0152UVRE",
+        "\u0141\u00d3D\u0179"},
        {}},
       {"any letter case comes out in capitals", "HardDisk, diskette", {"HARDDISK", "DISKETTE"}, {}, {}},
       {"a duplicate in another case or spelling is left out",
@@ -59,9 +73,22 @@ TEST(WordListFile, EntriesGiveTheGridsLettersAndTheListsTextOrTheFirstProblem) {
        {"NEWYORK", "CAFE"},
        {"NEW YORK", "CAFE"},
        {}},
-      {"note lines, also indented, are skipped", "# animals\ncat\n   # more\ndog #1", {}, {}, P{P::notLetters, 4, "dog #1"}},
-      {"a byte order mark at the start is not part of the first word", "\xEF\xBB\xBF" "cat", {"CAT"}, {}, {}},
-      {"another sign is refused, named as typed", "cat\n\ncaf\u00e9 & bar, dog", {}, {}, P{P::notLetters, 3, "caf\u00e9 & bar"}},
+      {"note lines, also indented, are skipped",
+       "# animals\ncat\n   # more\ndog #1",
+       {},
+       {},
+       P{P::notLetters, 4, "dog #1"}},
+      {"a byte order mark at the start is not part of the first word",
+       "\xEF\xBB\xBF"
+       "cat",
+       {"CAT"},
+       {},
+       {}},
+      {"another sign is refused, named as typed",
+       "cat\n\ncaf\u00e9 & bar, dog",
+       {},
+       {},
+       P{P::notLetters, 3, "caf\u00e9 & bar"}},
       {"digits are no letters", "r2d2", {}, {}, P{P::notLetters, 1, "r2d2"}},
       {"marks alone are no entry", "cat, - , dog", {}, {}, P{P::notLetters, 1, "-"}},
       {"bytes that are not UTF-8", "cat, caf\xE9", {}, {}, P{P::notLetters, 1, "caf\xE9"}},
@@ -99,13 +126,15 @@ TEST(WordListFile, EntriesGiveTheGridsLettersAndTheListsTextOrTheFirstProblem) {
 TEST(WordListFile, NamesTheFoldedEntriesAndTheDuplicatesWithTheirLines) {
   const WordListFile got = parseWordList("Caf\u00e9\nNew York\nnew-york\nCAFE\nStra\u00dfe\n");
   EXPECT_EQ(got.folded, (Words{"CAF\u00c9", "STRA\u00dfE"}));
-  EXPECT_EQ(got.duplicates, (std::vector<DuplicateEntry>{{"NEW-YORK", "NEW YORK", 3, 2}, {"CAFE", "CAF\u00c9", 4, 1}}));
+  EXPECT_EQ(got.duplicates,
+            (std::vector<DuplicateEntry>{{"NEW-YORK", "NEW YORK", 3, 2}, {"CAFE", "CAF\u00c9", 4, 1}}));
 }
 
 TEST(WordListFile, MessagesNameTheFileTheLineAndTheWordAsTyped) {
-  EXPECT_EQ(wordListMessage("w.txt", {P::notLetters, 3, "caf\xC3\xA9 & bar"}),
-            "w.txt:3: \"caf\xC3\xA9 & bar\" holds no letter, or a character other than letters, blanks, hyphens, "
-            "apostrophes and full stops");
+  EXPECT_EQ(
+      wordListMessage("w.txt", {P::notLetters, 3, "caf\xC3\xA9 & bar"}),
+      "w.txt:3: \"caf\xC3\xA9 & bar\" holds no letter, or a character other than letters, blanks, hyphens, "
+      "apostrophes and full stops");
   EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 2, std::string(41, 'a')}),
             "w.txt:2: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40");
   EXPECT_EQ(wordListMessage("standard input", {P::tooMany, 9, "z"}),
@@ -122,8 +151,9 @@ TEST(WordListFile, ALongWordIsQuotedCutWithAnEllipsis) {
   std::string escaped;
   for (int i = 0; i < 40; ++i) escaped += "\\x00";
   EXPECT_EQ(wordListMessage("w.txt", *junk.problem),
-            "w.txt:1: \"" + escaped + "...\" holds no letter, or a character other than letters, blanks, hyphens, "
-            "apostrophes and full stops");
+            "w.txt:1: \"" + escaped +
+                "...\" holds no letter, or a character other than letters, blanks, hyphens, "
+                "apostrophes and full stops");
   EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 1, std::string(41, 'a')}),
             "w.txt:1: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40");
 }
@@ -146,6 +176,12 @@ TEST(WordListFile, ControlBytesAndBrokenUtf8AreShownEscaped) {
   // A word is shown to a terminal: an escape sequence in it must not act.
   EXPECT_EQ(printableText("ab\x1b[2Jc"), "ab\\x1B[2Jc");
   EXPECT_EQ(printableText("caf\xC3\xA9 \xC3 \xFF\x7F"), "caf\xC3\xA9 \\xC3 \\xFF\\x7F");
+  // Marks that would turn or hide what follows them on the line: U+202E,
+  // U+200F, U+200B, U+2066 and a C1 control (U+009B, a terminal's CSI).
+  EXPECT_EQ(printableText("cat\u202Etac"), "cat\\u202Etac");
+  EXPECT_EQ(printableText("\u200Fdog\u200B\u2066"), "\\u200Fdog\\u200B\\u2066");
+  EXPECT_EQ(printableText("a\u009B2Jb"), "a\\u009B2Jb");
+  EXPECT_EQ(printableText("\u2019\u00E9"), "\u2019\u00E9");  // a right quote and a marked letter stay
 }
 
 }  // namespace

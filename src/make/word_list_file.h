@@ -12,16 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/grid.h"
+#include "make/limits.h"
 
 namespace qx {
-
-// A word fits the largest grid the engine makes; a sheet holds the list.
-inline constexpr int kMostWordLetters = engine::kMostGridSide;
-inline constexpr int kMostWordsToPlace = 150;
-// A word list longer than this is no word list (notes included, it is far
-// beyond 150 words of 40 letters).
-inline constexpr uint64_t kMostWordListBytes = 1 << 20;
 
 struct WordListProblem {
   enum Kind { notLetters, tooLong, tooMany, noWords };
@@ -41,6 +34,7 @@ struct DuplicateEntry {
 struct WordListFile {
   std::vector<std::string> words;   // the letters A to Z of each entry, in the order of the file
   std::vector<std::string> shown;   // each as the list shows it: UTF-8, upper-cased, blanks single
+  std::vector<std::string> typed;   // each as the list gives it, blanks around it left out
   std::vector<std::string> folded;  // shown, the entries with letters folded to A to Z (CAFÉ)
   std::vector<DuplicateEntry> duplicates;
   std::optional<WordListProblem> problem;  // the first one met
@@ -57,7 +51,9 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
 inline constexpr size_t kMostQuotedCharacters = 40;
 
 // Text as it may be shown on a terminal: valid UTF-8 is kept, control bytes
-// and bytes that are not UTF-8 are written as \xNN. Past mostCharacters
+// and bytes that are not UTF-8 are written as \xNN, and the marks that
+// reorder or hide text (U+202E, U+200F, U+200B) as \uNNNN, so that what
+// is shown reads as the bytes run. Past mostCharacters
 // characters (a UTF-8 character or a written byte each) the rest is left
 // out and "..." ends the text.
 std::string printableText(std::string_view text, size_t mostCharacters = SIZE_MAX);

@@ -1,12 +1,12 @@
-#include "words/word_list_file.h"
+#include "make/word_list_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <utility>
 
+#include "make/latin_letters.h"
 #include "platform/cp437.h"
-#include "words/latin_letters.h"
 
 namespace qx {
 
@@ -36,7 +36,8 @@ std::optional<ReadEntry> readEntry(std::string_view typed) {
   ReadEntry e;
   bool blank = false;  // a blank is pending between two parts
   for (size_t at = 0; at < typed.size();) {
-    const size_t length = static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(typed[at]))));
+    const size_t length =
+        static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(typed[at]))));
     const long code = length <= typed.size() - at ? decodeUtf8Sequence(typed.substr(at, length)) : -1;
     at += length;
     if (code < 0) return std::nullopt;
@@ -126,6 +127,7 @@ WordListFile parseWordList(std::string_view bytes) {
       }
       result.words.push_back(entry->letters);
       result.shown.push_back(entry->shown);
+      result.typed.emplace_back(typed);
       firstLine.push_back(number);
       if (entry->folded) result.folded.push_back(entry->shown);
     }
@@ -141,8 +143,9 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
                             printableText(problem.typed, kMostQuotedCharacters) + "\" ";
   switch (problem.kind) {
     case WordListProblem::notLetters:
-      return where + "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full "
-                     "stops";
+      return where +
+             "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full "
+             "stops";
     case WordListProblem::tooLong:
       return where + "has " + std::to_string(letterCount(problem.typed)) + " letters; a word has at most " +
              std::to_string(kMostWordLetters);
@@ -154,6 +157,18 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
   return where;
 }
 
+namespace {
+
+// Characters a terminal does not show as themselves: C1 controls, and the
+// marks that reorder or hide text around them (U+202E turns the rest of
+// a line around, U+200B takes no room).
+bool isInvisibleMark(long code) {
+  return (code >= 0x80 && code <= 0x9F) || code == 0x061C || (code >= 0x200B && code <= 0x200F) ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x2069) || code == 0xFEFF;
+}
+
+}  // namespace
+
 std::string printableText(std::string_view text, size_t mostCharacters) {
   std::string out;
   for (size_t characters = 0; !text.empty(); ++characters) {
@@ -161,7 +176,16 @@ std::string printableText(std::string_view text, size_t mostCharacters) {
     const auto lead = static_cast<uint8_t>(text[0]);
     const size_t length = static_cast<size_t>(utf8SequenceLength(lead));
     const bool control = lead < 0x20 || lead == 0x7F;
-    if (!control && length > 0 && length <= text.size() && decodeUtf8Sequence(text.substr(0, length)) >= 0) {
+    const long code =
+        !control && length > 0 && length <= text.size() ? decodeUtf8Sequence(text.substr(0, length)) : -1;
+    if (isInvisibleMark(code)) {
+      char escaped[12];
+      std::snprintf(escaped, sizeof escaped, "\\u%04lX", code);
+      out += escaped;
+      text.remove_prefix(length);
+      continue;
+    }
+    if (code >= 0) {
       out.append(text.substr(0, length));
       text.remove_prefix(length);
       continue;

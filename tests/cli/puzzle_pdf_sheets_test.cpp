@@ -1,5 +1,5 @@
 // Print on a .PDF device: the sheets the renderers draw, written as one file.
-#include "export/puzzle_pdf_sheets.h"
+#include "cli/puzzle_pdf_sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "export/export_samples.h"
 #include "export/renderers.h"
-#include "export_samples.h"
+#include "files/puzzle_record.h"
 #include "platform/console.h"
 #include "printing/print_puzzle.h"
 #include "printing/printer_definition_file.h"
@@ -37,7 +38,7 @@ struct PdfPrinting : test::TestState {
   }
   // The PDF of the puzzle as export draws its saved file.
   std::string renderedPdf(int copies) const {
-    return renderPdf(finishedPuzzleOf(test::savedRecordOf(s)), Paper::A4, true, clock.epochSeconds, copies);
+    return renderPdf(puzzleOf(test::savedRecordOf(s)), Paper::A4, true, clock.epochSeconds, copies);
   }
 };
 
@@ -57,7 +58,9 @@ TEST(PrintOnAPdfDevice, TheCopiesAskedForThenTheKeyAsTheRenderersDrawThem) {
   ASSERT_EQ(t.files.content.count(kDevice), 1u);
   const std::string& pdf = t.files.content[kDevice];
   EXPECT_EQ(pdf, t.renderedPdf(2));
-  const FinishedPuzzle p = finishedPuzzleOf(test::savedRecordOf(t.s));
+  const Puzzle p = puzzleOf(test::savedRecordOf(t.s));
+  std::vector<std::string> words;
+  for (const Entry& e : p.entries) words.push_back(e.shown);
   EXPECT_EQ(t.console.text(5), std::string(35, ' ') + "Printing");
   EXPECT_EQ(t.console.text(6), std::string(32, ' ') + "Computer Terms");
 
@@ -67,12 +70,13 @@ TEST(PrintOnAPdfDevice, TheCopiesAskedForThenTheKeyAsTheRenderersDrawThem) {
     SCOPED_TRACE("copy " + std::to_string(sheet + 1));
     const std::vector<std::string> lines = squeezedLines(pages[sheet]);
     EXPECT_TRUE(hasLine(lines, "ComputerTerms")) << pages[sheet];
-    for (const std::string& row : p.grid) EXPECT_TRUE(hasLine(lines, row)) << row;
-    EXPECT_TRUE(holdsWords(pages[sheet], p.words)) << pages[sheet];
+    for (int r = 1; r <= p.grid.rows(); ++r)
+      EXPECT_TRUE(hasLine(lines, p.grid.rowText(r))) << p.grid.rowText(r);
+    EXPECT_TRUE(holdsWords(pages[sheet], words)) << pages[sheet];
   }
   EXPECT_TRUE(hasLine(squeezedLines(pages[2]), "Answerkey")) << pages[2];
   EXPECT_NE(pages[2].find("Computer Terms"), std::string::npos) << pages[2];
-  EXPECT_TRUE(holdsWords(pages[2], p.words)) << pages[2];
+  EXPECT_TRUE(holdsWords(pages[2], words)) << pages[2];
 }
 
 TEST(PrintOnAPdfDevice, AFullDiskLeavesTheOldFileAndRetryWritesItWhole) {

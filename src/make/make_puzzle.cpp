@@ -1,0 +1,202 @@
+#include "make/make_puzzle.h"
+
+#include <algorithm>
+
+#include "engine/contained_words.h"
+#include "engine/grid_sizing.h"
+#include "platform/cp437.h"
+#include "platform/random.h"
+
+namespace qx {
+
+namespace {
+
+std::vector<std::string> lettersOf(const std::vector<Entry>& entries) {
+  std::vector<std::string> letters;
+  for (const Entry& e : entries) letters.push_back(e.letters);
+  return letters;
+}
+
+// The entries the search gets: without those lying inside another entry,
+// forwards (the program's own removal) or backwards, unless kept; the
+// others go to `leftOut`.
+std::vector<Entry> entriesToPlace(const MakeRequest& r, std::vector<Entry>& leftOut) {
+  if (r.keepContained) return r.entries;
+  std::vector<std::string> kept =
+      engine::withoutReversedContainedWords(engine::withoutContainedWords(lettersOf(r.entries)));
+  std::vector<Entry> placed;
+  for (const Entry& e : r.entries) {
+    const auto found = std::find(kept.begin(), kept.end(), e.letters);
+    if (found == kept.end()) {
+      leftOut.push_back(e);
+    } else {
+      kept.erase(found);
+      placed.push_back(e);
+    }
+  }
+  return placed;
+}
+
+// Hands the counts of all searches so far to the tick, every
+// kCheckpointsPerTick checkpoints.
+class ProgressObserver : public engine::SearchObserver {
+ public:
+  explicit ProgressObserver(const SearchTick& tick) : SearchObserver(false), tick_(tick) {}
+  bool checkpoint(const engine::Grid&, const engine::SearchCounts& counts) override {
+    if (tick_ && ++checkpoints_ % kCheckpointsPerTick == 0)
+      tick_(before_.candidates + counts.candidates, before_.backtracks + counts.backtracks);
+    return false;
+  }
+  // A search has ended with these counts.
+  void searched(const engine::SearchResult& r) {
+    before_.candidates += r.counts.candidates;
+    before_.backtracks += r.counts.backtracks;
+  }
+
+ private:
+  const SearchTick& tick_;
+  uint32_t checkpoints_ = 0;
+  engine::SearchCounts before_;
+};
+
+}  // namespace
+
+void takeEntries(MakeRequest& r, const WordListFile& list) {
+  for (size_t i = 0; i < list.words.size(); ++i)
+    r.entries.push_back({list.typed[i], list.shown[i], list.words[i]});
+  r.notes.folded = list.folded;
+  r.notes.duplicates = list.duplicates;
+}
+
+MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::StopRequest stop) {
+  MakeNotes notes = r.notes;
+  const std::vector<Entry> entries = entriesToPlace(r, notes.leftOut);
+  const std::vector<int> entryOf = searchOrderOf(entries);
+  std::vector<std::string> ordered;  // the letters in search order
+  for (int e : entryOf) ordered.push_back(entries[static_cast<size_t>(e)].letters);
+  const engine::WordMeasures measures = engine::measureWords(ordered);
+  const engine::GridSize largest = r.size.value_or(engine::GridSize{r.mostSide, r.mostSide});
+
+  MakeFailure failure;
+  failure.notes = notes;
+  failure.firstSeed = failure.lastSeed = r.seed;
+  failure.letters = measures.letters;
+  failure.largest = largest;
+  failure.sizeFixed = r.size.has_value();
+  failure.sizeCanGrow =
+      r.size && (r.size->cols < engine::kMostGridSide || r.size->rows < engine::kMostGridSide);
+  failure.programsLimits = !r.size && r.mostSide < engine::kMostGridSide;
+  // What no search can change is answered at once.
+  if (measures.longest > std::max(largest.cols, largest.rows)) {
+    failure.reason = MakeFailure::entryTooLong;
+    failure.entry = cp437ToUtf8(ordered.front());
+    failure.entryLetters = static_cast<int>(ordered.front().size());
+    return failure;
+  }
+  if (measures.letters > largest.cols * largest.rows) {
+    failure.reason = MakeFailure::tooManyLetters;
+    return failure;
+  }
+  engine::GridSize size =
+      r.size.value_or(engine::gridSizeFor(measures, static_cast<int16_t>(r.fill), r.mostSide));
+
+  engine::SearchSettings settings;
+  settings.directions = r.directions;
+  settings.candidateBudget = kSearchCandidateBudget;
+  ProgressObserver progress(tick);
+  std::optional<Puzzle> kept;  // a finished puzzle with copies, kept in case no later search does better
+  int notPossible = 0, withCopies = 0, spentAtSize = 0;
+  const auto ended = [&](MakeFailure::Reason reason) -> MakeOutcome {
+    if (kept) return std::move(*kept);
+    failure.reason = reason;
+    return failure;
+  };
+  for (uint32_t seed = r.seed;; ++seed) {
+    SeededRandom random;
+    random.seed(seed);
+    failure.grid = size;
+    const engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
+    progress.searched(search);
+    if (!kept) failure.lastSeed = seed;
+
+    if (search.end == engine::SearchEnd::stopped || stop.requested()) {
+      failure.reason = MakeFailure::stopped;
+      return failure;
+    }
+    if (search.end == engine::SearchEnd::budgetSpent) {
+      if (++spentAtSize < kSeedsPerGridSize) continue;
+      const std::optional<engine::GridSize> larger =
+          r.size ? std::nullopt : engine::nextLargerGrid(size, r.mostSide);
+      if (larger) {
+        size = *larger;
+        spentAtSize = 0;
+        continue;
+      }
+      if (spentAtSize < r.tries) continue;
+      return ended(MakeFailure::budgetSpent);
+    }
+    if (search.end == engine::SearchEnd::notPossible) {
+      if (++notPossible < r.tries) continue;
+      failure.lowerFillWouldGrow =
+          !r.size && engine::nextLargerGrid(size, r.mostSide).has_value() && r.fill > kLeastFill;
+      return ended(MakeFailure::notPossible);
+    }
+    engine::Grid grid = search.grid;
+    engine::randomFill(grid, random);
+    engine::AvoidedWords avoided{r.avoid};
+    const std::vector<engine::Placement> placements = search.placements();
+    std::vector<engine::WordCopy> copies =
+        r.allowCopies ? std::vector<engine::WordCopy>{}
+                      : engine::copyFreeFill(grid, ordered, placements, random, &avoided);
+    if (avoided.left > 0) {  // never kept
+      if (++withCopies < kMostCopySearches) continue;
+      return ended(MakeFailure::spellsAvoided);
+    }
+    if (copies.empty() || !kept) {
+      Puzzle p;
+      p.title = r.title;
+      p.entries = entries;
+      p.grid = std::move(grid);
+      for (const engine::Placement& placed : placements)
+        p.placements.push_back({entryOf[placed.word], placed.start});
+      p.directions = r.directions;
+      p.seed = seed;
+      p.notes = notes;
+      for (const engine::WordCopy& c : copies) p.notes.copies.push_back({entryOf[c.word], c.place});
+      kept = std::move(p);
+    }
+    if (kept->notes.copies.empty() || ++withCopies >= kMostCopySearches) return std::move(*kept);
+  }
+}
+
+SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick, engine::StopRequest stop) {
+  SetOutcome set;
+  MakeRequest next = request;
+  while (static_cast<int>(set.puzzles.size()) < count) {
+    MakeOutcome made = makePuzzle(next, tick, stop);
+    if (MakeFailure* failure = std::get_if<MakeFailure>(&made)) {
+      set.failure = std::move(*failure);
+      break;
+    }
+    set.puzzles.push_back(std::move(std::get<Puzzle>(made)));
+    next.seed = *set.puzzles.back().seed + 1;
+  }
+  return set;
+}
+
+std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
+  if (r.entries.size() > static_cast<size_t>(kSortScreenSlots))
+    return BeyondTheProgram{
+        BeyondTheProgram::words, kSortScreenSlots, static_cast<int>(r.entries.size()), {}};
+  for (const Entry& e : r.entries)
+    if (e.letters.size() > static_cast<size_t>(kLargestGridSide))
+      return BeyondTheProgram{BeyondTheProgram::entryLetters, kLargestGridSide,
+                              static_cast<int>(e.letters.size()), cp437ToUtf8(e.letters)};
+  if (r.size && (r.size->cols > kLargestGridSide || r.size->rows > kLargestGridSide))
+    return BeyondTheProgram{
+        BeyondTheProgram::gridSide, kLargestGridSide, std::max(r.size->cols, r.size->rows), {}};
+  r.mostSide = kLargestGridSide;
+  return std::nullopt;
+}
+
+}  // namespace qx

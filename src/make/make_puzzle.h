@@ -1,0 +1,100 @@
+// Making puzzles for the command line and the web page: the engine's
+// ordering, sizing, search and fill, with the seeds, retries and the
+// copy-free fill around them. A make gives a Puzzle, or the reason it made
+// none as a value; each front door words the reason its own way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/fill.h"
+#include "engine/grid_sizing.h"
+#include "engine/search.h"
+#include "make/limits.h"
+#include "make/puzzle.h"
+#include "make/word_list_file.h"
+
+namespace qx {
+
+struct MakeRequest {
+  std::vector<Entry> entries;  // in the order given, no two with the same letters
+  MakeNotes notes;             // of reading the list: the make adds its own
+  std::vector<std::string>
+      avoid;  // upper-cased: the fill spells none through a fill letter (not with allowCopies)
+  engine::DirectionSet directions = engine::DirectionSet::all();
+  std::optional<engine::GridSize> size;  // fixed; none: from the entries and the fill, growing as needed
+  int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
+  std::string title;                     // code page 437
+  int fill = kDefaultFill;
+  uint32_t seed = 0;
+  int tries = 1;  // searches in all while the search ends Not Possible
+  bool keepContained = false;
+  bool allowCopies = false;
+};
+
+// The entries of a word list as a make takes them, with the list's notes.
+void takeEntries(MakeRequest& request, const WordListFile& list);
+
+// Why a make gave no puzzle, with the numbers that say so.
+struct MakeFailure {
+  enum Reason {
+    stopped,         // by the stop request
+    entryTooLong,    // an entry longer than the wider side of the largest grid; known before any search
+    tooManyLetters,  // more letters than the largest grid's cells; known before any search
+    notPossible,     // every search ended Not Possible
+    budgetSpent,     // every search spent its candidates
+    spellsAvoided,   // every puzzle's fill still spelt an avoided word
+  };
+  Reason reason = notPossible;
+  std::string entry;  // entryTooLong: the first of the longest, as shown
+  int entryLetters = 0;
+  int letters = 0;                 // of the entries to place
+  engine::GridSize largest{0, 0};  // the largest grid the make may use
+  engine::GridSize grid{0, 0};     // the grid of the last search
+  uint32_t firstSeed = 0, lastSeed = 0;
+  bool sizeFixed = false;           // the request fixed the size
+  bool sizeCanGrow = false;         // a fixed size below the engine's largest
+  bool programsLimits = false;      // the grid was kept to the interactive program's
+  bool lowerFillWouldGrow = false;  // notPossible: a lower fill gives a larger grid
+  MakeNotes notes;                  // of the list and of the entries left out
+};
+
+using MakeOutcome = std::variant<Puzzle, MakeFailure>;
+
+// Called now and then during a search with the counts of all searches so far.
+using SearchTick = std::function<void(uint64_t candidates, uint64_t backtracks)>;
+
+// The checkpoints between two calls of the tick.
+inline constexpr uint32_t kCheckpointsPerTick = 256;
+
+MakeOutcome makePuzzle(const MakeRequest& request, const SearchTick& tick, engine::StopRequest stop = {});
+
+// `count` puzzles of the same entries, the first searched from the
+// request's seed, each later one from the seed after the one that made the
+// puzzle before it. Ends at the first puzzle not made, with its failure.
+struct SetOutcome {
+  std::vector<Puzzle> puzzles;
+  std::optional<MakeFailure> failure;
+};
+SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick,
+                   engine::StopRequest stop = {});
+
+// What the interactive program's puzzle file and screens cannot hold.
+struct BeyondTheProgram {
+  enum Limit { words, entryLetters, gridSide };
+  Limit limit = words;
+  int most = 0;       // the program's limit
+  int asked = 0;      // the request's number
+  std::string entry;  // entryLetters: the entry, as shown
+};
+
+// Keeps a make to what the interactive program's puzzle file and screens
+// hold: its grid grows to kLargestGridSide at the most. Gives what the
+// request asks beyond that, if anything.
+std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& request);
+
+}  // namespace qx

@@ -1,0 +1,208 @@
+#include "make/settings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "make/limits.h"
+#include "make/setting_values.h"
+
+namespace qx {
+
+namespace {
+
+using Stored = std::optional<std::string>;
+const Stored kStored;
+
+std::string range(uint64_t least, uint64_t most) {
+  return std::to_string(least) + " to " + std::to_string(most);
+}
+
+template <class T>
+struct ValueOf {
+  using type = T;
+};
+template <class T>
+struct ValueOf<std::optional<T>> {
+  using type = T;
+};
+
+// A whole number within the row's limits into the field, else the row's `what`.
+template <auto field>
+Stored wholeNumberInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  const std::optional<uint64_t> n = wholeNumber(value, row.least, row.most);
+  if (!n) return row.what;
+  s.*field = static_cast<typename ValueOf<std::remove_reference_t<decltype(s.*field)>>::type>(*n);
+  return kStored;
+}
+
+// A flag's value: "1" turns it from its default to the other.
+bool turned(std::string_view value) { return value == "1"; }
+
+template <auto field>
+Stored flagInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.*field = turned(value);
+  return kStored;
+}
+template <auto field>
+Stored sheetFlagInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.sheet.*field = turned(value);
+  return kStored;
+}
+
+// A fault in the list is the caller's to word, with its line.
+template <auto field>
+Stored wordListInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.*field = parseWordList(value);
+  return kStored;
+}
+
+Stored titleInto(const Setting&, std::string_view value, MakeSettings& s) {
+  TitleValue title = titleValue(value);
+  if (!title.cp437) return title.problem;
+  s.title = std::move(*title.cp437);
+  return kStored;
+}
+
+Stored sizeInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  s.size = gridSizeNamed(value);
+  return s.size ? kStored : row.what;
+}
+
+Stored paperInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  const std::optional<Paper> paper = paperNamed(value);
+  if (!paper) return row.what;
+  s.sheet.paper = *paper;
+  return kStored;
+}
+
+// The lines under the word list are on by default; the option leaves them out.
+Stored hintInto(const Setting&, std::string_view value, MakeSettings& s) {
+  s.sheet.hint = !turned(value);
+  return kStored;
+}
+
+Stored directionsInto(const Setting&, std::string_view value, MakeSettings& s) {
+  DirectionList list = directionList(value);
+  if (!list.problem.empty()) return std::move(list.problem);
+  s.directions = engine::DirectionSet::of(list.directions);
+  return kStored;
+}
+
+const std::string kFlagWhat = "true or false";
+
+const Setting kSettings[] = {
+    {"words", "-w,--words", SettingKind::wordList, 0, 0, "FILE", "Word list file, or - for standard input",
+     "a text", wordListInto<&MakeSettings::words>},
+    {"title", "-t,--title", SettingKind::text, 0, 0, "TEXT", "Title of the puzzle", "a text", titleInto},
+    {"fill", "-f,--fill", SettingKind::wholeNumber, kLeastFill, kMostFill, "PERCENT",
+     "Percentage of the grid the words fill, " + range(kLeastFill, kMostFill) + " (default " +
+         std::to_string(kDefaultFill) + ")",
+     "the fill is a whole number from " + range(kLeastFill, kMostFill), wholeNumberInto<&MakeSettings::fill>},
+    {"seed", "-s,--seed", SettingKind::wholeNumber, 0, kMostSeed, "N",
+     "Seed of the random draws (default from the clock)",
+     "the seed is a whole number from " + range(0, kMostSeed), wholeNumberInto<&MakeSettings::seed>},
+    {"count", "--count", SettingKind::wholeNumber, 1, kMostSetPuzzles, "N",
+     "Puzzles of the same words, " + range(1, kMostSetPuzzles) +
+         ", with the seeds after one another (default 1)",
+     "a set has " + range(1, kMostSetPuzzles) + " puzzles", wholeNumberInto<&MakeSettings::count>},
+    {"size", "--size", SettingKind::text, 0, 0, "COLSxROWS",
+     "Fix the grid: columns x rows, each " + range(kLeastFixedSide, engine::kMostGridSide) +
+         " (default from the fill)",
+     "the size is COLSxROWS, each side from " + range(kLeastFixedSide, engine::kMostGridSide), sizeInto},
+    {"key", "--key", SettingKind::flag, 0, 0, "", "Add the answer key", kFlagWhat,
+     flagInto<&MakeSettings::key>, true},
+    {"paper", "--paper", SettingKind::text, 0, 0, "PAPER", "Paper of PDF and SVG: a4 or letter (default a4)",
+     "the paper is a4 or letter", paperInto, true},
+    {"lowercase", "--lowercase", SettingKind::flag, 0, 0, "",
+     "Set the grid, the word list and the key in lowercase", kFlagWhat,
+     sheetFlagInto<&SheetOptions::lowercase>, true},
+    {"nameLine", "--name-line", SettingKind::flag, 0, 0, "", "Add a line for the solver's name and the date",
+     kFlagWhat, sheetFlagInto<&SheetOptions::nameLine>, true},
+    {"hint", "--no-hint", SettingKind::flag, 0, 0, "", "Leave out the lines under the word list", kFlagWhat,
+     hintInto, true},
+    {"perPage", "--per-page", SettingKind::wholeNumber, 1, kMostSheetsPerPage, "N",
+     "Sheets on each page of the PDF: 1, or 2 small ones (default 1)",
+     "a page holds 1 or " + std::to_string(kMostSheetsPerPage) + " sheets",
+     wholeNumberInto<&MakeSettings::perPage>, true},
+    {"keepContained", "--keep-contained", SettingKind::flag, 0, 0, "",
+     "Keep words that lie inside another word", kFlagWhat, flagInto<&MakeSettings::keepContained>},
+    {"avoid", "--avoid", SettingKind::wordList, 0, 0, "FILE",
+     "Words the fill never spells, forwards or backwards (a word list file)", "a text",
+     wordListInto<&MakeSettings::avoid>},
+    {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "", "Let a word read twice in the grid",
+     kFlagWhat, flagInto<&MakeSettings::allowCopies>},
+    {"directions", "--directions", SettingKind::names, 0, 0, "LIST",
+     "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, up, "
+     "down-left, "
+     "up-right (default all)",
+     "a list of direction names, of these: " + directionNamesText(), directionsInto},
+    {"level", "--level", SettingKind::wholeNumber, kLeastLevel, kMostLevel, "1|2|3",
+     "Directions by level: 1 right and down, 2 also down-right and up-right, 3 all eight (default)",
+     "the level is " + range(kLeastLevel, kMostLevel), wholeNumberInto<&MakeSettings::level>},
+    {"tries", "--tries", SettingKind::wholeNumber, 1, kMostTries, "N",
+     "Searches in all while the search ends Not Possible (default 1)",
+     "the number of searches is a whole number from " + range(1, kMostTries),
+     wholeNumberInto<&MakeSettings::tries>},
+};
+
+bool given(const std::vector<const Setting*>& rows, std::string_view name) {
+  return std::any_of(rows.begin(), rows.end(), [&](const Setting* row) { return row->name == name; });
+}
+
+}  // namespace
+
+std::span<const Setting> settingsTable() { return kSettings; }
+
+const Setting* settingNamed(std::string_view name) {
+  for (const Setting& row : kSettings)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+std::optional<SettingProblem> storeSetting(const Setting& setting, std::string_view value, MakeSettings& s) {
+  if (std::optional<std::string> what = setting.store(setting, value, s))
+    return SettingProblem{{&setting}, printableText(value), std::move(*what), std::nullopt};
+  static const std::optional<WordListFile> kNoList;
+  const std::optional<WordListFile>& list = setting.name == "words"   ? s.words
+                                            : setting.name == "avoid" ? s.avoid
+                                                                      : kNoList;
+  if (list && list->problem) return SettingProblem{{&setting}, std::nullopt, {}, list->problem};
+  return std::nullopt;
+}
+
+std::optional<SettingProblem> combinationProblem(const MakeSettings& s,
+                                                 const std::vector<const Setting*>& rows) {
+  const auto clash = [](std::string_view a, std::string_view b) {
+    return SettingProblem{{settingNamed(a), settingNamed(b)}, std::nullopt, "give one of them", std::nullopt};
+  };
+  if (given(rows, "level") && given(rows, "directions")) return clash("level", "directions");
+  if (given(rows, "fill") && given(rows, "size")) return clash("fill", "size");
+  // A fill free to spell a word twice cannot also keep it from spelling one.
+  if (given(rows, "allowCopies") && s.allowCopies && given(rows, "avoid"))
+    return clash("allowCopies", "avoid");
+  if (!given(rows, "words"))
+    return SettingProblem{{settingNamed("words")}, std::nullopt, "the word list is missing", std::nullopt};
+  return std::nullopt;
+}
+
+engine::DirectionSet directionsOf(const MakeSettings& s) {
+  if (s.directions) return *s.directions;
+  return levelDirections(s.level.value_or(kDefaultLevel));
+}
+
+MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed) {
+  MakeRequest r;
+  if (s.words) takeEntries(r, *s.words);
+  if (s.avoid) r.avoid = s.avoid->words;
+  r.title = s.title;
+  r.fill = s.fill.value_or(kDefaultFill);
+  r.size = s.size;
+  r.directions = directionsOf(s);
+  r.seed = s.seed.value_or(clockSeed);
+  r.tries = s.tries;
+  r.keepContained = s.keepContained;
+  r.allowCopies = s.allowCopies;
+  return r;
+}
+
+}  // namespace qx

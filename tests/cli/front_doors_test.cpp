@@ -1,0 +1,270 @@
+// The command line and the web page take their settings from one table:
+// every setting, each refusal and each clash, given to both doors, gets the
+// same outcome from each, worded in the door's own vocabulary (an option
+// and its value, or the page's field name).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "web/api.h"
+
+namespace qx {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kAnimals[] = "lion\ntiger\nbear\nwolf\nzebra\nhorse\n";
+
+// What both doors must do with a case.
+enum class Outcome { made, refused, notMade };
+
+struct Case {
+  std::string name;
+  Json settings;  // as the page sends them; the command line gets the same as options
+  Outcome outcome = Outcome::made;
+  // refused: the setting(s) as the page names them, and what both say of them
+  std::vector<std::string> fields = {};
+  std::string what = {};
+};
+
+// The options the command line is given for the page's settings: a word
+// list as a file, a flag as its option where it is turned from its
+// default, names joined by commas.
+std::vector<std::string> optionsOf(const Json& settings, test::CliRun& cli) {
+  std::vector<std::string> args = {"make"};
+  for (const auto& [name, value] : settings.items()) {
+    const Setting* row = settingNamed(name);
+    EXPECT_NE(row, nullptr) << name;
+    if (!row) continue;
+    const std::string option(row->option.substr(row->option.rfind(',') + 1));
+    switch (row->kind) {
+      case SettingKind::wordList:
+        cli.files.content[name + ".txt"] = value.get<std::string>();
+        args.insert(args.end(), {option, name + ".txt"});
+        break;
+      case SettingKind::flag:
+        // A flag's option turns it from its default: "hint": false is --no-hint.
+        if (value.get<bool>() != (name == "hint")) args.push_back(option);
+        break;
+      case SettingKind::names: {
+        std::string joined;
+        for (const Json& n : value) joined += (joined.empty() ? "" : ",") + n.get<std::string>();
+        args.insert(args.end(), {option, joined});
+        break;
+      }
+      default: args.insert(args.end(), {option, value.is_string() ? value.get<std::string>() : value.dump()});
+    }
+  }
+  args.insert(args.end(), {"--json", "-", "-q"});
+  return args;
+}
+
+// The puzzle of the page's answer without what only the page gets.
+Json puzzleOfAnswer(const std::string& body) {
+  Json answer = Json::parse(body);
+  for (const char* pageOnly : {"seed", "leftOut", "svg", "keySvg"}) answer.erase(pageOnly);
+  return answer;
+}
+
+// The command line's words for a refusal: the options and the value typed.
+std::string commandLineWords(const Case& c, const std::vector<std::string>& args) {
+  std::string names;
+  for (const std::string& field : c.fields) {
+    const Setting* row = settingNamed(field);
+    const std::string option(row->option.substr(row->option.rfind(',') + 1));
+    names += (names.empty() ? "" : " and ") + option;
+  }
+  if (c.fields.size() == 1 && c.settings.contains(c.fields[0])) {
+    const Setting* row = settingNamed(c.fields[0]);
+    const std::string option(row->option.substr(row->option.rfind(',') + 1));
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+      if (args[i] == option) names += " " + printableText(args[i + 1]);
+  }
+  return "qx_grid: " + names + ": " + c.what + "\n";
+}
+
+TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
+  const Json base = {{"words", kAnimals}, {"seed", 7}};
+  const auto with = [&](Json extra) {
+    Json s = base;
+    s.update(extra);
+    return s;
+  };
+  const std::string names = "right, down, down-right, up-left, left, up, down-left, up-right";
+  const Case cases[] = {
+      // Each setting taken.
+      {"words alone", base},
+      {"title", with({{"title", "Big Cats"}})},
+      {"fill", with({{"fill", 60}})},
+      {"count", with({{"count", 2}})},
+      {"size", with({{"size", "15x12"}})},
+      {"key", with({{"key", true}})},
+      {"paper", with({{"paper", "letter"}})},
+      {"lowercase", with({{"lowercase", true}})},
+      {"name line", with({{"nameLine", true}})},
+      {"no hint", with({{"hint", false}})},
+      {"two to a page", with({{"perPage", 2}})},
+      {"contained words kept", with({{"words", "cat\ncats\nscat\ndog\n"}, {"keepContained", true}})},
+      {"contained words left out", with({{"words", "cat\ncats\nscat\ndog\n"}})},
+      {"avoid", with({{"avoid", "poo\nbum\n"}})},
+      {"copies allowed", with({{"allowCopies", true}})},
+      {"directions", with({{"directions", {"right", "down"}}})},
+      {"level", with({{"level", 1}})},
+      {"tries", with({{"tries", 3}})},
+      // Each refusal.
+      {"no words", {{"seed", 7}}, Outcome::refused, {"words"}, "the word list is missing"},
+      {"fill of 0",
+       with({{"fill", 0}}),
+       Outcome::refused,
+       {"fill"},
+       "the fill is a whole number from 1 to 999"},
+      {"fill of 1000",
+       with({{"fill", 1000}}),
+       Outcome::refused,
+       {"fill"},
+       "the fill is a whole number from 1 to 999"},
+      {"seed past 32 bits",
+       with({{"seed", 4294967296}}),
+       Outcome::refused,
+       {"seed"},
+       "the seed is a whole number from 0 to 4294967295"},
+      {"count of 0", with({{"count", 0}}), Outcome::refused, {"count"}, "a set has 1 to 100 puzzles"},
+      {"count of 101", with({{"count", 101}}), Outcome::refused, {"count"}, "a set has 1 to 100 puzzles"},
+      {"size malformed",
+       with({{"size", "15by12"}}),
+       Outcome::refused,
+       {"size"},
+       "the size is COLSxROWS, each side from 2 to 40"},
+      {"size too large",
+       with({{"size", "41x10"}}),
+       Outcome::refused,
+       {"size"},
+       "the size is COLSxROWS, each side from 2 to 40"},
+      {"paper", with({{"paper", "a3"}}), Outcome::refused, {"paper"}, "the paper is a4 or letter"},
+      {"three to a page",
+       with({{"perPage", 3}}),
+       Outcome::refused,
+       {"perPage"},
+       "a page holds 1 or 2 sheets"},
+      {"level 4", with({{"level", 4}}), Outcome::refused, {"level"}, "the level is 1 to 3"},
+      {"tries of 0",
+       with({{"tries", 0}}),
+       Outcome::refused,
+       {"tries"},
+       "the number of searches is a whole number from 1 to 10000"},
+      {"unknown direction",
+       with({{"directions", {"right", "north"}}}),
+       Outcome::refused,
+       {"directions"},
+       "\"north\" is not a direction; the directions are " + names},
+      {"direction twice",
+       with({{"directions", {"right", "down", "down"}}}),
+       Outcome::refused,
+       {"directions"},
+       "\"down\" is named twice"},
+      {"no right",
+       with({{"directions", {"down", "left"}}}),
+       Outcome::refused,
+       {"directions"},
+       "the list needs right, since the first word runs along the bottom row from left to right"},
+      {"title too long",
+       with({{"title", std::string(40, 'T')}}),
+       Outcome::refused,
+       {"title"},
+       "a title has at most 39 characters"},
+      {"title of two lines",
+       with({{"title", "Big\nCats"}}),
+       Outcome::refused,
+       {"title"},
+       "a title is one line"},
+      {"title with a NUL",
+       with({{"title", std::string("Big\0Cats", 8)}}),
+       Outcome::refused,
+       {"title"},
+       "a title holds only characters of code page 437, the program's character set"},
+      // The clashes.
+      {"level and directions",
+       with({{"level", 2}, {"directions", {"right"}}}),
+       Outcome::refused,
+       {"level", "directions"},
+       "give one of them"},
+      {"fill and size",
+       with({{"fill", 60}, {"size", "15x12"}}),
+       Outcome::refused,
+       {"fill", "size"},
+       "give one of them"},
+      {"copies and avoid",
+       with({{"allowCopies", true}, {"avoid", "poo\n"}}),
+       Outcome::refused,
+       {"allowCopies", "avoid"},
+       "give one of them"},
+      // Made by neither.
+      {"a word wider than the grid",
+       with({{"size", "4x4"}}),
+       Outcome::notMade,
+       {},
+       "ZEBRA has 5 letters, more than the wider side of the grid of 4 x 4; a larger "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::CliRun cli;
+    const std::vector<std::string> args = optionsOf(c.settings, cli);
+    const int status = cli.run(args);
+    const web::Answer page =
+        web::answerRequest({"POST", "/api/puzzle", c.settings.dump(), 1, web::kSearchBudgetMs});
+    switch (c.outcome) {
+      case Outcome::made: {
+        ASSERT_EQ(status, exit_status::made) << cli.io.err;
+        ASSERT_EQ(page.status, 200) << page.body;
+        Json made = Json::parse(cli.io.out);
+        if (made.is_array()) made = made[0];  // the page shows a set's first puzzle
+        EXPECT_EQ(made, puzzleOfAnswer(page.body));
+        break;
+      }
+      case Outcome::refused:
+        EXPECT_EQ(status, exit_status::badUse);
+        EXPECT_EQ(cli.io.err, commandLineWords(c, args));
+        EXPECT_EQ(page.status, 400);
+        EXPECT_EQ(Json::parse(page.body)["error"], [&] {
+          std::string fields;
+          for (const std::string& f : c.fields) fields += (fields.empty() ? "" : " and ") + f;
+          return fields + ": " + c.what;
+        }());
+        break;
+      case Outcome::notMade:
+        EXPECT_EQ(status, exit_status::notMade);
+        EXPECT_EQ(cli.io.err, "qx_grid: " + c.what + "--size, or fewer or shorter words would help\n");
+        EXPECT_EQ(page.status, 422);
+        EXPECT_EQ(Json::parse(page.body)["error"], c.what + "size, or fewer or shorter words would help");
+        break;
+    }
+  }
+}
+
+// A fault in a word list is named with its line and entry by both doors,
+// each naming the list its own way: the file, or the page's field.
+TEST(FrontDoors, AWordListFaultNamesItsLineAndEntryAtBoth) {
+  for (const char* field : {"words", "avoid"}) {
+    SCOPED_TRACE(field);
+    Json settings = {{"words", kAnimals}, {"seed", 7}};
+    settings[field] = "lion\n# a note\nti5ger\n";
+    test::CliRun cli;
+    EXPECT_EQ(cli.run(optionsOf(settings, cli)), exit_status::badUse);
+    const std::string fault =
+        ":3: \"ti5ger\" holds no letter, or a character other than letters, blanks, hyphens, apostrophes and "
+        "full "
+        "stops";
+    EXPECT_EQ(cli.io.err, "qx_grid: " + std::string(field) + ".txt" + fault + "\n");
+    const web::Answer page =
+        web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+    EXPECT_EQ(page.status, 400);
+    EXPECT_EQ(Json::parse(page.body),
+              (Json{{"error", std::string(field) + fault}, {"line", 3}, {"entry", "ti5ger"}}));
+  }
+}
+
+}  // namespace
+}  // namespace qx
