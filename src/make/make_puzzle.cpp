@@ -4,6 +4,7 @@
 
 #include "engine/contained_words.h"
 #include "engine/grid_sizing.h"
+#include "make/avoided_spelling.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 
@@ -148,7 +149,9 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     std::vector<engine::WordCopy> copies =
         r.allowCopies ? std::vector<engine::WordCopy>{}
                       : engine::copyFreeFill(grid, ordered, placements, random, &avoided);
-    if (avoided.left > 0) {  // never kept
+    // Never kept: an avoided word through a fill letter the rounds did not
+    // mend, or along the placed letters of several words.
+    if (avoided.left > 0 || spellsAvoidedAcrossWords(grid, r.avoid, ordered, placements)) {
       if (++withCopies < kMostCopySearches) continue;
       return ended(MakeFailure::spellsAvoided);
     }
