@@ -139,6 +139,9 @@ const Setting kSettings[] = {
     {"level", "--level", SettingKind::wholeNumber, kLeastLevel, kMostLevel, "1|2|3",
      "Directions by level: 1 right and down, 2 also down-right and up-right, 3 all eight (default)",
      "the level is " + range(kLeastLevel, kMostLevel), wholeNumberInto<&MakeSettings::level>},
+    {"classic", "--classic", SettingKind::flag, 0, 0, "",
+     "The interactive program's own puzzle: its arrangement from the bottom corner, its grid and its hint",
+     kFlagWhat, flagInto<&MakeSettings::classic>},
     {"tries", "--tries", SettingKind::wholeNumber, 1, kMostTries, "N",
      "Searches in all while the search ends Not Possible (default 1)",
      "the number of searches is a whole number from " + range(1, kMostTries),
@@ -195,13 +198,14 @@ MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed) {
   if (s.words) takeEntries(r, *s.words);
   if (s.avoid) r.avoid = s.avoid->words;
   r.title = s.title;
-  r.fill = s.fill.value_or(kDefaultFill);
+  r.fill = s.fill;
   r.size = s.size;
   r.directions = directionsOf(s);
   r.seed = s.seed.value_or(clockSeed);
   r.tries = s.tries;
   r.keepContained = s.keepContained;
   r.allowCopies = s.allowCopies;
+  r.classic = s.classic;
   return r;
 }
 

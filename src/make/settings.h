@@ -30,7 +30,7 @@ struct MakeSettings {
   std::optional<uint32_t> seed;                    // none: from the clock
   int count = 1, tries = 1, perPage = 1;
   SheetOptions sheet;
-  bool key = false, keepContained = false, allowCopies = false;
+  bool key = false, keepContained = false, allowCopies = false, classic = false;
 };
 
 enum class SettingKind {

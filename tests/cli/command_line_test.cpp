@@ -125,14 +125,14 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
            2,
            line("-o: the interactive program holds grids of at most 19 x 19")},
           {"more letters than cells, at once",
-           {"make", "-w", "words.txt", "--size", "5x2"},
+           {"make", "-w", "words.txt", "--size", "5x2", "--classic"},
            words("cats dogs mice"),
            1,
            line("the words hold 12 letters, more than the 10 cells of the grid of 5 x 2; a larger --size, or "
                 "fewer or "
                 "shorter words would help")},
           {"more letters than the program's largest grid, with -o",
-           {"make", "-w", "words.txt", "-o", "big.puz"},
+           {"make", "-w", "words.txt", "-o", "big.puz", "--classic"},
            words(distinctWords(40, 10)),
            1,
            line("the words hold 400 letters, more than the 361 cells of the grid of 19 x 19; no -o (the grid "
@@ -146,14 +146,14 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                 "fewer or "
                 "shorter words would help")},
           {"a fixed grid never suggests a lower fill",
-           {"make", "-w", "words.txt", "-s", "5", "--size", "5x4"},
+           {"make", "-w", "words.txt", "-s", "5", "--size", "5x4", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
                 "larger "
                 "--size, or fewer or shorter words would help")},
           {"nor does the largest grid",
-           {"make", "-w", "words.txt", "-s", "5", "--size", "40x40"},
+           {"make", "-w", "words.txt", "-s", "5", "--size", "40x40", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 40 x 40 (columns x rows) with seed 5; "
@@ -256,7 +256,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
            2,
            line("--count 101: a set has 1 to 100 puzzles")},
           {"a set names the puzzle not made",
-           {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf"},
+           {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with "
@@ -327,7 +327,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                 "of the "
                 "year 9999")},
           {"words that cannot cross",
-           {"make", "-w", "words.txt", "-s", "5"},
+           {"make", "-w", "words.txt", "-s", "5", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
@@ -335,7 +335,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                 "fill "
                 "gives a larger grid")},
           {"and with more tries",
-           {"make", "-w", "words.txt", "-s", "5", "--tries", "3"},
+           {"make", "-w", "words.txt", "-s", "5", "--tries", "3", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seeds 5 to 7; "
@@ -603,13 +603,15 @@ TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
 TEST(CommandLine, ASearchThatSpendsItsBudgetGoesOnWithTheNextSeedsThenGrowsTheGrid) {
   CliRun r;
   r.files.content["words.txt"] = test::wordsNoSearchPlaces();
-  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "--size", "30x30", "--keep-contained"}), 1);
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "--size", "30x30", "--keep-contained", "--classic"}),
+            1);
   EXPECT_EQ(r.io.err,
             line("Not Possible: no search found a place for every word in the grid of 30 x 30 "
                  "(columns x rows) with seeds 7 to 9, each within 400000 candidates; a larger --size, "
                  "or fewer or shorter words would help"));
   // Where the grid is not fixed, three seeds at each size, up to the largest.
-  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "-f", "200", "--keep-contained", "-q"}), 1);
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "-f", "200", "--keep-contained", "-q", "--classic"}),
+            1);
   EXPECT_TRUE(
       r.io.err.starts_with("qx_grid: Not Possible: no search found a place for every word in the grid of "
                            "40 x 40 (columns x rows) with seeds 7 to "))
@@ -639,8 +641,9 @@ std::string interruptedSearch(bool errIsTerminal, std::chrono::milliseconds afte
     std::this_thread::sleep_for(after);
     std::raise(SIGINT);
   });
-  const int status = r.run({"make", "-w", "words.txt", "-s", std::to_string(int(test::kLongSearchSeed)),
-                            "--size", "30x30", "--keep-contained", "--tries", "10000", "--pdf", "c.pdf"});
+  const int status =
+      r.run({"make", "-w", "words.txt", "-s", std::to_string(int(test::kLongSearchSeed)), "--size", "30x30",
+             "--keep-contained", "--tries", "10000", "--pdf", "c.pdf", "--classic"});
   interrupter.join();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(r.files.content.count("c.pdf"), 0u);
