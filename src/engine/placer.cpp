@@ -231,6 +231,18 @@ std::vector<int> placingOrder(const std::vector<std::string>& words, Random& ran
 PlacerResult placeSpread(const std::vector<std::string>& words, GridSize size, const PlacerSettings& settings,
                          Random& random, SearchObserver& observer, StopRequest stop) {
   PlacerResult result;
+  result.grid = Grid(size.cols, size.rows);
+  // A word that no allowed direction can hold ends the placer at once.
+  for (const std::string& w : words) {
+    const bool spans = std::any_of(kDirections.begin(), kDirections.end(), [&](const DirectionInfo& d) {
+      return settings.directions.contains(d.direction) &&
+             spansGrid(result.grid, static_cast<int>(w.size()), d.direction);
+    });
+    if (!spans) {
+      result.end = SearchEnd::notPossible;
+      return result;
+    }
+  }
   int letters = 0;
   for (const std::string& w : words) letters += static_cast<int>(w.size());
   const double share = static_cast<double>(letters) / (size.cols * size.rows);

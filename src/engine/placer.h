@@ -31,8 +31,10 @@ struct PlacerSettings {
 };
 
 struct PlacerResult {
-  SearchEnd end = SearchEnd::budgetSpent;  // made, stopped or budgetSpent
-  Grid grid;                               // made: every word in place, the free cells empty
+  // made, stopped, budgetSpent, or notPossible at once where a word is
+  // longer than every allowed direction's span of the grid
+  SearchEnd end = SearchEnd::budgetSpent;
+  Grid grid;  // made: every word in place, the free cells empty
   // Made: every word once, the hint's word first.
   std::vector<Placement> placements;
   SearchCounts counts;  // candidates scanned; backtracks counts the restarts

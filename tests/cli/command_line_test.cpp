@@ -485,6 +485,28 @@ TEST(CommandLine, ThePuzzleFileIsTheProgramsOwn) {
   EXPECT_EQ(r.io.out, "");  // an output was asked for: nothing on standard output
 }
 
+// The interactive program prints "X is across the bottom, ending at the
+// right edge" of a puzzle file's first word: with -o the word there is the
+// one the hint names, and the sheets written beside it say the same.
+TEST(CommandLine, APuzzleFilesFirstWordRunsAlongTheBottomAsItsHintSays) {
+  for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+    SCOPED_TRACE(seed);
+    CliRun r;
+    r.files.content["words.txt"] = "lion tiger bear zebra giraffe monkey elephant hippo rhino camel";
+    ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", seed, "-o", "A.PUZ", "--text", "a.txt"}), 0)
+        << r.io.err;
+    const PuzzleFileRecord record = readPuzzleFile(r.files.content.at("A.PUZ"));
+    const int length = static_cast<int>(record.firstWordText.size());
+    std::string bottom;
+    for (int col = record.gridCols - length + 1; col <= record.gridCols; ++col)
+      bottom += record.PuzzleGrid.at(col, record.gridRows);
+    EXPECT_EQ(bottom, record.firstWordText);
+    EXPECT_NE(r.files.content.at("a.txt").find("To start you off, " + record.firstWordText +
+                                               " is across the bottom,"),
+              std::string::npos);
+  }
+}
+
 TEST(CommandLine, WithoutOutputsTheTextSheetGoesToStandardOutput) {
   CliRun r;
   r.files.content["words.txt"] = "cat dog bird";
