@@ -40,7 +40,7 @@ constexpr char kStopped[] = "stopped; nothing written";
 // The options as typed; values are checked after parsing, against the
 // settings table, with messages of our own.
 struct Options {
-  std::map<const Setting*, std::string> values;  // the settings given, flags as "1"
+  std::map<const Setting*, std::string> values;  // the settings given, a flag as its option turns it
   std::vector<std::string> puzzleFiles;
   OutputRequest out;  // the files; the sheet's settings are set once checked
   bool quiet = false;
@@ -365,7 +365,7 @@ void addSettingOption(CLI::App& command, Options& o, const Setting& row) {
   const std::string names(row.option), help(row.help);
   if (row.kind == SettingKind::flag) {
     command.add_flag_callback(
-        names, [&o, &row] { o.values[&row] = "1"; }, help);
+        names, [&o, &row] { o.values[&row] = row.onByDefault ? "0" : "1"; }, help);
     return;
   }
   command

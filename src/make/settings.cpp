@@ -35,17 +35,14 @@ Stored wholeNumberInto(const Setting& row, std::string_view value, MakeSettings&
   return kStored;
 }
 
-// A flag's value: "1" turns it from its default to the other.
-bool turned(std::string_view value) { return value == "1"; }
-
 template <auto field>
 Stored flagInto(const Setting&, std::string_view value, MakeSettings& s) {
-  s.*field = turned(value);
+  s.*field = value == "1";
   return kStored;
 }
 template <auto field>
 Stored sheetFlagInto(const Setting&, std::string_view value, MakeSettings& s) {
-  s.sheet.*field = turned(value);
+  s.sheet.*field = value == "1";
   return kStored;
 }
 
@@ -72,12 +69,6 @@ Stored paperInto(const Setting& row, std::string_view value, MakeSettings& s) {
   const std::optional<Paper> paper = paperNamed(value);
   if (!paper) return row.what;
   s.sheet.paper = *paper;
-  return kStored;
-}
-
-// The lines under the word list are on by default; the option leaves them out.
-Stored hintInto(const Setting&, std::string_view value, MakeSettings& s) {
-  s.sheet.hint = !turned(value);
   return kStored;
 }
 
@@ -119,7 +110,7 @@ const Setting kSettings[] = {
     {"nameLine", "--name-line", SettingKind::flag, 0, 0, "", "Add a line for the solver's name and the date",
      kFlagWhat, sheetFlagInto<&SheetOptions::nameLine>, true},
     {"hint", "--no-hint", SettingKind::flag, 0, 0, "", "Leave out the lines under the word list", kFlagWhat,
-     hintInto, true},
+     sheetFlagInto<&SheetOptions::hint>, true, true},
     {"perPage", "--per-page", SettingKind::wholeNumber, 1, kMostSheetsPerPage, "N",
      "Sheets on each page of the PDF: 1, or 2 small ones (default 1)",
      "a page holds 1 or " + std::to_string(kMostSheetsPerPage) + " sheets",

@@ -49,10 +49,11 @@ struct Setting {
   std::string_view valueName;    // how the command line's help names the value: "PERCENT"
   std::string help;              // the command line's help, with the default
   std::string what;              // what a value must be, said when one is not
-  // Keeps a value of the row's kind, as text ("1" for a flag turned on),
+  // Keeps a value of the row's kind, as text (a flag as "1" on, "0" off),
   // in the settings; gives what is wrong with it, if anything.
   std::optional<std::string> (*store)(const Setting& row, std::string_view value, MakeSettings& s);
-  bool ofSheet = false;  // how the sheets are set, not what is made: export takes it too
+  bool ofSheet = false;      // how the sheets are set, not what is made: export takes it too
+  bool onByDefault = false;  // a flag that is on unless its option turns it off
 };
 
 // Every setting, in the order the command line's help lists them.

@@ -4,6 +4,7 @@
 // and its value, or the page's field name).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ std::vector<std::string> optionsOf(const Json& settings, test::CliRun& cli) {
         break;
       case SettingKind::flag:
         // A flag's option turns it from its default: "hint": false is --no-hint.
-        if (value.get<bool>() != (name == "hint")) args.push_back(option);
+        if (value.get<bool>() != row->onByDefault) args.push_back(option);
         break;
       case SettingKind::names: {
         std::string joined;
@@ -241,6 +242,30 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
         EXPECT_EQ(Json::parse(page.body)["error"], c.what + "size, or fewer or shorter words would help");
         break;
     }
+  }
+}
+
+// Each flag of the sheet, on and off, draws the same sheet at both doors,
+// and the two sheets differ: the page's true is the option's on.
+TEST(FrontDoors, EverySheetFlagDrawsTheSameSheetAtBoth) {
+  for (const Setting& row : settingsTable()) {
+    if (!row.ofSheet || row.kind != SettingKind::flag || row.name == "key")
+      continue;  // the key is a page more
+    SCOPED_TRACE(row.name);
+    std::string sheets[2];
+    for (const bool on : {false, true}) {
+      const Json settings = {{"words", kAnimals}, {"seed", 7}, {std::string(row.name), on}};
+      test::CliRun cli;
+      std::vector<std::string> args = optionsOf(settings, cli);
+      *std::find(args.begin(), args.end(), "--json") = "--svg";
+      ASSERT_EQ(cli.run(args), exit_status::made) << cli.io.err;
+      const web::Answer page =
+          web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+      ASSERT_EQ(page.status, 200) << page.body;
+      EXPECT_EQ(cli.io.out, Json::parse(page.body)["svg"].get<std::string>()) << "on: " << on;
+      sheets[on] = cli.io.out;
+    }
+    EXPECT_NE(sheets[false], sheets[true]);
   }
 }
 
