@@ -295,8 +295,11 @@ int Run::make(const Options& o) {
   noteTheList(o, set.puzzles.empty() ? set.failure->notes : set.puzzles.front().notes);
   if (set.failure) {
     if (set.failure->reason == MakeFailure::stopped) throw Refusal{exit_status::notMade, kStopped};
-    throw Refusal{exit_status::notMade,
-                  ofPuzzle(set.puzzles.size()) + failureText(*set.failure, commandLineRemedy)};
+    std::string text = failureText(*set.failure, commandLineRemedy);
+    // The words spelt may be the default list's, which the user never named.
+    if (set.failure->reason == MakeFailure::spellsAvoided && s.defaultAvoid)
+      text += " (--no-default-avoid leaves out the default list)";
+    throw Refusal{exit_status::notMade, ofPuzzle(set.puzzles.size()) + text};
   }
   for (size_t i = 0; i < set.puzzles.size(); ++i) {
     const Puzzle& made = set.puzzles[i];

@@ -1,8 +1,10 @@
 #include "make/settings.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "make/default_avoid.h"
 #include "make/limits.h"
 #include "make/setting_values.h"
 
@@ -118,9 +120,15 @@ const Setting kSettings[] = {
     {"keepContained", "--keep-contained", SettingKind::flag, 0, 0, "",
      "Keep words that lie inside another word", kFlagWhat, flagInto<&MakeSettings::keepContained>},
     {"avoid", "--avoid", SettingKind::wordList, 0, 0, "FILE",
-     "Words the fill never spells, forwards or backwards (a word list file)", "a text",
-     wordListInto<&MakeSettings::avoid>},
-    {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "", "Let a word read twice in the grid",
+     "Words the fill never spells, forwards or backwards (a word list file), besides the default list",
+     "a text", wordListInto<&MakeSettings::avoid>},
+    {"defaultAvoid", "--no-default-avoid", SettingKind::flag, 0, 0, "",
+     "Let the fill spell the default list of rude words, swearing, insults, slurs and potty words "
+     "(English), which it never spells otherwise",
+     kFlagWhat, flagInto<&MakeSettings::defaultAvoid>, false, true},
+    {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "",
+     "Let a word read twice in the grid; the fill then avoids no words: not with --avoid, and without the "
+     "default list",
      kFlagWhat, flagInto<&MakeSettings::allowCopies>},
     {"directions", "--directions", SettingKind::names, 0, 0, "LIST",
      "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, up, "
@@ -135,6 +143,21 @@ const Setting kSettings[] = {
      "the number of searches is a whole number from " + range(1, kMostTries),
      wholeNumberInto<&MakeSettings::tries>},
 };
+
+// The avoided words of requestOf, each once, in the order listed.
+std::vector<std::string> avoidedWords(const MakeSettings& s, const std::vector<Entry>& entries) {
+  if (s.allowCopies) return {};
+  std::set<std::string> met;  // the entries' letters, then each word taken: none twice
+  for (const Entry& e : entries) met.insert(e.letters);
+  std::vector<std::string> avoid;
+  const auto take = [&](const std::vector<std::string>& words) {
+    for (const std::string& w : words)
+      if (met.insert(w).second) avoid.push_back(w);
+  };
+  if (s.defaultAvoid) take(defaultAvoidWords());
+  if (s.avoid) take(s.avoid->words);
+  return avoid;
+}
 
 bool given(const std::vector<const Setting*>& rows, std::string_view name) {
   return std::any_of(rows.begin(), rows.end(), [&](const Setting* row) { return row->name == name; });
@@ -184,7 +207,7 @@ engine::DirectionSet directionsOf(const MakeSettings& s) {
 MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed) {
   MakeRequest r;
   if (s.words) takeEntries(r, *s.words);
-  if (s.avoid) r.avoid = s.avoid->words;
+  r.avoid = avoidedWords(s, r.entries);
   r.title = s.title;
   r.fill = s.fill.value_or(kDefaultFill);
   r.size = s.size;

@@ -31,6 +31,7 @@ struct MakeSettings {
   int count = 1, tries = 1, perPage = 1;
   SheetOptions sheet;
   bool key = false, keepContained = false, allowCopies = false;
+  bool defaultAvoid = true;  // the fill never spells the words of defaultAvoidWords()
 };
 
 enum class SettingKind {
@@ -84,6 +85,9 @@ std::optional<SettingProblem> combinationProblem(const MakeSettings& s,
 engine::DirectionSet directionsOf(const MakeSettings& s);
 
 // The request the settings make, the seed from `clockSeed` where none is given.
+// Its avoided words are the default list (unless turned off) and the
+// settings' own, less every word an entry has the letters of: a typed word
+// is never refused. A fill that may spell copies keeps to none.
 MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed);
 
 }  // namespace qx
