@@ -456,17 +456,20 @@ std::map<std::string, std::string> makeAll(CliRun& r, const std::string& seed) {
   return r.files.content;
 }
 
+// Seeds that make their puzzles themselves: with others, such as 74 to 79,
+// the puzzle spells a word of the default list and the make goes on to 80.
 TEST(CommandLine, TheSameSeedWordsTitleAndFillGiveTheSameFiles) {
   CliRun first, second, other;
-  const auto a = makeAll(first, "77");
-  const auto b = makeAll(second, "77");
+  const auto a = makeAll(first, "72");
+  const auto b = makeAll(second, "72");
   EXPECT_EQ(a, b);
   EXPECT_EQ(a.size(), 7u);  // the words, the puzzle file, text, JSON, PDF, SVG and the key's SVG
   EXPECT_TRUE(a.at("demo.pdf").starts_with("%PDF-"));
   EXPECT_NE(a.at("demo-key.svg"), a.at("demo.svg"));
-  const auto c = makeAll(other, "78");
+  const auto c = makeAll(other, "73");
   EXPECT_NE(fileLines(a.at("demo.puz")), fileLines(c.at("demo.puz")));
-  EXPECT_EQ(first.io.err, line("seed 77"));
+  EXPECT_EQ(first.io.err, line("seed 72"));
+  EXPECT_EQ(other.io.err, line("seed 73"));
 }
 
 TEST(CommandLine, ThePuzzleFileIsTheProgramsOwn) {
@@ -639,9 +642,13 @@ TEST(CommandLine, ASearchThatSpendsItsBudgetGoesOnWithTheNextSeedsThenGrowsTheGr
                            "40 x 40 (columns x rows) with seeds 7 to "))
       << r.io.err;
 
-  // A list the program's largest grid cannot hold is made larger.
+  // A list the program's largest grid cannot hold is made larger. Without
+  // the default list: 95 words spell its short words across their placed
+  // letters in most grids.
   r.files.content["long.txt"] = test::dictionaryLikeWords(95, 3);
-  ASSERT_EQ(r.run({"make", "-w", "long.txt", "-s", "1", "--keep-contained", "--json", "p.json"}), 0)
+  ASSERT_EQ(r.run({"make", "-w", "long.txt", "-s", "1", "--keep-contained", "--no-default-avoid", "--json",
+                   "p.json"}),
+            0)
       << r.io.err;
   const auto json = nlohmann::json::parse(r.files.content.at("p.json"));
   EXPECT_EQ(json["words"].size(), 95u);
