@@ -36,6 +36,12 @@ class Arrangement {
         regionRows_((size.rows + kRegionSide - 1) / kRegionSide),
         regionLetters_(static_cast<size_t>(regionCols_ * regionRows_), 0),
         tight_(share > kTightShare) {
+    if (settings.avoid)
+      for (const std::string& a : *settings.avoid) {
+        for (size_t k = 0; k < a.size(); ++k)
+          avoidedAt_[static_cast<uint8_t>(a[k])].push_back({&a, static_cast<int>(k)});
+        shortestAvoided_ = std::min(shortestAvoided_, static_cast<int>(a.size()));
+      }
     for (const DirectionInfo& d : kDirections) {
       if (settings.directions.contains(d.direction))
         allowed_.push_back(d.direction);
@@ -128,10 +134,41 @@ class Arrangement {
     return -4.0 * crowding / length + 1.0 * rarity + crossing + 0.8 * random.next();
   }
 
+  // The best places found so far, the best first: a few, so that the one
+  // taken spells no avoided word, checked only for those few.
+  class Shortlist {
+   public:
+    static constexpr size_t kLength = 6;
+    // What a place must be worth to join the list.
+    double least() const {
+      return places_.size() < kLength ? -std::numeric_limits<double>::infinity() : places_.back().first;
+    }
+    void add(double worth, const Start& s) {
+      if (worth <= least()) return;
+      if (places_.size() == kLength) places_.pop_back();
+      places_.insert(std::upper_bound(places_.begin(), places_.end(), worth,
+                                      [](double v, const auto& place) { return v > place.first; }),
+                     {worth, s});
+    }
+    bool empty() const { return places_.empty(); }
+    const std::vector<std::pair<double, Start>>& places() const { return places_; }
+
+   private:
+    std::vector<std::pair<double, Start>> places_;
+  };
+
+  // The best place of a shortlist that spells no avoided word; where each
+  // does, the best, which the make then judges.
+  std::optional<Start> chosen(int w, const Shortlist& list) const {
+    if (list.empty()) return std::nullopt;
+    for (const auto& [value, s] : list.places())
+      if (!spellsAvoided(w, s)) return s;
+    return list.places().front().second;
+  }
+
   // The best of places drawn at random; every place where none of them fits.
   std::optional<Start> bestOfDraws(int w, Random& random) {
-    std::optional<Start> best;
-    double bestWorth = -std::numeric_limits<double>::infinity();
+    Shortlist best;
     int fits = 0;
     for (int draw = 0; draw < kDrawsPerWord && fits < kFitsWanted; ++draw) {
       const Start s{1 + drawBelow(random, grid_.cols()), 1 + drawBelow(random, grid_.rows()),
@@ -139,20 +176,15 @@ class Arrangement {
       const std::optional<int> crossed = crossings(w, s);
       if (!crossed) continue;
       ++fits;
-      const double value = worth(w, s, *crossed, random);
-      if (value > bestWorth) {
-        bestWorth = value;
-        best = s;
-      }
+      best.add(worth(w, s, *crossed, random), s);
     }
-    return best ? best : bestOfAll(w, random);
+    return best.empty() ? bestOfAll(w, random) : chosen(w, best);
   }
 
   // The best of every place, scanned from a start cell and a direction
   // drawn at random.
   std::optional<Start> bestOfAll(int w, Random& random) {
-    std::optional<Start> best;
-    double bestWorth = -std::numeric_limits<double>::infinity();
+    Shortlist best;
     const std::string& word = words_[static_cast<size_t>(w)];
     const int reach = static_cast<int>(word.size()) - 1;
     const int firstWay = drawBelow(random, static_cast<int>(allowed_.size()));
@@ -171,17 +203,13 @@ class Arrangement {
         for (int col = leftmost; col <= rightmost; ++col) {
           ++candidates_;
           const std::optional<int> crossed = crossingsInside(word, Grid::index(col, row), offset);
-          if (!crossed || (tight_ && mostTightWorth(*crossed) <= bestWorth)) continue;
+          if (!crossed || (tight_ && mostTightWorth(*crossed) <= best.least())) continue;
           const Start s{col, row, d};
-          const double value = worth(w, s, *crossed, random);
-          if (value > bestWorth) {
-            bestWorth = value;
-            best = s;
-          }
+          best.add(worth(w, s, *crossed, random), s);
         }
       }
     }
-    return best;
+    return chosen(w, best);
   }
 
   // The most a place of `crossed` crossings can be worth in a tight grid,
@@ -200,7 +228,60 @@ class Arrangement {
     placements_.push_back({w, s});
   }
 
+  // Whether word w at s would make the placed letters spell an avoided
+  // word through one of its new cells, other than inside w itself.
+  bool spellsAvoided(int w, const Start& s) const {
+    const std::string& word = words_[static_cast<size_t>(w)];
+    const DirectionInfo& d = info(s.direction);
+    const int length = static_cast<int>(word.size());
+    // The letter at a cell once w is there.
+    const auto letterAt = [&](int c, int r) -> uint8_t {
+      const int along = d.dc != 0 ? (c - s.col) * d.dc : (r - s.row) * d.dr;
+      if (along >= 0 && along < length && c == s.col + along * d.dc && r == s.row + along * d.dr)
+        return static_cast<uint8_t>(word[static_cast<size_t>(along)]);
+      return grid_.at(c, r);
+    };
+    const auto onPath = [&](int c, int r) {
+      const int along = d.dc != 0 ? (c - s.col) * d.dc : (r - s.row) * d.dr;
+      return along >= 0 && along < length && c == s.col + along * d.dc && r == s.row + along * d.dr;
+    };
+    // The letters in a row from a cell along e, the cell not counted.
+    const auto lettersFrom = [&](int c, int r, const DirectionInfo& e) {
+      int n = 0;
+      for (c += e.dc, r += e.dr; grid_.inside(c, r) && letterAt(c, r) != kEmptyCell; c += e.dc, r += e.dr)
+        ++n;
+      return n;
+    };
+    for (int i = 0; i < length; ++i) {
+      const int c = s.col + i * d.dc, r = s.row + i * d.dr;
+      if (grid_.at(c, r) != kEmptyCell) continue;  // a letter there already: nothing new reads through it
+      const auto& holding = avoidedAt_[static_cast<uint8_t>(word[static_cast<size_t>(i)])];
+      if (holding.empty()) continue;
+      for (const DirectionInfo& e : kDirections) {
+        // Only a word that fits the run of letters through the cell can read there.
+        const int back =
+            lettersFrom(c, r, DirectionInfo{e.direction, 0, -e.dc, -e.dr, {}, false, false, false});
+        const int ahead = lettersFrom(c, r, e);
+        if (back + ahead + 1 < shortestAvoided_) continue;
+        for (const auto& [avoided, k] : holding) {
+          const int last = static_cast<int>(avoided->size()) - 1;
+          if (k > back || last - k > ahead) continue;
+          const int c0 = c - k * e.dc, r0 = r - k * e.dr;
+          bool reads = true;
+          for (int j = 0; j <= last && reads; ++j)
+            reads = letterAt(c0 + j * e.dc, r0 + j * e.dr) ==
+                    static_cast<uint8_t>((*avoided)[static_cast<size_t>(j)]);
+          if (reads && !(onPath(c0, r0) && onPath(c0 + last * e.dc, r0 + last * e.dr))) return true;
+        }
+      }
+    }
+    return false;
+  }
+
   const std::vector<std::string>& words_;
+  // For each letter, the avoided words holding it and where.
+  std::array<std::vector<std::pair<const std::string*, int>>, 256> avoidedAt_;
+  int shortestAvoided_ = std::numeric_limits<int>::max();
   Grid grid_;
   std::vector<Direction> allowed_;
   int regionCols_, regionRows_;

@@ -28,6 +28,9 @@ struct PlacerSettings {
   // edge, as the interactive program's puzzle file and its printed hint
   // expect; else the hint's word is drawn at random.
   bool firstAlongBottom = false;
+  // Words the placed letters never spell across two or more words, in any
+  // direction (upper-cased); a word's own letters may hold one.
+  const std::vector<std::string>* avoid = nullptr;
 };
 
 struct PlacerResult {

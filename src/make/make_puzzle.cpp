@@ -82,6 +82,7 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
   settings.directions = r.directions;
   settings.candidateBudget = kPlacerCandidateBudget;
   settings.firstAlongBottom = r.firstAlongBottom;
+  settings.avoid = &r.avoid;
   engine::PlacerResult placed = engine::placeSpread(ordered, size, settings, random, progress, stop);
   return {placed.end, std::move(placed.grid), std::move(placed.placements), placed.counts};
 }
