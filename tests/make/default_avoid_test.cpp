@@ -120,11 +120,10 @@ std::vector<std::string> listedWordsSpelt(const Puzzle& p, const std::vector<std
   return spelt;
 }
 
-// Sizes from the fill, 10 x 10 for a short list of short words, 20 x 20
-// for up to 30 words; levels 1 to 3. Where the search lays the same words
-// alike for every seed, going round again can meet the same spelling
-// across placed letters each time: such a make fails, and is counted;
-// one that fails without the list too is no puzzle of the list's.
+// Sizes by default, 10 x 10 for a short list of short words, 20 x 20 for
+// up to 30 words; levels 1 to 3. The placer takes no place that spells a
+// listed word across placed letters, so every one is made; one that fails
+// without the list too is no puzzle of the list's.
 TEST(DefaultAvoid, AThousandDefaultPuzzlesSpellNoListedWordButTheUsersOwn) {
   const std::vector<std::string>& list = defaultAvoidWords();
   int made = 0, spellingAlways = 0;
@@ -152,9 +151,8 @@ TEST(DefaultAvoid, AThousandDefaultPuzzlesSpellNoListedWordButTheUsersOwn) {
     const std::vector<std::string> spelt = listedWordsSpelt(std::get<Puzzle>(outcome), list);
     EXPECT_TRUE(spelt.empty()) << "puzzle " << i << " spells " << spelt.front();
   }
-  EXPECT_LE(spellingAlways, 50);
-  EXPECT_GE(made, 950);
-  printf("%d made, %d not made for spelling a listed word across placed letters\n", made, spellingAlways);
+  EXPECT_EQ(spellingAlways, 0);
+  EXPECT_GE(made, 990);
 }
 
 // A list that holds BUM, POO and SEX makes its puzzle, and each reads
