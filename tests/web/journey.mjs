@@ -18,7 +18,7 @@ import assert from 'node:assert/strict';
 const program = resolve(process.argv[2]);
 const screenshots = process.argv[3];
 const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'EAGLE', 'MOOSE'];
-const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'showKey', 'level', 'fill', 'size', 'paper', 'lowercase', 'nameLine', 'seed',
+const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'showKey', 'level', 'fill', 'size', 'classic', 'paper', 'lowercase', 'nameLine', 'seed',
   'next', 'same', 'key', 'count', 'get-pdf', 'get-set', 'get-puz', 'get-json'];
 const work = mkdtempSync(join(tmpdir(), 'qx-journey-'));
 let passed = 0, failed = 0;
@@ -314,6 +314,25 @@ async function journey(context, url, byKeyboard) {
     await page.waitForFunction((svg) => decodeURIComponent(document.getElementById('sheet').src).endsWith(svg),
       level1.keySvg);
     assert.match(page.url(), /level=1/);
+  });
+
+  await step("the program's own puzzle: classic is sent, and its first word runs along the bottom row" + how, async () => {
+    const answered = puzzleAnswer(page, (s) => s.classic === true);
+    if (byKeyboard) {
+      await tabTo(page, 'classic');
+      await page.keyboard.press('Space');
+    } else {
+      await page.check('#classic');
+    }
+    const response = await answered;
+    assert.equal(response.status(), 200);
+    const classic = await response.json();
+    checkWordsRead(classic);
+    // The program's first word: along the bottom, ending at the right edge.
+    const alongBottom = classic.words.filter((w) => w.cells.every(([, row]) => row === classic.rows) &&
+      w.cells[w.cells.length - 1][0] === classic.cols && w.direction === 'right');
+    assert.equal(alongBottom.length, 1, JSON.stringify(classic.words));
+    assert.match(page.url(), /classic=1/);
   });
   await page.close();
 }

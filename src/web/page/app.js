@@ -10,10 +10,11 @@ const MOST_SEED = 4294967295;
 const $ = (id) => document.getElementById(id);
 const controls = {
   title: $('title'), words: $('words'), avoid: $('avoid'), defaultAvoid: $('defaultAvoid'), level: $('level'),
-  fill: $('fill'), size: $('size'), paper: $('paper'), lowercase: $('lowercase'), nameLine: $('nameLine'),
+  fill: $('fill'), size: $('size'), classic: $('classic'), paper: $('paper'), lowercase: $('lowercase'),
+  nameLine: $('nameLine'),
   seed: $('seed'), key: $('key'), count: $('count'),
 };
-const checkboxes = ['defaultAvoid', 'lowercase', 'nameLine', 'key'];
+const checkboxes = ['defaultAvoid', 'classic', 'lowercase', 'nameLine', 'key'];
 // The word lists, each with the message beside it and what the status line says of a fault in it.
 const lists = {
   words: { message: $('words-message'), fault: 'The word list has a fault; the sheet shows the last puzzle made.' },
@@ -41,6 +42,7 @@ function settings(extra = {}) {
     defaultAvoid: controls.defaultAvoid.checked,
     title: controls.title.value,
     level: Number(controls.level.value),
+    classic: controls.classic.checked,
     paper: controls.paper.value,
     lowercase: controls.lowercase.checked,
     nameLine: controls.nameLine.checked,
@@ -48,7 +50,9 @@ function settings(extra = {}) {
   };
   if (controls.avoid.value.trim() !== '') s.avoid = controls.avoid.value;
   const size = controls.size.value.trim();
-  if (size) s.size = size; else s.fill = Number(controls.fill.value);
+  // Neither: a square with room around the words.
+  if (size) s.size = size;
+  else if (controls.fill.value.trim() !== '') s.fill = Number(controls.fill.value);
   return Object.assign(s, extra);
 }
 
