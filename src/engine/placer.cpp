@@ -51,13 +51,14 @@ class Arrangement {
   }
 
   const Grid& grid() const { return grid_; }
+  bool maySpellAvoided() const { return maySpellAvoided_; }
   const std::vector<Placement>& placements() const { return placements_; }
   uint64_t candidates() const { return candidates_; }
 
   // Places word w at its best place found, or gives false where it fits
   // nowhere.
   bool place(int w, Random& random) {
-    const std::optional<Start> start = tight_ ? bestOfAll(w, random) : bestOfDraws(w, random);
+    const std::optional<Start> start = tight_ ? bestCrossing(w, random) : bestOfDraws(w, random);
     if (!start) return false;
     put(w, *start);
     return true;
@@ -159,10 +160,11 @@ class Arrangement {
 
   // The best place of a shortlist that spells no avoided word; where each
   // does, the best, which the make then judges.
-  std::optional<Start> chosen(int w, const Shortlist& list) const {
+  std::optional<Start> chosen(int w, const Shortlist& list) {
     if (list.empty()) return std::nullopt;
     for (const auto& [value, s] : list.places())
       if (!spellsAvoided(w, s)) return s;
+    maySpellAvoided_ = true;
     return list.places().front().second;
   }
 
@@ -212,6 +214,29 @@ class Arrangement {
     return chosen(w, best);
   }
 
+  // In a tight grid, the best of the places where word w crosses a letter
+  // already there, found from the cells that hold its letters; every place
+  // where it crosses none.
+  std::optional<Start> bestCrossing(int w, Random& random) {
+    Shortlist best;
+    const std::string& word = words_[static_cast<size_t>(w)];
+    const int reach = static_cast<int>(word.size()) - 1;
+    for (int i = 0; i <= reach; ++i)
+      for (const auto& [c, r] : cellsOf_[static_cast<uint8_t>(word[static_cast<size_t>(i)])])
+        for (const Direction d : allowed_) {
+          const DirectionInfo& step = info(d);
+          const Start s{c - i * step.dc, r - i * step.dr, d};
+          if (!grid_.inside(s.col, s.row) || !grid_.inside(s.col + reach * step.dc, s.row + reach * step.dr))
+            continue;
+          ++candidates_;
+          const std::optional<int> crossed =
+              crossingsInside(word, Grid::index(s.col, s.row), Grid::offset(d));
+          if (!crossed || mostTightWorth(*crossed) <= best.least()) continue;
+          best.add(worth(w, s, *crossed, random), s);
+        }
+    return best.empty() ? bestOfAll(w, random) : chosen(w, best);
+  }
+
   // The most a place of `crossed` crossings can be worth in a tight grid,
   // so that places that cannot win are not weighed.
   static double mostTightWorth(int crossed) { return 4.0 * crossed + 0.5 * 2 + 1.0; }
@@ -221,7 +246,9 @@ class Arrangement {
     const DirectionInfo& d = info(s.direction);
     for (int i = 0; i < static_cast<int>(word.size()); ++i) {
       const int c = s.col + i * d.dc, r = s.row + i * d.dr;
-      if (grid_.at(c, r) == kEmptyCell) ++regionLetters_[static_cast<size_t>(regionOf(c, r))];
+      if (grid_.at(c, r) != kEmptyCell) continue;
+      ++regionLetters_[static_cast<size_t>(regionOf(c, r))];
+      cellsOf_[static_cast<uint8_t>(word[static_cast<size_t>(i)])].push_back({c, r});
     }
     writeAlong(grid_, s, word);
     ++uses_[static_cast<size_t>(s.direction)];
@@ -281,6 +308,8 @@ class Arrangement {
   const std::vector<std::string>& words_;
   // For each letter, the avoided words holding it and where.
   std::array<std::vector<std::pair<const std::string*, int>>, 256> avoidedAt_;
+  // For each letter, the cells that hold it.
+  std::array<std::vector<std::pair<int, int>>, 256> cellsOf_;
   int shortestAvoided_ = std::numeric_limits<int>::max();
   Grid grid_;
   std::vector<Direction> allowed_;
@@ -292,6 +321,7 @@ class Arrangement {
   std::vector<Placement> placements_;
   uint64_t candidates_ = 0;
   bool tight_;
+  bool maySpellAvoided_ = false;  // a place taken though it spells an avoided word
 };
 
 // The order words are placed in: the longest first, where they have the
@@ -356,6 +386,7 @@ PlacerResult placeSpread(const std::vector<std::string>& words, GridSize size, c
     if (placed) {
       result.end = SearchEnd::made;
       result.grid = a.grid();
+      result.maySpellAvoided = a.maySpellAvoided();
       result.placements = a.placements();
       // The hint names a word drawn at random, unless the first is fixed.
       if (!settings.firstAlongBottom)

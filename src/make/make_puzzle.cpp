@@ -68,6 +68,7 @@ struct Arranged {
   engine::Grid grid;
   std::vector<engine::Placement> placements;
   engine::SearchCounts counts;
+  bool maySpellAvoided;  // across the placed letters of several words
 };
 Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered, engine::GridSize size,
                   Random& random, engine::SearchObserver& progress, engine::StopRequest stop) {
@@ -76,7 +77,7 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
     settings.directions = r.directions;
     settings.candidateBudget = kSearchCandidateBudget;
     engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
-    return {search.end, std::move(search.grid), search.placements(), search.counts};
+    return {search.end, std::move(search.grid), search.placements(), search.counts, true};
   }
   engine::PlacerSettings settings;
   settings.directions = r.directions;
@@ -84,7 +85,8 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
   settings.firstAlongBottom = r.firstAlongBottom;
   settings.avoid = &r.avoid;
   engine::PlacerResult placed = engine::placeSpread(ordered, size, settings, random, progress, stop);
-  return {placed.end, std::move(placed.grid), std::move(placed.placements), placed.counts};
+  return {placed.end, std::move(placed.grid), std::move(placed.placements), placed.counts,
+          placed.maySpellAvoided};
 }
 
 // The least side of a roomy grid: larger where words run more ways, so
@@ -192,7 +194,8 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
                       : engine::copyFreeFill(grid, ordered, placements, random, &avoided);
     // Never kept: an avoided word through a fill letter the rounds did not
     // mend, or along the placed letters of several words.
-    if (avoided.left > 0 || spellsAvoidedAcrossWords(grid, r.avoid, ordered, placements)) {
+    if (avoided.left > 0 ||
+        (search.maySpellAvoided && spellsAvoidedAcrossWords(grid, r.avoid, ordered, placements))) {
       if (++withCopies < kMostCopySearches) continue;
       return ended(MakeFailure::spellsAvoided);
     }
