@@ -41,6 +41,7 @@ class Arrangement {
         for (size_t k = 0; k < a.size(); ++k)
           avoidedAt_[static_cast<uint8_t>(a[k])].push_back({&a, static_cast<int>(k)});
         shortestAvoided_ = std::min(shortestAvoided_, static_cast<int>(a.size()));
+        longestAvoided_ = std::max(longestAvoided_, static_cast<int>(a.size()));
       }
     for (const DirectionInfo& d : kDirections) {
       if (settings.directions.contains(d.direction))
@@ -275,7 +276,10 @@ class Arrangement {
     // The letters in a row from a cell along e, the cell not counted.
     const auto lettersFrom = [&](int c, int r, const DirectionInfo& e) {
       int n = 0;
-      for (c += e.dc, r += e.dr; grid_.inside(c, r) && letterAt(c, r) != kEmptyCell; c += e.dc, r += e.dr)
+      // No avoided word reaches further than its longest.
+      for (c += e.dc, r += e.dr;
+           n + 1 < longestAvoided_ && grid_.inside(c, r) && letterAt(c, r) != kEmptyCell;
+           c += e.dc, r += e.dr)
         ++n;
       return n;
     };
@@ -310,7 +314,7 @@ class Arrangement {
   std::array<std::vector<std::pair<const std::string*, int>>, 256> avoidedAt_;
   // For each letter, the cells that hold it.
   std::array<std::vector<std::pair<int, int>>, 256> cellsOf_;
-  int shortestAvoided_ = std::numeric_limits<int>::max();
+  int shortestAvoided_ = std::numeric_limits<int>::max(), longestAvoided_ = 0;
   Grid grid_;
   std::vector<Direction> allowed_;
   int regionCols_, regionRows_;
