@@ -40,7 +40,7 @@ constexpr char kStopped[] = "stopped; nothing written";
 // The options as typed; values are checked after parsing, against the
 // settings table, with messages of our own.
 struct Options {
-  std::map<const Setting*, std::string> values;  // the settings given, flags as "1"
+  std::map<const Setting*, std::string> values;  // the settings given, a flag as its option turns it
   std::vector<std::string> puzzleFiles;
   OutputRequest out;  // the files; the sheet's settings are set once checked
   bool quiet = false;
@@ -295,8 +295,11 @@ int Run::make(const Options& o) {
   noteTheList(o, set.puzzles.empty() ? set.failure->notes : set.puzzles.front().notes);
   if (set.failure) {
     if (set.failure->reason == MakeFailure::stopped) throw Refusal{exit_status::notMade, kStopped};
-    throw Refusal{exit_status::notMade,
-                  ofPuzzle(set.puzzles.size()) + failureText(*set.failure, commandLineRemedy)};
+    std::string text = failureText(*set.failure, commandLineRemedy);
+    // The words spelt may be the default list's, which the user never named.
+    if (set.failure->reason == MakeFailure::spellsAvoided && s.defaultAvoid)
+      text += " (--no-default-avoid leaves out the default list)";
+    throw Refusal{exit_status::notMade, ofPuzzle(set.puzzles.size()) + text};
   }
   for (size_t i = 0; i < set.puzzles.size(); ++i) {
     const Puzzle& made = set.puzzles[i];
@@ -365,7 +368,7 @@ void addSettingOption(CLI::App& command, Options& o, const Setting& row) {
   const std::string names(row.option), help(row.help);
   if (row.kind == SettingKind::flag) {
     command.add_flag_callback(
-        names, [&o, &row] { o.values[&row] = "1"; }, help);
+        names, [&o, &row] { o.values[&row] = row.onByDefault ? "0" : "1"; }, help);
     return;
   }
   command

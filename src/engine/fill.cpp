@@ -1,6 +1,5 @@
 #include "engine/fill.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 
@@ -8,34 +7,80 @@ namespace qx::engine {
 
 namespace {
 
-using CellSet = std::set<std::array<int, 2>>;
+// A straight path of cells: a placed word's, or a place where a word reads.
+struct Path {
+  Start start;
+  int length = 0;  // 0: no path (a word not placed, or an empty one)
 
-CellSet cellsAt(const Start& start, int length) {
-  const DirectionInfo& d = info(start.direction);
-  CellSet cells;
-  for (int i = 0; i < length; ++i) cells.insert({start.col + i * d.dc, start.row + i * d.dr});
-  return cells;
-}
+  // Whether the cell at (col, row) is one of the path's cells.
+  bool holds(int col, int row) const {
+    const DirectionInfo& d = info(start.direction);
+    const int dc = col - start.col, dr = row - start.row;
+    const int i = d.dc != 0 ? dc * d.dc : dr * d.dr;  // the steps to the cell, were it on the line
+    return i >= 0 && i < length && dc == i * d.dc && dr == i * d.dr;
+  }
+  int lastCol() const { return start.col + (length - 1) * info(start.direction).dc; }
+  int lastRow() const { return start.row + (length - 1) * info(start.direction).dr; }
+  // Whether both hold the same cells: the same path, or one the other read
+  // backwards; one cell reads alike in every direction.
+  bool sameCellsAs(const Path& other) const {
+    if (length != other.length || length == 0) return false;
+    if (start.col == other.start.col && start.row == other.start.row)
+      return length == 1 || start.direction == other.start.direction;
+    const DirectionInfo& d = info(start.direction);
+    const DirectionInfo& o = info(other.start.direction);
+    return o.dc == -d.dc && o.dr == -d.dr && other.start.col == lastCol() && other.start.row == lastRow();
+  }
+  // Whether every cell of `inner` is one of this path's: both ends are, since
+  // two straight paths that share two cells run along one line.
+  bool holdsAll(const Path& inner) const {
+    return length > 0 && holds(inner.start.col, inner.start.row) && holds(inner.lastCol(), inner.lastRow());
+  }
+};
 
-// The cells of each placed word, by word.
-std::vector<CellSet> wordCells(const std::vector<std::string>& words,
-                               const std::vector<Placement>& placements) {
-  std::vector<CellSet> cells(words.size());
-  for (const Placement& p : placements)
-    cells[static_cast<size_t>(p.word)] =
-        cellsAt(p.start, static_cast<int>(words[static_cast<size_t>(p.word)].size()));
-  return cells;
-}
+// The placed words' paths, by word, made once for all the rounds of a fill,
+// and the cells they cover.
+struct PlacedWords {
+  std::vector<Path> paths;
+  std::array<bool, Grid::kStride * Grid::kStride> onWord{};
 
-bool insideOtherWord(const CellSet& copy, const std::vector<CellSet>& words, size_t own) {
-  for (size_t other = 0; other < words.size(); ++other)
-    if (other != own && std::includes(words[other].begin(), words[other].end(), copy.begin(), copy.end()))
-      return true;
-  return false;
-}
+  PlacedWords(const Grid& grid, const std::vector<std::string>& words,
+              const std::vector<Placement>& placements)
+      : paths(words.size()) {
+    for (const Placement& p : placements)
+      paths[static_cast<size_t>(p.word)] = {p.start,
+                                            static_cast<int>(words[static_cast<size_t>(p.word)].size())};
+    for (const Path& path : paths) {
+      const DirectionInfo& d = info(path.start.direction);
+      for (int i = 0; i < path.length; ++i) {
+        const int col = path.start.col + i * d.dc, row = path.start.row + i * d.dr;
+        if (grid.inside(col, row)) onWord[static_cast<size_t>(Grid::index(col, row))] = true;
+      }
+    }
+  }
 
-bool onAnyWord(const std::vector<CellSet>& words, const std::array<int, 2>& cell) {
-  return std::any_of(words.begin(), words.end(), [&](const CellSet& w) { return w.count(cell) > 0; });
+  bool insideOtherWord(const Path& copy, size_t own) const {
+    for (size_t other = 0; other < paths.size(); ++other)
+      if (other != own && paths[other].holdsAll(copy)) return true;
+    return false;
+  }
+};
+
+// The copies among the places found of the words (the first words.size()
+// of the finder's list), in the order found.
+std::vector<WordCopy> copiesAmong(const std::vector<WordFinder::Found>& found,
+                                  const std::vector<std::string>& words, const PlacedWords& placed) {
+  std::vector<WordCopy> copies;
+  for (const WordFinder::Found& f : found) {
+    const auto word = static_cast<size_t>(f.word);
+    if (word >= words.size()) break;
+    if (placed.paths[word].length == 0) continue;
+    const Path at{f.place, static_cast<int>(words[word].size())};
+    // Its own cells, read either way (a word that reads the same backwards).
+    if (at.sameCellsAs(placed.paths[word]) || placed.insideOtherWord(at, word)) continue;
+    copies.push_back({f.word, f.place});
+  }
+  return copies;
 }
 
 }  // namespace
@@ -55,41 +100,40 @@ void randomFill(Grid& grid, Random& random, const std::function<void(int col, in
 
 std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string>& words,
                                  const std::vector<Placement>& placements) {
-  const std::vector<CellSet> cells = wordCells(words, placements);
-  std::vector<WordCopy> copies;
-  for (size_t word = 0; word < words.size(); ++word) {
-    if (cells[word].empty()) continue;  // not placed
-    for (const Start& place : placesOf(grid, words[word])) {
-      const CellSet at = cellsAt(place, static_cast<int>(words[word].size()));
-      // Its own cells, read either way (a word that reads the same backwards).
-      if (at == cells[word] || insideOtherWord(at, cells, word)) continue;
-      copies.push_back({static_cast<int>(word), place});
-    }
-  }
-  return copies;
+  return copiesAmong(WordFinder(words).placesIn(grid), words, PlacedWords(grid, words, placements));
 }
 
 std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
                                    const std::vector<Placement>& placements, Random& random,
                                    AvoidedWords* avoided) {
-  const std::vector<CellSet> cells = wordCells(words, placements);
+  const PlacedWords placed(grid, words, placements);
+  // The hidden words, then those to avoid: one pass finds them all.
+  std::vector<std::string> sought = words;
+  if (avoided) sought.insert(sought.end(), avoided->words.begin(), avoided->words.end());
+  const WordFinder finder(sought);
   for (int round = 0;; ++round) {
-    std::vector<WordCopy> copies = wordCopies(grid, words, placements);
-    CellSet fillToDraw;
+    const std::vector<WordFinder::Found> found = finder.placesIn(grid);
+    std::vector<WordCopy> copies = copiesAmong(found, words, placed);
+    // Drawn again column by column, each from the top down.
+    std::set<std::array<int, 2>> fillToDraw;
     const auto drawAgain = [&](const Start& place, size_t length) {
+      const DirectionInfo& d = info(place.direction);
       bool throughFill = false;
-      for (const auto& cell : cellsAt(place, static_cast<int>(length)))
-        if (!onAnyWord(cells, cell)) {
-          fillToDraw.insert(cell);
+      for (int i = 0; i < static_cast<int>(length); ++i) {
+        const int col = place.col + i * d.dc, row = place.row + i * d.dr;
+        if (!placed.onWord[static_cast<size_t>(Grid::index(col, row))]) {
+          fillToDraw.insert({col, row});
           throughFill = true;
         }
+      }
       return throughFill;
     };
     for (const WordCopy& copy : copies) drawAgain(copy.place, words[static_cast<size_t>(copy.word)].size());
     if (avoided) {
       avoided->left = 0;
-      for (const std::string& word : avoided->words)
-        for (const Start& place : placesOf(grid, word)) avoided->left += drawAgain(place, word.size());
+      for (const WordFinder::Found& f : found)
+        if (static_cast<size_t>(f.word) >= words.size())
+          avoided->left += drawAgain(f.place, sought[static_cast<size_t>(f.word)].size());
     }
     if (fillToDraw.empty() || round == kMostFillRedrawRounds) return copies;
     for (const auto& [col, row] : fillToDraw) grid.set(col, row, fillLetter(random));

@@ -47,15 +47,79 @@ void writeAlong(Grid& grid, const Start& start, const std::string& word) {
 
 std::vector<Start> placesOf(const Grid& grid, const std::string& word) {
   std::vector<Start> places;
-  if (word.empty()) return places;
-  const int n = static_cast<int>(word.size());
+  for (const WordFinder::Found& found : WordFinder({word}).placesIn(grid)) places.push_back(found.place);
+  return places;
+}
+
+namespace {
+
+uint8_t letterAt(const std::string& word, int i) {
+  return static_cast<uint8_t>(word[static_cast<size_t>(i)]);
+}
+
+}  // namespace
+
+WordFinder::WordFinder(const std::vector<std::string>& words) : words_(words) {
+  for (const std::string& w : words_)
+    for (int i = 0; i < std::min(static_cast<int>(w.size()), 2); ++i)
+      if (code_[letterAt(w, i)] == 0) code_[letterAt(w, i)] = codes_++;
+  // A counting sort of the words by run, which keeps each run in the order
+  // of the list.
+  const auto runOf = [&](const std::string& w) {
+    if (w.empty()) return -1;
+    const int first = code_[letterAt(w, 0)];
+    return w.size() == 1 ? codes_ * codes_ + first : first * codes_ + code_[letterAt(w, 1)];
+  };
+  runs_.assign(static_cast<size_t>(codes_ * codes_ + codes_), {});
+  for (const std::string& w : words_)
+    if (runOf(w) >= 0) ++runs_[static_cast<size_t>(runOf(w))].end;
+  int begin = 0;
+  for (Range& run : runs_) {
+    const int size = run.end;
+    run = {begin, begin};
+    begin += size;
+  }
+  wordsBy_.assign(static_cast<size_t>(begin), 0);
+  for (size_t n = 0; n < words_.size(); ++n)
+    if (runOf(words_[n]) >= 0)
+      wordsBy_[static_cast<size_t>(runs_[static_cast<size_t>(runOf(words_[n]))].end++)] = static_cast<int>(n);
+}
+
+std::vector<WordFinder::Found> WordFinder::placesIn(const Grid& grid) const {
+  std::array<int, kDirectionCount> steps{};
+  for (size_t d = 0; d < kDirections.size(); ++d) steps[d] = Grid::offset(kDirections[d].direction);
+  std::vector<Found> found;
   for (int row = 1; row <= grid.rows(); ++row)
     for (int col = 1; col <= grid.cols(); ++col) {
-      if (grid.at(col, row) != static_cast<uint8_t>(word[0])) continue;
-      for (const DirectionInfo& d : kDirections)
-        if (readAlong(grid, {col, row, d.direction}, n) == word) places.push_back({col, row, d.direction});
+      const int at = Grid::index(col, row);
+      const int first = code_[grid[at]];
+      if (first == 0) continue;
+      const Range alone = runs_[static_cast<size_t>(codes_ * codes_ + first)];
+      for (int k = alone.begin; k < alone.end; ++k)
+        for (const DirectionInfo& d : kDirections)
+          found.push_back({wordsBy_[static_cast<size_t>(k)], {col, row, d.direction}});
+      for (size_t d = 0; d < kDirections.size(); ++d) {
+        // The neighbour is on the board, in the grid or on its border, so it
+        // may be read before the word's last cell is known to be inside.
+        const int step = steps[d];
+        const int second = code_[grid[at + step]];
+        if (second == 0) continue;
+        const Range run = runs_[static_cast<size_t>(first * codes_ + second)];
+        for (int k = run.begin; k < run.end; ++k) {
+          const int n = wordsBy_[static_cast<size_t>(k)];
+          const std::string& w = words_[static_cast<size_t>(n)];
+          const int last = static_cast<int>(w.size()) - 1;
+          if (!grid.inside(col + last * kDirections[d].dc, row + last * kDirections[d].dr)) continue;
+          int i = 2;
+          while (i <= last && grid[at + i * step] == letterAt(w, i)) ++i;
+          if (i > last) found.push_back({n, {col, row, kDirections[d].direction}});
+        }
+      }
     }
-  return places;
+  // By word, each word's places kept in the order of the pass.
+  std::stable_sort(found.begin(), found.end(),
+                   [](const Found& a, const Found& b) { return a.word < b.word; });
+  return found;
 }
 
 }  // namespace qx::engine

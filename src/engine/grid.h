@@ -70,4 +70,37 @@ void writeAlong(Grid& grid, const Start& start, const std::string& word);
 // its cell; an empty word reads nowhere.
 std::vector<Start> placesOf(const Grid& grid, const std::string& word);
 
+// The places of many words in one pass over a grid: from each cell along
+// each direction, only the words that begin with the two letters met there
+// are compared, in place, with the cells, once the last cell is known to be
+// inside. Made once for the words, it finds them in any grid.
+class WordFinder {
+ public:
+  explicit WordFinder(const std::vector<std::string>& words);
+
+  struct Found {
+    int word = 0;  // its number in the list given
+    Start place;
+  };
+  // Every place where each word reads: by word in the order given, each
+  // word's places in the order of placesOf.
+  std::vector<Found> placesIn(const Grid& grid) const;
+
+ private:
+  // A run of wordsBy_'s entries.
+  struct Range {
+    int begin = 0, end = 0;
+  };
+  std::vector<std::string> words_;
+  // A number from 1 for each letter that begins a word or comes second in
+  // one; 0 for the others.
+  std::array<int, 256> code_{};
+  int codes_ = 1;
+  // The words of two letters or more by their first two letters' numbers
+  // ([first * codes_ + second]), and those of one letter by its number
+  // ([codes_ * codes_ + letter]); each run in the order of the list.
+  std::vector<Range> runs_;
+  std::vector<int> wordsBy_;
+};
+
 }  // namespace qx::engine

@@ -39,6 +39,13 @@ GridSize gridSizeFor(const WordMeasures& words, int fillPercent, int mostSide) {
   return {std::min(cols, mostSide), std::min(rows, mostSide)};
 }
 
+GridSize roomySquareFor(const WordMeasures& words, int leastSide, int mostSide) {
+  int side = std::max(leastSide, words.longest);
+  while (side < mostSide && 2 * words.letters > side * side) ++side;
+  side = std::min(side, mostSide);
+  return {side, side};
+}
+
 std::optional<GridSize> nextLargerGrid(GridSize size, int mostSide) {
   if (size.cols >= mostSide && size.rows >= mostSide) return std::nullopt;
   if (size.cols >= mostSide || (size.rows < size.cols && size.rows < mostSide))

@@ -29,6 +29,11 @@ WordMeasures measureWords(const std::vector<std::string>& words);
 // then cuts each side to mostSide. A fill of 0 or less gives the largest grid.
 GridSize gridSizeFor(const WordMeasures& words, int fillPercent, int mostSide = kMostGridSide);
 
+// A square with room around the words: the smallest whose cells the letters
+// take at most half of, at least leastSide and the longest word a side,
+// cut to mostSide.
+GridSize roomySquareFor(const WordMeasures& words, int leastSide, int mostSide = kMostGridSide);
+
 // One step further along the same growth: the smaller side grows (the
 // columns when equal), or the other where that one is at mostSide; none
 // when both are.

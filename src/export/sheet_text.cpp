@@ -115,12 +115,31 @@ std::string directionsSentence(const std::vector<int>& directions) {
   return "Words run " + listed(parts, " and ") + ".";
 }
 
+// The way a word runs, as the hint says it: "down", "up to the left".
+std::string runsPhrase(engine::Direction d) {
+  const engine::DirectionInfo& step = engine::info(d);
+  const std::string upDown = step.dr > 0 ? "down" : step.dr < 0 ? "up" : "";
+  const std::string side = step.dc > 0 ? "to the right" : step.dc < 0 ? "to the left" : "";
+  return upDown.empty() ? side : side.empty() ? upDown : upDown + " " + side;
+}
+
 std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options) {
   if (!options.hint) return {};
-  return {
-      {directionsSentence(directionNumbers(p.directions))},
-      {"To start you off, " + shownText(p.firstEntry().shown, options.lowercase) + " is across the bottom,",
-       "from left to right, ending at the right edge."}};
+  const PlacedEntry& first = p.placements.front();
+  const std::string word = shownText(p.entryOf(first).shown, options.lowercase);
+  const int length = static_cast<int>(p.entryOf(first).letters.size());
+  // The interactive program's first word always stands there, and its
+  // printed sheet says so in these words.
+  const bool alongTheBottom =
+      first.start == engine::Start{p.grid.cols() - length + 1, p.grid.rows(), engine::Direction::right};
+  Paragraph hint =
+      alongTheBottom
+          ? Paragraph{"To start you off, " + word + " is across the bottom,",
+                      "from left to right, ending at the right edge."}
+          : Paragraph{"To start you off, " + word + " begins in row " + std::to_string(first.start.row) + ",",
+                      "column " + std::to_string(first.start.col) + " and runs " +
+                          runsPhrase(first.start.direction) + "."};
+  return {{directionsSentence(directionNumbers(p.directions))}, std::move(hint)};
 }
 
 std::string directionArrow(int d) {

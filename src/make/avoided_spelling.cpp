@@ -1,6 +1,7 @@
 #include "make/avoided_spelling.h"
 
-#include <array>
+#include <map>
+#include <utility>
 
 namespace qx {
 
@@ -42,18 +43,30 @@ bool spellsAvoidedAcrossWords(const engine::Grid& grid, const std::vector<std::s
                               const std::vector<std::string>& words,
                               const std::vector<engine::Placement>& placements) {
   if (avoid.empty()) return false;
-  // The avoided words by their first letter, so each start meets only those
-  // that begin with its letter.
-  std::array<std::vector<const std::string*>, 256> byFirst;
-  for (const std::string& w : avoid)
-    if (!w.empty()) byFirst[static_cast<uint8_t>(w[0])].push_back(&w);
+  // The avoided words of two letters or more by their first two letters, so
+  // that each start and direction meets only those its two cells begin.
+  std::map<std::pair<uint8_t, uint8_t>, std::vector<const std::string*>> byFirstTwo;
+  std::vector<const std::string*> single;
+  for (const std::string& w : avoid) {
+    if (w.size() == 1) single.push_back(&w);
+    if (w.size() >= 2) byFirstTwo[{static_cast<uint8_t>(w[0]), static_cast<uint8_t>(w[1])}].push_back(&w);
+  }
   for (int row = 1; row <= grid.rows(); ++row)
-    for (int col = 1; col <= grid.cols(); ++col)
-      for (const std::string* w : byFirst[grid.at(col, row)])
-        for (const engine::DirectionInfo& d : engine::kDirections)
+    for (int col = 1; col <= grid.cols(); ++col) {
+      for (const std::string* w : single)
+        if (grid.at(col, row) == static_cast<uint8_t>((*w)[0]) &&
+            !insideOneWord(col, row, engine::info(engine::Direction::right), 1, words, placements))
+          return true;
+      for (const engine::DirectionInfo& d : engine::kDirections) {
+        if (!grid.inside(col + d.dc, row + d.dr)) continue;
+        const auto found = byFirstTwo.find({grid.at(col, row), grid.at(col + d.dc, row + d.dr)});
+        if (found == byFirstTwo.end()) continue;
+        for (const std::string* w : found->second)
           if (readsAt(grid, *w, col, row, d) &&
               !insideOneWord(col, row, d, static_cast<int>(w->size()), words, placements))
             return true;
+      }
+    }
   return false;
 }
 

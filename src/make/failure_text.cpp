@@ -29,11 +29,14 @@ std::string failureStatement(const MakeFailure& f) {
     case MakeFailure::tooManyLetters:
       return "the words hold " + std::to_string(f.letters) + " letters, more than the " +
              std::to_string(f.largest.cols * f.largest.rows) + " cells of the grid of " + largest;
+    case MakeFailure::tooManyWords:
+      return "the list has " + std::to_string(f.entries) + " words, more than the " +
+             std::to_string(f.largest.cols * f.largest.rows) + " cells of the grid of " + largest;
     case MakeFailure::spellsAvoided:
       return "Not Possible: the fill spelt an avoided word in every puzzle made with " + seedsText(f);
     case MakeFailure::budgetSpent:
       return "Not Possible: no search found a place for every word in the grid of " + grid + " with " +
-             seedsText(f) + ", each within " + std::to_string(kSearchCandidateBudget) + " candidates";
+             seedsText(f) + ", each within " + std::to_string(f.candidateBudget) + " candidates";
     case MakeFailure::notPossible:
       return "Not Possible: the words do not fit in the grid of " + grid + " with " + seedsText(f);
   }

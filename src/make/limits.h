@@ -32,6 +32,12 @@ inline constexpr int kMostWordsToPlace = 150;
 // beyond 150 words of 40 letters).
 inline constexpr uint64_t kMostWordListBytes = 1 << 20;
 
+// The least side of a roomy square grid where words run in up to two
+// directions (level 1), up to four (level 2), and more (level 3).
+inline constexpr int kLeastRoomySide[] = {10, 12, 15};
+// The candidates the placer may scan for one seed.
+inline constexpr uint64_t kPlacerCandidateBudget = 4'000'000;
+
 // Searches with the next seeds while copies of placed letters remain.
 inline constexpr int kMostCopySearches = 20;
 // The candidates one search may scan before it gives up on its seed; the

@@ -4,6 +4,7 @@
 
 #include "engine/contained_words.h"
 #include "engine/grid_sizing.h"
+#include "engine/placer.h"
 #include "make/avoided_spelling.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
@@ -49,9 +50,9 @@ class ProgressObserver : public engine::SearchObserver {
     return false;
   }
   // A search has ended with these counts.
-  void searched(const engine::SearchResult& r) {
-    before_.candidates += r.counts.candidates;
-    before_.backtracks += r.counts.backtracks;
+  void searched(const engine::SearchCounts& counts) {
+    before_.candidates += counts.candidates;
+    before_.backtracks += counts.backtracks;
   }
 
  private:
@@ -59,6 +60,42 @@ class ProgressObserver : public engine::SearchObserver {
   uint32_t checkpoints_ = 0;
   engine::SearchCounts before_;
 };
+
+// The words in a grid, by the interactive program's search or by the
+// placer that spreads them.
+struct Arranged {
+  engine::SearchEnd end;
+  engine::Grid grid;
+  std::vector<engine::Placement> placements;
+  engine::SearchCounts counts;
+  bool maySpellAvoided;  // across the placed letters of several words
+};
+Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered, engine::GridSize size,
+                  Random& random, engine::SearchObserver& progress, engine::StopRequest stop) {
+  if (r.classic) {
+    engine::SearchSettings settings;
+    settings.directions = r.directions;
+    settings.candidateBudget = kSearchCandidateBudget;
+    engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
+    return {search.end, std::move(search.grid), search.placements(), search.counts, true};
+  }
+  engine::PlacerSettings settings;
+  settings.directions = r.directions;
+  settings.candidateBudget = kPlacerCandidateBudget;
+  settings.firstAlongBottom = r.firstAlongBottom;
+  settings.avoid = &r.avoid;
+  engine::PlacerResult placed = engine::placeSpread(ordered, size, settings, random, progress, stop);
+  return {placed.end, std::move(placed.grid), std::move(placed.placements), placed.counts,
+          placed.maySpellAvoided};
+}
+
+// The least side of a roomy grid: larger where words run more ways, so
+// that a level's puzzle is not too easy.
+int leastRoomySide(engine::DirectionSet directions) {
+  int ways = 0;
+  for (const engine::DirectionInfo& d : engine::kDirections) ways += directions.contains(d.direction);
+  return ways <= 2 ? kLeastRoomySide[0] : ways <= 4 ? kLeastRoomySide[1] : kLeastRoomySide[2];
+}
 
 }  // namespace
 
@@ -82,6 +119,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   failure.notes = notes;
   failure.firstSeed = failure.lastSeed = r.seed;
   failure.letters = measures.letters;
+  failure.entries = static_cast<int>(ordered.size());
   failure.largest = largest;
   failure.sizeFixed = r.size.has_value();
   failure.sizeCanGrow =
@@ -94,16 +132,21 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     failure.entryLetters = static_cast<int>(ordered.front().size());
     return failure;
   }
-  if (measures.letters > largest.cols * largest.rows) {
-    failure.reason = MakeFailure::tooManyLetters;
+  // The search fills cells one word at a time; the placer lets words cross,
+  // so only a grid with fewer cells than words, each of which needs one
+  // of its own, is beyond it.
+  const int room = largest.cols * largest.rows;
+  if (r.classic ? measures.letters > room : static_cast<int>(ordered.size()) > room) {
+    failure.reason = r.classic ? MakeFailure::tooManyLetters : MakeFailure::tooManyWords;
     return failure;
   }
+  failure.candidateBudget = r.classic ? kSearchCandidateBudget : kPlacerCandidateBudget;
   engine::GridSize size =
-      r.size.value_or(engine::gridSizeFor(measures, static_cast<int16_t>(r.fill), r.mostSide));
+      r.size ? *r.size
+      : r.classic || r.fill
+          ? engine::gridSizeFor(measures, static_cast<int16_t>(r.fill.value_or(kDefaultFill)), r.mostSide)
+          : engine::roomySquareFor(measures, leastRoomySide(r.directions), r.mostSide);
 
-  engine::SearchSettings settings;
-  settings.directions = r.directions;
-  settings.candidateBudget = kSearchCandidateBudget;
   ProgressObserver progress(tick);
   std::optional<Puzzle> kept;  // a finished puzzle with copies, kept in case no later search does better
   int notPossible = 0, withCopies = 0, spentAtSize = 0;
@@ -116,8 +159,8 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     SeededRandom random;
     random.seed(seed);
     failure.grid = size;
-    const engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
-    progress.searched(search);
+    const Arranged search = arranged(r, ordered, size, random, progress, stop);
+    progress.searched(search.counts);
     if (!kept) failure.lastSeed = seed;
 
     if (search.end == engine::SearchEnd::stopped || stop.requested()) {
@@ -138,20 +181,21 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     }
     if (search.end == engine::SearchEnd::notPossible) {
       if (++notPossible < r.tries) continue;
-      failure.lowerFillWouldGrow =
-          !r.size && engine::nextLargerGrid(size, r.mostSide).has_value() && r.fill > kLeastFill;
+      failure.lowerFillWouldGrow = !r.size && engine::nextLargerGrid(size, r.mostSide).has_value() &&
+                                   r.fill.value_or(kDefaultFill) > kLeastFill;
       return ended(MakeFailure::notPossible);
     }
     engine::Grid grid = search.grid;
     engine::randomFill(grid, random);
     engine::AvoidedWords avoided{r.avoid};
-    const std::vector<engine::Placement> placements = search.placements();
+    const std::vector<engine::Placement>& placements = search.placements;
     std::vector<engine::WordCopy> copies =
         r.allowCopies ? std::vector<engine::WordCopy>{}
                       : engine::copyFreeFill(grid, ordered, placements, random, &avoided);
     // Never kept: an avoided word through a fill letter the rounds did not
     // mend, or along the placed letters of several words.
-    if (avoided.left > 0 || spellsAvoidedAcrossWords(grid, r.avoid, ordered, placements)) {
+    if (avoided.left > 0 ||
+        (search.maySpellAvoided && spellsAvoidedAcrossWords(grid, r.avoid, ordered, placements))) {
       if (++withCopies < kMostCopySearches) continue;
       return ended(MakeFailure::spellsAvoided);
     }
@@ -199,6 +243,7 @@ std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
     return BeyondTheProgram{
         BeyondTheProgram::gridSide, kLargestGridSide, std::max(r.size->cols, r.size->rows), {}};
   r.mostSide = kLargestGridSide;
+  r.firstAlongBottom = true;  // the program's printed hint names the word there
   return std::nullopt;
 }
 

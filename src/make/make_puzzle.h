@@ -29,11 +29,16 @@ struct MakeRequest {
   std::optional<engine::GridSize> size;  // fixed; none: from the entries and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
   std::string title;                     // code page 437
-  int fill = kDefaultFill;
+  std::optional<int> fill;               // none: a roomy square, or kDefaultFill for the classic make
   uint32_t seed = 0;
   int tries = 1;  // searches in all while the search ends Not Possible
   bool keepContained = false;
   bool allowCopies = false;
+  // The interactive program's arrangement (its search, sizing and hint)
+  // instead of the placer that spreads the words.
+  bool classic = false;
+  // The placer's first word along the bottom row, ending at the right edge.
+  bool firstAlongBottom = false;
 };
 
 // The entries of a word list as a make takes them, with the list's notes.
@@ -45,17 +50,20 @@ struct MakeFailure {
     stopped,         // by the stop request
     entryTooLong,    // an entry longer than the wider side of the largest grid; known before any search
     tooManyLetters,  // more letters than the largest grid's cells; known before any search
-    notPossible,     // every search ended Not Possible
-    budgetSpent,     // every search spent its candidates
-    spellsAvoided,   // every puzzle's fill still spelt an avoided word
+    tooManyWords,  // more entries than the largest grid's cells, each needing one; known before any arranging
+    notPossible,   // every search ended Not Possible
+    budgetSpent,   // every search spent its candidates
+    spellsAvoided,  // every puzzle's fill still spelt an avoided word
   };
   Reason reason = notPossible;
   std::string entry;  // entryTooLong: the first of the longest, as shown
   int entryLetters = 0;
   int letters = 0;                 // of the entries to place
+  int entries = 0;                 // to place
   engine::GridSize largest{0, 0};  // the largest grid the make may use
   engine::GridSize grid{0, 0};     // the grid of the last search
   uint32_t firstSeed = 0, lastSeed = 0;
+  uint64_t candidateBudget = 0;     // budgetSpent: what each search could scan
   bool sizeFixed = false;           // the request fixed the size
   bool sizeCanGrow = false;         // a fixed size below the engine's largest
   bool programsLimits = false;      // the grid was kept to the interactive program's
@@ -93,8 +101,9 @@ struct BeyondTheProgram {
 };
 
 // Keeps a make to what the interactive program's puzzle file and screens
-// hold: its grid grows to kLargestGridSide at the most. Gives what the
-// request asks beyond that, if anything.
+// hold: its grid grows to kLargestGridSide at the most, and its first word
+// runs along the bottom row, which the program's printed hint names. Gives
+// what the request asks beyond that, if anything.
 std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& request);
 
 }  // namespace qx

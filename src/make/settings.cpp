@@ -1,8 +1,10 @@
 #include "make/settings.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "make/default_avoid.h"
 #include "make/limits.h"
 #include "make/setting_values.h"
 
@@ -35,17 +37,14 @@ Stored wholeNumberInto(const Setting& row, std::string_view value, MakeSettings&
   return kStored;
 }
 
-// A flag's value: "1" turns it from its default to the other.
-bool turned(std::string_view value) { return value == "1"; }
-
 template <auto field>
 Stored flagInto(const Setting&, std::string_view value, MakeSettings& s) {
-  s.*field = turned(value);
+  s.*field = value == "1";
   return kStored;
 }
 template <auto field>
 Stored sheetFlagInto(const Setting&, std::string_view value, MakeSettings& s) {
-  s.sheet.*field = turned(value);
+  s.sheet.*field = value == "1";
   return kStored;
 }
 
@@ -72,12 +71,6 @@ Stored paperInto(const Setting& row, std::string_view value, MakeSettings& s) {
   const std::optional<Paper> paper = paperNamed(value);
   if (!paper) return row.what;
   s.sheet.paper = *paper;
-  return kStored;
-}
-
-// The lines under the word list are on by default; the option leaves them out.
-Stored hintInto(const Setting&, std::string_view value, MakeSettings& s) {
-  s.sheet.hint = !turned(value);
   return kStored;
 }
 
@@ -119,7 +112,7 @@ const Setting kSettings[] = {
     {"nameLine", "--name-line", SettingKind::flag, 0, 0, "", "Add a line for the solver's name and the date",
      kFlagWhat, sheetFlagInto<&SheetOptions::nameLine>, true},
     {"hint", "--no-hint", SettingKind::flag, 0, 0, "", "Leave out the lines under the word list", kFlagWhat,
-     hintInto, true},
+     sheetFlagInto<&SheetOptions::hint>, true, true},
     {"perPage", "--per-page", SettingKind::wholeNumber, 1, kMostSheetsPerPage, "N",
      "Sheets on each page of the PDF: 1, or 2 small ones (default 1)",
      "a page holds 1 or " + std::to_string(kMostSheetsPerPage) + " sheets",
@@ -127,9 +120,15 @@ const Setting kSettings[] = {
     {"keepContained", "--keep-contained", SettingKind::flag, 0, 0, "",
      "Keep words that lie inside another word", kFlagWhat, flagInto<&MakeSettings::keepContained>},
     {"avoid", "--avoid", SettingKind::wordList, 0, 0, "FILE",
-     "Words the fill never spells, forwards or backwards (a word list file)", "a text",
-     wordListInto<&MakeSettings::avoid>},
-    {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "", "Let a word read twice in the grid",
+     "Words the fill never spells, forwards or backwards (a word list file), besides the default list",
+     "a text", wordListInto<&MakeSettings::avoid>},
+    {"defaultAvoid", "--no-default-avoid", SettingKind::flag, 0, 0, "",
+     "Let the fill spell the default list of rude words, swearing, insults, slurs and potty words "
+     "(English), which it never spells otherwise",
+     kFlagWhat, flagInto<&MakeSettings::defaultAvoid>, false, true},
+    {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "",
+     "Let a word read twice in the grid; the fill then avoids no words: not with --avoid, and without the "
+     "default list",
      kFlagWhat, flagInto<&MakeSettings::allowCopies>},
     {"directions", "--directions", SettingKind::names, 0, 0, "LIST",
      "Ways words may run, separated by commas: right (always), down, down-right, up-left, left, up, "
@@ -139,11 +138,29 @@ const Setting kSettings[] = {
     {"level", "--level", SettingKind::wholeNumber, kLeastLevel, kMostLevel, "1|2|3",
      "Directions by level: 1 right and down, 2 also down-right and up-right, 3 all eight (default)",
      "the level is " + range(kLeastLevel, kMostLevel), wholeNumberInto<&MakeSettings::level>},
+    {"classic", "--classic", SettingKind::flag, 0, 0, "",
+     "The interactive program's own puzzle: its arrangement from the bottom corner, its grid and its hint",
+     kFlagWhat, flagInto<&MakeSettings::classic>},
     {"tries", "--tries", SettingKind::wholeNumber, 1, kMostTries, "N",
      "Searches in all while the search ends Not Possible (default 1)",
      "the number of searches is a whole number from " + range(1, kMostTries),
      wholeNumberInto<&MakeSettings::tries>},
 };
+
+// The avoided words of requestOf, each once, in the order listed.
+std::vector<std::string> avoidedWords(const MakeSettings& s, const std::vector<Entry>& entries) {
+  if (s.allowCopies) return {};
+  std::set<std::string> met;  // the entries' letters, then each word taken: none twice
+  for (const Entry& e : entries) met.insert(e.letters);
+  std::vector<std::string> avoid;
+  const auto take = [&](const std::vector<std::string>& words) {
+    for (const std::string& w : words)
+      if (met.insert(w).second) avoid.push_back(w);
+  };
+  if (s.defaultAvoid) take(defaultAvoidWords());
+  if (s.avoid) take(s.avoid->words);
+  return avoid;
+}
 
 bool given(const std::vector<const Setting*>& rows, std::string_view name) {
   return std::any_of(rows.begin(), rows.end(), [&](const Setting* row) { return row->name == name; });
@@ -193,15 +210,16 @@ engine::DirectionSet directionsOf(const MakeSettings& s) {
 MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed) {
   MakeRequest r;
   if (s.words) takeEntries(r, *s.words);
-  if (s.avoid) r.avoid = s.avoid->words;
+  r.avoid = avoidedWords(s, r.entries);
   r.title = s.title;
-  r.fill = s.fill.value_or(kDefaultFill);
+  r.fill = s.fill;
   r.size = s.size;
   r.directions = directionsOf(s);
   r.seed = s.seed.value_or(clockSeed);
   r.tries = s.tries;
   r.keepContained = s.keepContained;
   r.allowCopies = s.allowCopies;
+  r.classic = s.classic;
   return r;
 }
 

@@ -30,7 +30,8 @@ struct MakeSettings {
   std::optional<uint32_t> seed;                    // none: from the clock
   int count = 1, tries = 1, perPage = 1;
   SheetOptions sheet;
-  bool key = false, keepContained = false, allowCopies = false;
+  bool key = false, keepContained = false, allowCopies = false, classic = false;
+  bool defaultAvoid = true;  // the fill never spells the words of defaultAvoidWords()
 };
 
 enum class SettingKind {
@@ -49,10 +50,11 @@ struct Setting {
   std::string_view valueName;    // how the command line's help names the value: "PERCENT"
   std::string help;              // the command line's help, with the default
   std::string what;              // what a value must be, said when one is not
-  // Keeps a value of the row's kind, as text ("1" for a flag turned on),
+  // Keeps a value of the row's kind, as text (a flag as "1" on, "0" off),
   // in the settings; gives what is wrong with it, if anything.
   std::optional<std::string> (*store)(const Setting& row, std::string_view value, MakeSettings& s);
-  bool ofSheet = false;  // how the sheets are set, not what is made: export takes it too
+  bool ofSheet = false;      // how the sheets are set, not what is made: export takes it too
+  bool onByDefault = false;  // a flag that is on unless its option turns it off
 };
 
 // Every setting, in the order the command line's help lists them.
@@ -83,6 +85,9 @@ std::optional<SettingProblem> combinationProblem(const MakeSettings& s,
 engine::DirectionSet directionsOf(const MakeSettings& s);
 
 // The request the settings make, the seed from `clockSeed` where none is given.
+// Its avoided words are the default list (unless turned off) and the
+// settings' own, less every word an entry has the letters of: a typed word
+// is never refused. A fill that may spell copies keeps to none.
 MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed);
 
 }  // namespace qx

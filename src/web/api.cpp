@@ -168,7 +168,13 @@ Answer makePuzzle(const PuzzleJob& job) {
     return errorAnswer(422,
                        "the search stopped at its time budget of " + std::to_string(job.searchBudgetMs) +
                            " ms without a puzzle; fewer or shorter words, or a lower fill, make it quicker");
-  if (set.failure) return errorAnswer(422, failureText(*set.failure, pageRemedy));
+  if (set.failure) {
+    std::string text = failureText(*set.failure, pageRemedy);
+    // The words spelt may be the default list's, which the user never named.
+    if (set.failure->reason == MakeFailure::spellsAvoided && job.settings.defaultAvoid)
+      text += " (turning off the default list leaves out its words)";
+    return errorAnswer(422, text);
+  }
   SheetOptions sheet = job.settings.sheet;
   sheet.keySeed = set.puzzles.size() > 1;  // as the command line's set keys name them
   try {

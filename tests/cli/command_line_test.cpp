@@ -125,14 +125,14 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
            2,
            line("-o: the interactive program holds grids of at most 19 x 19")},
           {"more letters than cells, at once",
-           {"make", "-w", "words.txt", "--size", "5x2"},
+           {"make", "-w", "words.txt", "--size", "5x2", "--classic"},
            words("cats dogs mice"),
            1,
            line("the words hold 12 letters, more than the 10 cells of the grid of 5 x 2; a larger --size, or "
                 "fewer or "
                 "shorter words would help")},
           {"more letters than the program's largest grid, with -o",
-           {"make", "-w", "words.txt", "-o", "big.puz"},
+           {"make", "-w", "words.txt", "-o", "big.puz", "--classic"},
            words(distinctWords(40, 10)),
            1,
            line("the words hold 400 letters, more than the 361 cells of the grid of 19 x 19; no -o (the grid "
@@ -146,14 +146,14 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                 "fewer or "
                 "shorter words would help")},
           {"a fixed grid never suggests a lower fill",
-           {"make", "-w", "words.txt", "-s", "5", "--size", "5x4"},
+           {"make", "-w", "words.txt", "-s", "5", "--size", "5x4", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
                 "larger "
                 "--size, or fewer or shorter words would help")},
           {"nor does the largest grid",
-           {"make", "-w", "words.txt", "-s", "5", "--size", "40x40"},
+           {"make", "-w", "words.txt", "-s", "5", "--size", "40x40", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 40 x 40 (columns x rows) with seed 5; "
@@ -256,7 +256,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
            2,
            line("--count 101: a set has 1 to 100 puzzles")},
           {"a set names the puzzle not made",
-           {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf"},
+           {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with "
@@ -327,7 +327,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                 "of the "
                 "year 9999")},
           {"words that cannot cross",
-           {"make", "-w", "words.txt", "-s", "5"},
+           {"make", "-w", "words.txt", "-s", "5", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
@@ -335,7 +335,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                 "fill "
                 "gives a larger grid")},
           {"and with more tries",
-           {"make", "-w", "words.txt", "-s", "5", "--tries", "3"},
+           {"make", "-w", "words.txt", "-s", "5", "--tries", "3", "--classic"},
            words("abc def ghi jkl mno"),
            1,
            line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seeds 5 to 7; "
@@ -456,17 +456,20 @@ std::map<std::string, std::string> makeAll(CliRun& r, const std::string& seed) {
   return r.files.content;
 }
 
+// Seeds that make their puzzles themselves: with others, such as 74 to 79,
+// the puzzle spells a word of the default list and the make goes on to 80.
 TEST(CommandLine, TheSameSeedWordsTitleAndFillGiveTheSameFiles) {
   CliRun first, second, other;
-  const auto a = makeAll(first, "77");
-  const auto b = makeAll(second, "77");
+  const auto a = makeAll(first, "72");
+  const auto b = makeAll(second, "72");
   EXPECT_EQ(a, b);
   EXPECT_EQ(a.size(), 7u);  // the words, the puzzle file, text, JSON, PDF, SVG and the key's SVG
   EXPECT_TRUE(a.at("demo.pdf").starts_with("%PDF-"));
   EXPECT_NE(a.at("demo-key.svg"), a.at("demo.svg"));
-  const auto c = makeAll(other, "78");
+  const auto c = makeAll(other, "73");
   EXPECT_NE(fileLines(a.at("demo.puz")), fileLines(c.at("demo.puz")));
-  EXPECT_EQ(first.io.err, line("seed 77"));
+  EXPECT_EQ(first.io.err, line("seed 72"));
+  EXPECT_EQ(other.io.err, line("seed 73"));
 }
 
 TEST(CommandLine, ThePuzzleFileIsTheProgramsOwn) {
@@ -483,6 +486,28 @@ TEST(CommandLine, ThePuzzleFileIsTheProgramsOwn) {
   EXPECT_EQ(writePuzzleFile(record), bytes);
   EXPECT_EQ(record.wordCount, 3);
   EXPECT_EQ(r.io.out, "");  // an output was asked for: nothing on standard output
+}
+
+// The interactive program prints "X is across the bottom, ending at the
+// right edge" of a puzzle file's first word: with -o the word there is the
+// one the hint names, and the sheets written beside it say the same.
+TEST(CommandLine, APuzzleFilesFirstWordRunsAlongTheBottomAsItsHintSays) {
+  for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+    SCOPED_TRACE(seed);
+    CliRun r;
+    r.files.content["words.txt"] = "lion tiger bear zebra giraffe monkey elephant hippo rhino camel";
+    ASSERT_EQ(r.run({"make", "-w", "words.txt", "-s", seed, "-o", "A.PUZ", "--text", "a.txt"}), 0)
+        << r.io.err;
+    const PuzzleFileRecord record = readPuzzleFile(r.files.content.at("A.PUZ"));
+    const int length = static_cast<int>(record.firstWordText.size());
+    std::string bottom;
+    for (int col = record.gridCols - length + 1; col <= record.gridCols; ++col)
+      bottom += record.PuzzleGrid.at(col, record.gridRows);
+    EXPECT_EQ(bottom, record.firstWordText);
+    EXPECT_NE(r.files.content.at("a.txt").find("To start you off, " + record.firstWordText +
+                                               " is across the bottom,"),
+              std::string::npos);
+  }
 }
 
 TEST(CommandLine, WithoutOutputsTheTextSheetGoesToStandardOutput) {
@@ -603,21 +628,27 @@ TEST(CommandLine, AnInterruptStopsTheRunAndWritesNothing) {
 TEST(CommandLine, ASearchThatSpendsItsBudgetGoesOnWithTheNextSeedsThenGrowsTheGrid) {
   CliRun r;
   r.files.content["words.txt"] = test::wordsNoSearchPlaces();
-  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "--size", "30x30", "--keep-contained"}), 1);
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "--size", "30x30", "--keep-contained", "--classic"}),
+            1);
   EXPECT_EQ(r.io.err,
             line("Not Possible: no search found a place for every word in the grid of 30 x 30 "
                  "(columns x rows) with seeds 7 to 9, each within 400000 candidates; a larger --size, "
                  "or fewer or shorter words would help"));
   // Where the grid is not fixed, three seeds at each size, up to the largest.
-  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "-f", "200", "--keep-contained", "-q"}), 1);
+  EXPECT_EQ(r.run({"make", "-w", "words.txt", "-s", "7", "-f", "200", "--keep-contained", "-q", "--classic"}),
+            1);
   EXPECT_TRUE(
       r.io.err.starts_with("qx_grid: Not Possible: no search found a place for every word in the grid of "
                            "40 x 40 (columns x rows) with seeds 7 to "))
       << r.io.err;
 
-  // A list the program's largest grid cannot hold is made larger.
+  // A list the program's largest grid cannot hold is made larger. Without
+  // the default list: 95 words spell its short words across their placed
+  // letters in most grids.
   r.files.content["long.txt"] = test::dictionaryLikeWords(95, 3);
-  ASSERT_EQ(r.run({"make", "-w", "long.txt", "-s", "1", "--keep-contained", "--json", "p.json"}), 0)
+  ASSERT_EQ(r.run({"make", "-w", "long.txt", "-s", "1", "--keep-contained", "--no-default-avoid", "--json",
+                   "p.json"}),
+            0)
       << r.io.err;
   const auto json = nlohmann::json::parse(r.files.content.at("p.json"));
   EXPECT_EQ(json["words"].size(), 95u);
@@ -639,8 +670,9 @@ std::string interruptedSearch(bool errIsTerminal, std::chrono::milliseconds afte
     std::this_thread::sleep_for(after);
     std::raise(SIGINT);
   });
-  const int status = r.run({"make", "-w", "words.txt", "-s", std::to_string(int(test::kLongSearchSeed)),
-                            "--size", "30x30", "--keep-contained", "--tries", "10000", "--pdf", "c.pdf"});
+  const int status =
+      r.run({"make", "-w", "words.txt", "-s", std::to_string(int(test::kLongSearchSeed)), "--size", "30x30",
+             "--keep-contained", "--tries", "10000", "--pdf", "c.pdf", "--classic"});
   interrupter.join();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(r.files.content.count("c.pdf"), 0u);

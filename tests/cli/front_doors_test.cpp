@@ -4,6 +4,7 @@
 // and its value, or the page's field name).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ std::vector<std::string> optionsOf(const Json& settings, test::CliRun& cli) {
         break;
       case SettingKind::flag:
         // A flag's option turns it from its default: "hint": false is --no-hint.
-        if (value.get<bool>() != (name == "hint")) args.push_back(option);
+        if (value.get<bool>() != row->onByDefault) args.push_back(option);
         break;
       case SettingKind::names: {
         std::string joined;
@@ -110,7 +111,11 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
       {"contained words kept", with({{"words", "cat\ncats\nscat\ndog\n"}, {"keepContained", true}})},
       {"contained words left out", with({{"words", "cat\ncats\nscat\ndog\n"}})},
       {"avoid", with({{"avoid", "poo\nbum\n"}})},
+      {"a word of the default list typed", with({{"words", "bum\nlion\ntiger\nbear\n"}})},
+      {"the default list off", with({{"defaultAvoid", false}})},
+      {"the default list on, as by default", with({{"defaultAvoid", true}})},
       {"copies allowed", with({{"allowCopies", true}})},
+      {"copies allowed leave out the default list", with({{"allowCopies", true}, {"defaultAvoid", true}})},
       {"directions", with({{"directions", {"right", "down"}}})},
       {"level", with({{"level", 1}})},
       {"tries", with({{"tries", 3}})},
@@ -241,6 +246,57 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
         EXPECT_EQ(Json::parse(page.body)["error"], c.what + "size, or fewer or shorter words would help");
         break;
     }
+  }
+}
+
+// Three words that fill a grid of 3 x 3 across, the first along the bottom:
+// either way the other two lie, a column spells TIT or PEE, so every
+// puzzle spells a word of the default list. Both doors say how to leave it
+// out, and with it left out both make the puzzle.
+TEST(FrontDoors, APuzzleThatAlwaysSpellsTheDefaultListNamesTheWayOut) {
+  const Json settings = {
+      {"words", "tek\nipq\ntej\n"}, {"size", "3x3"}, {"directions", {"right"}}, {"seed", 1}};
+  const std::string statement =
+      "Not Possible: the fill spelt an avoided word in every puzzle made with seeds 1 to 20; fewer or longer "
+      "avoided words would help (";
+  test::CliRun cli;
+  EXPECT_EQ(cli.run(optionsOf(settings, cli)), exit_status::notMade);
+  EXPECT_EQ(cli.io.err, "qx_grid: " + statement + "--no-default-avoid leaves out the default list)\n");
+  const web::Answer page =
+      web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+  EXPECT_EQ(page.status, 422);
+  EXPECT_EQ(Json::parse(page.body)["error"],
+            statement + "turning off the default list leaves out its words)");
+
+  Json withoutList = settings;
+  withoutList["defaultAvoid"] = false;
+  test::CliRun again;
+  EXPECT_EQ(again.run(optionsOf(withoutList, again)), exit_status::made) << again.io.err;
+  EXPECT_EQ(web::answerRequest({"POST", "/api/puzzle", withoutList.dump(), 1, web::kSearchBudgetMs}).status,
+            200);
+}
+
+// Each flag of the sheet, on and off, draws the same sheet at both doors,
+// and the two sheets differ: the page's true is the option's on.
+TEST(FrontDoors, EverySheetFlagDrawsTheSameSheetAtBoth) {
+  for (const Setting& row : settingsTable()) {
+    if (!row.ofSheet || row.kind != SettingKind::flag || row.name == "key")
+      continue;  // the key is a page more
+    SCOPED_TRACE(row.name);
+    std::string sheets[2];
+    for (const bool on : {false, true}) {
+      const Json settings = {{"words", kAnimals}, {"seed", 7}, {std::string(row.name), on}};
+      test::CliRun cli;
+      std::vector<std::string> args = optionsOf(settings, cli);
+      *std::find(args.begin(), args.end(), "--json") = "--svg";
+      ASSERT_EQ(cli.run(args), exit_status::made) << cli.io.err;
+      const web::Answer page =
+          web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+      ASSERT_EQ(page.status, 200) << page.body;
+      EXPECT_EQ(cli.io.out, Json::parse(page.body)["svg"].get<std::string>()) << "on: " << on;
+      sheets[on] = cli.io.out;
+    }
+    EXPECT_NE(sheets[false], sheets[true]);
   }
 }
 

@@ -36,7 +36,7 @@ TEST(CommandLineJourney, CtrlCStopsALongSearchWhoseProgressLineIsThenErased) {
   // runs for minutes however fast the search becomes.
   PtySession session(25, 80,
                      {"make", "-w", "-", "-s", std::to_string(int(test::kLongSearchSeed)), "--size", "30x30",
-                      "--keep-contained", "--tries", "10000", "--pdf", "long.pdf"});
+                      "--keep-contained", "--tries", "10000", "--pdf", "long.pdf", "--classic"});
   session.send(test::wordsNoSearchPlaces());
   session.send(kCtrlD);  // the end of standard input, on a terminal
   ASSERT_TRUE(session.waitForText(0, "qx_grid: searching: "));

@@ -24,8 +24,10 @@ namespace {
 
 // The demonstration's words made by the command line's make; none when it
 // made no puzzle.
-std::optional<Puzzle> make(uint32_t seed, bool allowCopies = false, std::vector<std::string> avoid = {}) {
+std::optional<Puzzle> make(uint32_t seed, bool allowCopies = false, std::vector<std::string> avoid = {},
+                           bool classic = false) {
   MakeRequest r;
+  r.classic = classic;
   for (const std::string& w : test::kDemonstrationWords) r.entries.push_back({w, w, w});
   r.title = "Computer Terms";
   r.seed = seed;
@@ -121,8 +123,8 @@ TEST(CopyRule, AThousandSeedsNeverSpellAnAvoidedWordThroughTheFill) {
 }
 
 TEST(CopyRule, TheInteractiveMakePuzzleFillsAsItAlwaysDid) {
-  // The same routines run on both paths: with copies allowed the command
-  // line gives the interactive grid; the interactive fill is not mended.
+  // The same routines run on both paths: with copies allowed the classic
+  // make gives the interactive grid; the interactive fill is not mended.
   int interactiveCopies = 0;
   for (uint32_t seed = 0; seed < 50; ++seed) {
     SCOPED_TRACE(seed);
@@ -130,7 +132,7 @@ TEST(CopyRule, TheInteractiveMakePuzzleFillsAsItAlwaysDid) {
     t.random.seed(seed);
     MakeDemonstrationPuzzle(t.s);
     for (int i = 1; i <= t.s.wordCount; ++i) ASSERT_EQ(t.s.PlacedFlags[i], -1);  // finished
-    const std::optional<Puzzle> commandLine = make(seed, true);
+    const std::optional<Puzzle> commandLine = make(seed, true, {}, true);
     ASSERT_TRUE(commandLine);
     ASSERT_EQ(commandLine->grid.rows(), t.s.gridRows);
     for (int r = 1; r <= t.s.gridRows; ++r) EXPECT_EQ(test::GridRow(t.s, r), commandLine->grid.rowText(r));

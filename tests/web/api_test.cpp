@@ -145,7 +145,7 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"null is as if not given", "POST", "/api/puzzle", settings({{"title", nullptr}, {"size", nullptr}}),
        200, ""},
       {"too many letters", "POST", "/api/puzzle",
-       settings({{"words", test::kCrowdedWords}, {"size", "11x9"}}), 422,
+       settings({{"words", test::kCrowdedWords}, {"size", "11x9"}, {"classic", true}}), 422,
        "the words hold 127 letters, more than the 99 cells of the grid of 11 x 9"},
       {"a word wider than the grid", "POST", "/api/puzzle", settings({{"size", "4x4"}}), 422,
        "TIGER has 5 letters, more than the wider side of the grid of 4 x 4"},
@@ -253,7 +253,10 @@ TEST(WebApi, PhrasesAreListedAsTypedAndHiddenAsTheirLetters) {
   EXPECT_EQ(p["directions"], Json::array({"right", "down"}));
 }
 
-TEST(WebApi, ThePdfAndThePuzzleFileAreOfThePuzzleShown) {
+// The PDF is the puzzle shown. The puzzle file is of the same words, its
+// first word along the bottom row to the right edge, where the
+// interactive program's printed hint says it is.
+TEST(WebApi, ThePdfIsOfThePuzzleShownAndThePuzzleFileHintsTruly) {
   const Json settings = {{"words", kAnimals}, {"seed", 3}, {"key", true}, {"paper", "letter"}};
   const Json shown = Json::parse(post("/api/puzzle", settings).body);
 
@@ -268,9 +271,13 @@ TEST(WebApi, ThePdfAndThePuzzleFileAreOfThePuzzleShown) {
   ASSERT_EQ(puz.status, 200);
   const PuzzleFileRecord record = readPuzzleFile(puz.body);
   EXPECT_EQ(record.fileName, "PUZZLE.PUZ");
-  const Json stored = Json::parse(renderJson(puzzleOf(record)));
-  EXPECT_EQ(stored["grid"], shown["grid"]);
-  EXPECT_EQ(stored["words"], shown["words"]);
+  EXPECT_EQ(post("/api/puz", settings).body, puz.body);
+  const Puzzle stored = puzzleOf(record);  // refuses a first word that is not along the bottom
+  EXPECT_EQ(stored.firstEntry().letters, record.firstWordText);
+  std::vector<std::string> words, shownWords;
+  for (const PlacedEntry& w : listedPlacements(stored)) words.push_back(stored.entryOf(w).shown);
+  for (const Json& w : shown["words"]) shownWords.push_back(w["word"]);
+  EXPECT_EQ(words, shownWords);
 }
 
 // Each request makes its puzzle on a console and a state of its own, so

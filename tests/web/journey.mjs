@@ -2,9 +2,10 @@
 // loopback port, Debian's chromium driven by playwright-core. Once with
 // the mouse and once with the keyboard alone: type ten words and check the
 // preview against the returned JSON, show the key, type a bad entry and
-// see its line, download the PDF and read it back with pdftotext, open the
-// page's address in a new tab and get the same grid, switch to level 1 and
-// see only right and down.
+// see its line, type a word to avoid and see the new grid spell it nowhere,
+// download the PDF and read it back with pdftotext, open the page's address
+// in a new tab and get the same grid, switch to level 1 and see only right
+// and down.
 //
 //   node journey.mjs path/to/qx_grid [screenshot-folder]
 import { chromium } from 'playwright-core';
@@ -17,7 +18,7 @@ import assert from 'node:assert/strict';
 const program = resolve(process.argv[2]);
 const screenshots = process.argv[3];
 const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'EAGLE', 'MOOSE'];
-const TAB_ORDER = ['title', 'words', 'showKey', 'level', 'fill', 'size', 'paper', 'lowercase', 'nameLine', 'seed',
+const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'showKey', 'level', 'fill', 'size', 'classic', 'paper', 'lowercase', 'nameLine', 'seed',
   'next', 'same', 'key', 'count', 'get-pdf', 'get-set', 'get-puz', 'get-json'];
 const work = mkdtempSync(join(tmpdir(), 'qx-journey-'));
 let passed = 0, failed = 0;
@@ -60,6 +61,42 @@ function checkWordsRead(puzzle) {
     const [dc, dr] = [w.cells[1][0] - w.cells[0][0], w.cells[1][1] - w.cells[0][1]];
     w.cells.forEach(([col, row], i) => assert.deepEqual([col, row], [w.start.col + i * dc, w.start.row + i * dr]));
   }
+}
+
+const STEPS = [[1, 0], [0, 1], [1, 1], [-1, -1], [-1, 0], [0, -1], [-1, 1], [1, -1]];
+
+// Where `word` reads in the grid, any of the eight ways, but along the path
+// of one hidden word: each place, and whether it runs through a fill letter.
+function readings(puzzle, word) {
+  const paths = puzzle.words.map((w) => new Set(w.cells.map(([col, row]) => col + ',' + row)));
+  const hidden = new Set(paths.flatMap((path) => [...path]));
+  const found = [];
+  for (let row = 1; row <= puzzle.rows; row++) {
+    for (let col = 1; col <= puzzle.cols; col++) {
+      for (const [dc, dr] of STEPS) {
+        const cells = [...word].map((_, i) => [col + i * dc, row + i * dr]);
+        if (!cells.every(([c, r], i) => c >= 1 && c <= puzzle.cols && r >= 1 && r <= puzzle.rows &&
+            puzzle.grid[r - 1][c - 1] === word[i])) continue;
+        const keys = cells.map(([c, r]) => c + ',' + r);
+        if (paths.some((path) => keys.every((k) => path.has(k)))) continue;
+        found.push({ col, row, throughFill: keys.some((k) => !hidden.has(k)) });
+      }
+    }
+  }
+  return found;
+}
+
+// Three letters in a row of the grid that read only where a fill letter
+// is among them: a word the fill alone spells, which a redrawn fill mends.
+function wordOfTheFill(puzzle) {
+  for (const line of puzzle.grid) {
+    for (let i = 0; i + 3 <= line.length; i++) {
+      const word = line.slice(i, i + 3);
+      const read = readings(puzzle, word);
+      if (read.length > 0 && read.every((r) => r.throughFill)) return word;
+    }
+  }
+  return null;
 }
 
 const SVG_ADDRESS = 'data:image/svg+xml;charset=utf-8,';
@@ -181,6 +218,48 @@ async function journey(context, url, byKeyboard) {
     await page.waitForFunction(() => document.getElementById('words-message').textContent === '');
   });
 
+  await step('a word to avoid: it is sent, and the new grid spells it nowhere; the default list turns off and on' + how, async () => {
+    const word = wordOfTheFill(puzzle);
+    assert.ok(word, 'no three letters in a row that only the fill spells');
+    const answered = puzzleAnswer(page, (s) => s.avoid === word.toLowerCase() && s.defaultAvoid === true);
+    if (byKeyboard) {
+      await tabTo(page, 'avoid');
+    } else {
+      await page.click('#avoid');
+    }
+    await page.keyboard.type(word.toLowerCase());
+    const response = await answered;
+    assert.equal(response.status(), 200);
+    const avoided = await response.json();
+    checkWordsRead(avoided);
+    assert.equal(avoided.seed, puzzle.seed);
+    assert.notDeepEqual(avoided.grid, puzzle.grid);
+    assert.deepEqual(readings(avoided, word), []);
+    assert.match(page.url(), new RegExp(`avoid=${word.toLowerCase()}&defaultAvoid=1`));
+
+    const off = puzzleAnswer(page, (s) => s.defaultAvoid === false);
+    if (byKeyboard) {
+      await tabTo(page, 'defaultAvoid');
+      await page.keyboard.press('Space');
+    } else {
+      await page.uncheck('#defaultAvoid');
+    }
+    assert.equal((await off).status(), 200);
+    assert.match(page.url(), /defaultAvoid=0/);
+    // The box emptied and the list on again: the first puzzle, which the default list was on for.
+    const back = puzzleAnswer(page, (s) => s.avoid === undefined && s.defaultAvoid === true);
+    if (byKeyboard) {
+      await page.keyboard.press('Space');
+      await tabTo(page, 'avoid');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.press('Backspace');
+    } else {
+      await page.check('#defaultAvoid');
+      await page.fill('#avoid', '');
+    }
+    assert.deepEqual((await (await back).json()).grid, puzzle.grid);
+  });
+
   await step('the PDF downloads with its key: every word on 2 pages' + how, async () => {
     const downloading = page.waitForEvent('download');
     if (byKeyboard) {
@@ -236,6 +315,25 @@ async function journey(context, url, byKeyboard) {
       level1.keySvg);
     assert.match(page.url(), /level=1/);
   });
+
+  await step("the program's own puzzle: classic is sent, and its first word runs along the bottom row" + how, async () => {
+    const answered = puzzleAnswer(page, (s) => s.classic === true);
+    if (byKeyboard) {
+      await tabTo(page, 'classic');
+      await page.keyboard.press('Space');
+    } else {
+      await page.check('#classic');
+    }
+    const response = await answered;
+    assert.equal(response.status(), 200);
+    const classic = await response.json();
+    checkWordsRead(classic);
+    // The program's first word: along the bottom, ending at the right edge.
+    const alongBottom = classic.words.filter((w) => w.cells.every(([, row]) => row === classic.rows) &&
+      w.cells[w.cells.length - 1][0] === classic.cols && w.direction === 'right');
+    assert.equal(alongBottom.length, 1, JSON.stringify(classic.words));
+    assert.match(page.url(), /classic=1/);
+  });
   await page.close();
 }
 
@@ -279,12 +377,13 @@ try {
   });
 
   await step('SIGTERM lets a search in flight answer, then ends the server with status 0; one access line per request', async () => {
-    // A class set of 100 puzzles of 150 made-up words: most of a second of work.
+    // A class set of 100 puzzles of 150 made-up words: most of a second of work. Without the default
+    // list: so many words spell its short ones across their placed letters in nearly every grid.
     let x = 7;
     const draw = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
     const words = Array.from({ length: 150 }, () =>
       Array.from({ length: 4 + Math.floor(draw() * 8) }, () => 'ETAOINSHRDLUCMFWYPGB'[Math.floor(draw() * 20)]).join(''));
-    const inFlight = fetch(started.url + 'api/pdf', { method: 'POST', body: JSON.stringify({ words: words.join('\n'), seed: 1, count: 100 }) });
+    const inFlight = fetch(started.url + 'api/pdf', { method: 'POST', body: JSON.stringify({ words: words.join('\n'), seed: 1, count: 100, defaultAvoid: false }) });
     await new Promise((resolve) => setTimeout(resolve, 200));
     const ended = new Promise((resolve) => server.on('exit', (code, signal) => resolve({ code, signal })));
     server.kill('SIGTERM');

@@ -9,12 +9,17 @@ const MOST_SEED = 4294967295;
 
 const $ = (id) => document.getElementById(id);
 const controls = {
-  title: $('title'), words: $('words'), level: $('level'), fill: $('fill'), size: $('size'),
-  paper: $('paper'), lowercase: $('lowercase'), nameLine: $('nameLine'), seed: $('seed'),
-  key: $('key'), count: $('count'),
+  title: $('title'), words: $('words'), avoid: $('avoid'), defaultAvoid: $('defaultAvoid'), level: $('level'),
+  fill: $('fill'), size: $('size'), classic: $('classic'), paper: $('paper'), lowercase: $('lowercase'),
+  nameLine: $('nameLine'),
+  seed: $('seed'), key: $('key'), count: $('count'),
 };
-const checkboxes = ['lowercase', 'nameLine', 'key'];
-const wordsMessage = $('words-message');
+const checkboxes = ['defaultAvoid', 'classic', 'lowercase', 'nameLine', 'key'];
+// The word lists, each with the message beside it and what the status line says of a fault in it.
+const lists = {
+  words: { message: $('words-message'), fault: 'The word list has a fault; the sheet shows the last puzzle made.' },
+  avoid: { message: $('avoid-message'), fault: 'The words to avoid have a fault; the sheet shows the last puzzle made.' },
+};
 const downloadMessage = $('download-message');
 const statusLine = $('status');
 const sheet = $('sheet');
@@ -34,15 +39,20 @@ function randomSeed() {
 function settings(extra = {}) {
   const s = {
     words: controls.words.value,
+    defaultAvoid: controls.defaultAvoid.checked,
     title: controls.title.value,
     level: Number(controls.level.value),
+    classic: controls.classic.checked,
     paper: controls.paper.value,
     lowercase: controls.lowercase.checked,
     nameLine: controls.nameLine.checked,
     seed: Number(controls.seed.value),
   };
+  if (controls.avoid.value.trim() !== '') s.avoid = controls.avoid.value;
   const size = controls.size.value.trim();
-  if (size) s.size = size; else s.fill = Number(controls.fill.value);
+  // Neither: a square with room around the words.
+  if (size) s.size = size;
+  else if (controls.fill.value.trim() !== '') s.fill = Number(controls.fill.value);
   return Object.assign(s, extra);
 }
 
@@ -78,22 +88,26 @@ function say(element, text, fault) {
   element.classList.toggle('fault', Boolean(fault));
 }
 
-// A refusal of the API: a fault in the word list goes next to the words
-// with its line and entry, anything else on the status line.
+// A refusal of the API: a fault in a word list goes next to that list
+// with its line and entry, anything else to `where`.
 function showProblem(problem, where) {
-  if (problem.line > 0) {
-    const reason = problem.error.replace(/^words:\d+: /, '');
-    say(wordsMessage, 'Line ' + problem.line + ': ' + reason, true);
-    controls.words.setAttribute('aria-invalid', 'true');
-    say(statusLine, 'The word list has a fault; the sheet shows the last puzzle made.', true);
+  clearProblems();
+  const named = problem.line > 0 && /^(\w+):\d+: /.exec(problem.error);
+  if (named && lists[named[1]]) {
+    const list = lists[named[1]];
+    say(list.message, 'Line ' + problem.line + ': ' + problem.error.slice(named[0].length), true);
+    controls[named[1]].setAttribute('aria-invalid', 'true');
+    say(statusLine, list.fault, true);
     return;
   }
   say(where, problem.error, true);
 }
 
 function clearProblems() {
-  say(wordsMessage, '', false);
-  controls.words.removeAttribute('aria-invalid');
+  for (const [name, list] of Object.entries(lists)) {
+    say(list.message, '', false);
+    controls[name].removeAttribute('aria-invalid');
+  }
 }
 
 async function post(path, body) {
@@ -137,8 +151,7 @@ async function preview() {
   }
   if (mine !== asked) return;
   if (!response.ok) {
-    if (answer.line > 0) showProblem(answer, statusLine);
-    else { clearProblems(); showProblem(answer, statusLine); }
+    showProblem(answer, statusLine);
     return;
   }
   clearProblems();
