@@ -37,7 +37,9 @@ DirectionList directionList(std::string_view text);
 
 // Why a list of directions must name right.
 inline constexpr char kDirectionsNeedRight[] =
-    "the list needs right, since the first word runs along the bottom row from left to right";
+    "the list needs right: the program's own puzzle and a puzzle file lay their first word along the bottom "
+    "row "
+    "from left to right";
 
 // The directions' names as the JSON writes them, in the order of their
 // numbers: "right, down, down-right, ...".

@@ -220,9 +220,9 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
            {"make", "-w", "words.txt", "--directions", "down,up"},
            words("cat"),
            2,
-           line("--directions down,up: the list needs right, since the first word runs along the bottom row "
-                "from "
-                "left to right")},
+           line("--directions down,up: the list needs right: the program's own puzzle and a puzzle file lay "
+                "their "
+                "first word along the bottom row from left to right")},
           {"an unknown direction",
            {"make", "-w", "words.txt", "--directions", "right,across"},
            words("cat"),

@@ -174,7 +174,9 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
        with({{"directions", {"down", "left"}}}),
        Outcome::refused,
        {"directions"},
-       "the list needs right, since the first word runs along the bottom row from left to right"},
+       "the list needs right: the program's own puzzle and a puzzle file lay their first word along the "
+       "bottom "
+       "row from left to right"},
       {"title too long",
        with({{"title", std::string(40, 'T')}}),
        Outcome::refused,
