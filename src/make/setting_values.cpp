@@ -72,11 +72,20 @@ engine::DirectionSet levelDirections(int level) {
 }
 
 std::optional<engine::GridSize> gridSizeNamed(std::string_view text) {
-  const size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) return std::nullopt;
-  const auto side = [](std::string_view digits) {
-    return wholeNumber(digits, kLeastFixedSide, engine::kMostGridSide);
+  const auto trimmed = [](std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
   };
+  const auto side = [&](std::string_view digits) {
+    return wholeNumber(trimmed(digits), kLeastFixedSide, engine::kMostGridSide);
+  };
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) {  // a square
+    const std::optional<uint64_t> both = side(text);
+    if (!both) return std::nullopt;
+    return engine::GridSize{static_cast<int>(*both), static_cast<int>(*both)};
+  }
   const std::optional<uint64_t> cols = side(text.substr(0, x)), rows = side(text.substr(x + 1));
   if (!cols || !rows) return std::nullopt;
   return engine::GridSize{static_cast<int>(*cols), static_cast<int>(*rows)};

@@ -48,8 +48,9 @@ std::string directionNamesText();
 // The directions of a level from kLeastLevel to kMostLevel.
 engine::DirectionSet levelDirections(int level);
 
-// Columns and rows as "COLSxROWS" ("12x10", "X" in any case), each side from
-// kLeastFixedSide to engine::kMostGridSide.
+// Columns and rows as people write them: "12x10", "12 x 10", "12X10", or
+// one side for a square ("15"); each side from kLeastFixedSide to
+// engine::kMostGridSide.
 std::optional<engine::GridSize> gridSizeNamed(std::string_view text);
 
 // "12 x 10": columns and rows.

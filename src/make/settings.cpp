@@ -99,9 +99,11 @@ const Setting kSettings[] = {
          ", with the seeds after one another (default 1)",
      "a set has " + range(1, kMostSetPuzzles) + " puzzles", wholeNumberInto<&MakeSettings::count>},
     {"size", "--size", SettingKind::text, 0, 0, "COLSxROWS",
-     "Fix the grid: columns x rows, each " + range(kLeastFixedSide, engine::kMostGridSide) +
-         " (default from the fill)",
-     "the size is COLSxROWS, each side from " + range(kLeastFixedSide, engine::kMostGridSide), sizeInto},
+     "Fix the grid: columns x rows (\"15x12\", \"15 x 12\"), or one side for a square, each " +
+         range(kLeastFixedSide, engine::kMostGridSide) + " (default from the fill)",
+     "the size is COLSxROWS, or one side for a square, each side from " +
+         range(kLeastFixedSide, engine::kMostGridSide),
+     sizeInto},
     {"key", "--key", SettingKind::flag, 0, 0, "", "Add the answer key", kFlagWhat,
      flagInto<&MakeSettings::key>, true},
     {"paper", "--paper", SettingKind::text, 0, 0, "PAPER", "Paper of PDF and SVG: a4 or letter (default a4)",

@@ -75,7 +75,12 @@ TEST(SettingValues, DirectionListsLevelsAndGridSizes) {
   EXPECT_EQ(gridSizeNamed("12x10"), (engine::GridSize{12, 10}));
   EXPECT_EQ(gridSizeNamed("2X2"), (engine::GridSize{2, 2}));
   EXPECT_EQ(gridSizeNamed("40x40"), (engine::GridSize{40, 40}));
-  for (const char* bad : {"1x5", "5x41", "12", "12x", "x10", "12x10x3", "12 x 10", "-3x4"})
+  // As people write them: blanks about the x, and one side for a square.
+  EXPECT_EQ(gridSizeNamed("12 x 10"), (engine::GridSize{12, 10}));
+  EXPECT_EQ(gridSizeNamed(" 15X15 "), (engine::GridSize{15, 15}));
+  EXPECT_EQ(gridSizeNamed("15"), (engine::GridSize{15, 15}));
+  for (const char* bad :
+       {"1x5", "5x41", "41", "1", "", " ", "12x", "x10", "12x10x3", "12 by 10", "-3x4", "1 2x10"})
     EXPECT_EQ(gridSizeNamed(bad), std::nullopt) << bad;
 }
 
