@@ -100,7 +100,7 @@ const Setting kSettings[] = {
      "a set has " + range(1, kMostSetPuzzles) + " puzzles", wholeNumberInto<&MakeSettings::count>},
     {"size", "--size", SettingKind::text, 0, 0, "COLSxROWS",
      "Fix the grid: columns x rows (\"15x12\", \"15 x 12\"), or one side for a square, each " +
-         range(kLeastFixedSide, engine::kMostGridSide) + " (default from the fill)",
+         range(kLeastFixedSide, engine::kMostGridSide) + " (default a square with room around the words)",
      "the size is COLSxROWS, or one side for a square, each side from " +
          range(kLeastFixedSide, engine::kMostGridSide),
      sizeInto},
