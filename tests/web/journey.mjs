@@ -195,6 +195,23 @@ async function journey(context, url, byKeyboard) {
     }
   });
 
+  await step('on a 390 x 844 phone the page is one column and nothing runs off its side' + how, async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    try {
+      const widths = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        columns: getComputedStyle(document.querySelector('.layout')).gridTemplateColumns.split(' ').length,
+        widest: Math.max(...[...document.querySelectorAll('input, select, textarea, button, img, fieldset')]
+          .filter((e) => e.getClientRects().length > 0).map((e) => e.getBoundingClientRect().right)),
+      }));
+      assert.equal(widths.columns, 1);
+      assert.ok(widths.page <= 390, 'the page is ' + widths.page + ' wide');
+      assert.ok(widths.widest <= 390, 'a control reaches ' + widths.widest);
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+
   await step('the switch shows the key' + how, async () => {
     if (byKeyboard) {
       await tabTo(page, 'showKey');
