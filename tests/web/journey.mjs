@@ -5,8 +5,9 @@
 // see its line, type a word to avoid and see the new grid spell it nowhere,
 // download the PDF and read it back with pdftotext, open the page's address
 // in a new tab and get the same grid, switch to level 1 and see only right
-// and down, choose the directions one by one, turn the hint off, and see
-// the make's notes beside the words; at 1280 x 800 the downloads are in sight.
+// and down, choose the directions one by one, turn the hint off, print a
+// class set two sheets to a page, and see the make's notes beside the
+// words; at 1280 x 800 the downloads are in sight, on a phone one column.
 //
 //   node journey.mjs path/to/qx_grid [screenshot-folder]
 import { chromium } from 'playwright-core';
@@ -310,6 +311,36 @@ async function journey(context, url, byKeyboard) {
     const text = execFileSync('pdftotext', [file, '-']).toString();
     for (const w of WORDS) assert.ok(text.includes(w), w + ' is not in the PDF');
     assert.match(execFileSync('pdfinfo', [file]).toString(), /^Pages:\s+2$/m);
+  });
+
+  await step('two sheets on a page: the class set of 30 with its keys is 30 pages, not 60' + how, async () => {
+    if (byKeyboard) {
+      await tabTo(page, 'perPage');
+      await page.keyboard.press('End');  // the last choice: two
+    } else {
+      await page.selectOption('#perPage', '2');
+    }
+    const asked = page.waitForRequest((r) => r.url().endsWith('/api/pdf'));
+    const downloading = page.waitForEvent('download');
+    if (byKeyboard) {
+      await tabTo(page, 'get-set');
+      await page.keyboard.press('Enter');
+    } else {
+      await page.click('#get-set');
+    }
+    const sent = (await asked).postDataJSON();
+    assert.deepEqual([sent.perPage, sent.count, sent.key], [2, 30, true]);
+    const file = join(work, (byKeyboard ? 'keyboard-' : '') + 'two-up.pdf');
+    await (await downloading).saveAs(file);
+    assert.match(execFileSync('pdfinfo', [file]).toString(), /^Pages:\s+30$/m);
+    assert.match(page.url(), /perPage=2/);
+    if (byKeyboard) {
+      await tabTo(page, 'perPage');
+      await page.keyboard.press('Home');
+    } else {
+      await page.selectOption('#perPage', '1');
+    }
+    assert.match(page.url(), /perPage=1/);
   });
 
   await step('the page\'s address in a new tab makes the same grid' + how, async () => {
