@@ -90,13 +90,47 @@ void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-// The puzzle's JSON with the seed, the words left out and the two pages.
+// The placed entry that `e` lies inside, forwards or backwards, as shown.
+std::string shownAround(const Puzzle& p, const Entry& e) {
+  const std::string backwards(e.letters.rbegin(), e.letters.rend());
+  for (const Entry& around : p.entries)
+    if (around.letters.find(e.letters) != std::string::npos ||
+        around.letters.find(backwards) != std::string::npos)
+      return around.shown;
+  return {};
+}
+
+// What the make left out or changed, for the page to show beside the words.
+Json notesOf(const Puzzle& p) {
+  Json folded = Json::array(), duplicates = Json::array(), leftOut = Json::array(), copies = Json::array();
+  for (const std::string& shown : p.notes.folded) {
+    Json note{{"shown", shown}, {"letters", ""}};
+    for (const std::vector<Entry>* entries : {&p.entries, &p.notes.leftOut})
+      for (const Entry& e : *entries)
+        if (e.shown == shown) note["letters"] = e.letters;  // folded letters are A to Z
+    folded.push_back(std::move(note));
+  }
+  for (const DuplicateEntry& d : p.notes.duplicates)
+    duplicates.push_back(
+        {{"shown", d.shown}, {"firstShown", d.firstShown}, {"line", d.line}, {"firstLine", d.firstLine}});
+  for (const Entry& e : p.notes.leftOut)
+    leftOut.push_back({{"shown", e.shown}, {"inside", shownAround(p, e)}});
+  for (const EntryCopy& c : p.notes.copies)
+    copies.push_back({{"shown", p.entries[static_cast<size_t>(c.entry)].shown},
+                      {"col", c.start.col},
+                      {"row", c.start.row},
+                      {"direction", std::string(engine::info(c.start.direction).jsonName)}});
+  return Json{{"folded", folded}, {"duplicates", duplicates}, {"leftOut", leftOut}, {"copies", copies}};
+}
+
+// The puzzle's JSON with the seed, the words left out, the make's notes and the two pages.
 std::string puzzleAnswer(const Puzzle& p, const SheetOptions& options) {
   std::string out = renderJson(p);
   out.erase(out.find_last_not_of("}\n") + 1);  // the object stays open for the fields after its words
   Json leftOut = Json::array();
   for (const Entry& e : p.notes.leftOut) leftOut.push_back(e.letters);
-  out += ",\n  \"seed\": " + std::to_string(*p.seed) + ",\n  \"leftOut\": " + jsonText(leftOut);
+  out += ",\n  \"seed\": " + std::to_string(*p.seed) + ",\n  \"leftOut\": " + jsonText(leftOut) +
+         ",\n  \"notes\": " + jsonText(notesOf(p));
   const std::string sheet = renderSvg(p, options, false), key = renderSvg(p, options, true);
   // The pages are most of the answer, each escaped into it once; a few
   // quotes and line ends grow by a byte each.

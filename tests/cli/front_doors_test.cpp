@@ -66,7 +66,7 @@ std::vector<std::string> optionsOf(const Json& settings, test::CliRun& cli) {
 // The puzzle of the page's answer without what only the page gets.
 Json puzzleOfAnswer(const std::string& body) {
   Json answer = Json::parse(body);
-  for (const char* pageOnly : {"seed", "leftOut", "svg", "keySvg"}) answer.erase(pageOnly);
+  for (const char* pageOnly : {"seed", "leftOut", "notes", "svg", "keySvg"}) answer.erase(pageOnly);
   return answer;
 }
 

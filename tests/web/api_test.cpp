@@ -208,6 +208,25 @@ void expectWordsRead(const Json& puzzle) {
   }
 }
 
+TEST(WebApi, APuzzleAnswerNotesADuplicateAFoldedLetterAndAWordInsideAnother) {
+  const Answer a =
+      post("/api/puzzle", {{"words", "lion\ntiger\nbear\nTiger\ncaf\u00e9\ncat\ncats\n"}, {"seed", 3}});
+  ASSERT_EQ(a.status, 200) << a.body;
+  const Json notes = Json::parse(a.body)["notes"];
+  EXPECT_EQ(notes["duplicates"],
+            Json::parse(R"([{"shown":"TIGER","firstShown":"TIGER","line":4,"firstLine":2}])"));
+  EXPECT_EQ(notes["folded"], Json::parse("[{\"shown\":\"CAF\u00c9\",\"letters\":\"CAFE\"}]"));
+  EXPECT_EQ(notes["leftOut"], Json::parse(R"([{"shown":"CAT","inside":"CATS"}])"));
+  EXPECT_EQ(notes["copies"], Json::array());
+  EXPECT_EQ(Json::parse(a.body)["leftOut"], Json::array({"CAT"}));
+
+  // Kept, the word inside another is no note.
+  const Json kept =
+      Json::parse(post("/api/puzzle", {{"words", "lion\ncat\ncats\n"}, {"seed", 3}, {"keepContained", true}})
+                      .body)["notes"];
+  EXPECT_EQ(kept["leftOut"], Json::array());
+}
+
 TEST(WebApi, APuzzleAnswerHoldsTheSheetTheKeyTheDirectionsAndTheSeed) {
   const Answer a =
       post("/api/puzzle",

@@ -5,7 +5,9 @@
 // see its line, type a word to avoid and see the new grid spell it nowhere,
 // download the PDF and read it back with pdftotext, open the page's address
 // in a new tab and get the same grid, switch to level 1 and see only right
-// and down.
+// and down, choose the directions one by one, turn the hint off, print a
+// class set two sheets to a page, and see the make's notes beside the
+// words; at 1280 x 800 the downloads are in sight, on a phone one column.
 //
 //   node journey.mjs path/to/qx_grid [screenshot-folder]
 import { chromium } from 'playwright-core';
@@ -18,8 +20,12 @@ import assert from 'node:assert/strict';
 const program = resolve(process.argv[2]);
 const screenshots = process.argv[3];
 const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'EAGLE', 'MOOSE'];
-const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'showKey', 'level', 'fill', 'size', 'classic', 'paper', 'lowercase', 'nameLine', 'seed',
-  'next', 'same', 'key', 'count', 'get-pdf', 'get-set', 'get-puz', 'get-json'];
+const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'keepContained', 'showKey', 'key', 'count', 'perPage',
+  'get-pdf', 'get-set', 'get-puz', 'get-json', 'level', 'byDirection', 'fill', 'size', 'classic', 'paper', 'lowercase',
+  'nameLine', 'hint', 'seed', 'next', 'same'];
+// Once the directions are chosen one by one: right stays and takes no focus.
+const DIRECTION_TAB_ORDER = ['byDirection', 'dir-down', 'dir-down-right', 'dir-up-left', 'dir-left', 'dir-up', 'dir-down-left',
+  'dir-up-right', 'fill'];
 const work = mkdtempSync(join(tmpdir(), 'qx-journey-'));
 let passed = 0, failed = 0;
 
@@ -168,11 +174,41 @@ async function journey(context, url, byKeyboard) {
     await page.waitForFunction(() => !document.getElementById('sheet').hidden);
     assert.equal(await shownSvg(page), puzzle.svg);
     assert.match(await page.textContent('#status'), new RegExp(`${puzzle.cols} x ${puzzle.rows} grid, 10 words, seed ${puzzle.seed}`));
+    assert.equal(await page.locator('#notes li').count(), 0);
     if (screenshots && !byKeyboard) {
       for (const [width, height] of [[1280, 800], [390, 844]]) {
         await page.setViewportSize({ width, height });
         await page.screenshot({ path: join(screenshots, `page-${width}x${height}.png`), fullPage: width < 800 });
       }
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+
+  await step('at 1280 x 800 the sheet and every download button are in sight without scrolling' + how, async () => {
+    await page.evaluate(() => window.scrollTo(0, 0));
+    const view = page.viewportSize();
+    assert.deepEqual(view, { width: 1280, height: 800 });
+    for (const id of ['sheet', 'get-pdf', 'get-set', 'get-puz', 'get-json']) {
+      const box = await page.locator('#' + id).boundingBox();
+      assert.ok(box && box.width > 0 && box.height > 0, '#' + id + ' is not shown');
+      assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= view.width && box.y + box.height <= view.height,
+        '#' + id + ' lies outside the window: ' + JSON.stringify(box));
+    }
+  });
+
+  await step('on a 390 x 844 phone the page is one column and nothing runs off its side' + how, async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    try {
+      const widths = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        columns: getComputedStyle(document.querySelector('.layout')).gridTemplateColumns.split(' ').length,
+        widest: Math.max(...[...document.querySelectorAll('input, select, textarea, button, img, fieldset')]
+          .filter((e) => e.getClientRects().length > 0).map((e) => e.getBoundingClientRect().right)),
+      }));
+      assert.equal(widths.columns, 1);
+      assert.ok(widths.page <= 390, 'the page is ' + widths.page + ' wide');
+      assert.ok(widths.widest <= 390, 'a control reaches ' + widths.widest);
+    } finally {
       await page.setViewportSize({ width: 1280, height: 800 });
     }
   });
@@ -277,6 +313,36 @@ async function journey(context, url, byKeyboard) {
     assert.match(execFileSync('pdfinfo', [file]).toString(), /^Pages:\s+2$/m);
   });
 
+  await step('two sheets on a page: the class set of 30 with its keys is 30 pages, not 60' + how, async () => {
+    if (byKeyboard) {
+      await tabTo(page, 'perPage');
+      await page.keyboard.press('End');  // the last choice: two
+    } else {
+      await page.selectOption('#perPage', '2');
+    }
+    const asked = page.waitForRequest((r) => r.url().endsWith('/api/pdf'));
+    const downloading = page.waitForEvent('download');
+    if (byKeyboard) {
+      await tabTo(page, 'get-set');
+      await page.keyboard.press('Enter');
+    } else {
+      await page.click('#get-set');
+    }
+    const sent = (await asked).postDataJSON();
+    assert.deepEqual([sent.perPage, sent.count, sent.key], [2, 30, true]);
+    const file = join(work, (byKeyboard ? 'keyboard-' : '') + 'two-up.pdf');
+    await (await downloading).saveAs(file);
+    assert.match(execFileSync('pdfinfo', [file]).toString(), /^Pages:\s+30$/m);
+    assert.match(page.url(), /perPage=2/);
+    if (byKeyboard) {
+      await tabTo(page, 'perPage');
+      await page.keyboard.press('Home');
+    } else {
+      await page.selectOption('#perPage', '1');
+    }
+    assert.match(page.url(), /perPage=1/);
+  });
+
   await step('the page\'s address in a new tab makes the same grid' + how, async () => {
     const address = page.url();
     assert.match(address, /seed=\d+/);
@@ -316,6 +382,123 @@ async function journey(context, url, byKeyboard) {
     assert.match(page.url(), /level=1/);
   });
 
+  await step('the directions one by one: the list is sent in place of the level, right always among them' + how, async () => {
+    assert.equal(await page.isDisabled('#dir-right'), true);
+    assert.equal(await page.isChecked('#dir-right'), true);
+    // The boxes show the level's directions before they are chosen.
+    assert.deepEqual(await page.evaluate(() =>
+      [...document.querySelectorAll('#directions input:checked')].map((b) => b.value)), ['right', 'down']);
+    const chosen = puzzleAnswer(page, (s) => s.level === undefined && Array.isArray(s.directions) && s.directions.includes('up'));
+    if (byKeyboard) {
+      await tabTo(page, 'byDirection');
+      await page.keyboard.press('Space');
+      const order = [];
+      for (const _ of DIRECTION_TAB_ORDER) {
+        order.push(await page.evaluate(() => document.activeElement.id));
+        await page.keyboard.press('Tab');
+      }
+      assert.deepEqual(order, DIRECTION_TAB_ORDER);
+      await tabTo(page, 'dir-up');
+      await page.keyboard.press('Space');
+    } else {
+      await page.check('#byDirection');
+      await page.check('#dir-up');
+    }
+    const response = await chosen;
+    assert.equal(response.status(), 200);
+    const answer = await response.json();
+    assert.deepEqual(answer.directions, ['right', 'down', 'up']);
+    for (const w of answer.words) assert.ok(answer.directions.includes(w.direction), w.word + ' runs ' + w.direction);
+    assert.equal(await page.isDisabled('#level'), true);
+    assert.match(page.url(), /byDirection=1/);
+    assert.match(page.url(), /directions=right%2Cdown%2Cup/);
+
+    // The address brings the list back.
+    const tab = await context.newPage();
+    const again = puzzleAnswer(tab);
+    await tab.goto(page.url());
+    assert.deepEqual((await (await again).json()).grid, answer.grid);
+    assert.equal(await tab.isChecked('#dir-up'), true);
+    assert.equal(await tab.isChecked('#dir-left'), false);
+    await tab.close();
+
+    // Back to the level.
+    const level = puzzleAnswer(page, (s) => s.level === 1 && s.directions === undefined);
+    if (byKeyboard) {
+      await tabTo(page, 'byDirection');
+      await page.keyboard.press('Space');
+    } else {
+      await page.uncheck('#byDirection');
+    }
+    assert.deepEqual((await (await level).json()).directions, ['right', 'down']);
+    assert.equal(await page.isChecked('#dir-up'), false);
+  });
+
+  await step('the hint turns off: hint false is sent and the sheet changes' + how, async () => {
+    const off = puzzleAnswer(page, (s) => s.hint === false);
+    if (byKeyboard) {
+      await tabTo(page, 'hint');
+      await page.keyboard.press('Space');
+    } else {
+      await page.uncheck('#hint');
+    }
+    const response = await off;
+    const answer = await response.json();
+    // The same settings with the hint: the same grid on a sheet that differs.
+    const withHint = await page.evaluate(async (settings) => (await (await fetch('/api/puzzle',
+      { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(settings) })).json()),
+      Object.assign(response.request().postDataJSON(), { hint: true }));
+    assert.deepEqual(withHint.grid, answer.grid);
+    assert.notEqual(withHint.svg, answer.svg);
+    assert.match(page.url(), /hint=0/);
+  });
+
+  await step("the make's notes beside the words: a duplicate, a folded letter, a word inside another; kept when ticked" + how, async () => {
+    const more = list + '\ntiger\ncafé\ncat\ncats';
+    const noted = puzzleAnswer(page, (s) => s.words === more);
+    if (byKeyboard) {
+      await tabTo(page, 'words');
+      await page.keyboard.press('Control+End');
+    } else {
+      await page.click('#words');
+      await page.keyboard.press('Control+End');
+    }
+    await page.keyboard.type('\ntiger\ncafé\ncat\ncats');
+    assert.equal((await noted).status(), 200);
+    await page.waitForFunction(() => document.querySelectorAll('#notes li').length === 3);
+    assert.deepEqual(await page.locator('#notes li').allTextContents(), [
+      'Line 11: TIGER is a duplicate of line 2; left out.',
+      'CAFÉ stands in the grid as CAFE.',
+      "CAT is left out: it lies inside CATS (tick 'Keep words inside others' to keep it).",
+    ]);
+    if (screenshots && !byKeyboard) await page.screenshot({ path: join(screenshots, 'notes-1280x800.png') });
+    const kept = puzzleAnswer(page, (s) => s.keepContained === true);
+    if (byKeyboard) {
+      await tabTo(page, 'keepContained');
+      await page.keyboard.press('Space');
+    } else {
+      await page.check('#keepContained');
+    }
+    const answer = await (await kept).json();
+    assert.ok(answer.words.some((w) => w.word === 'CAT'));
+    await page.waitForFunction(() => document.querySelectorAll('#notes li').length === 2);
+    assert.match(page.url(), /keepContained=1/);
+
+    // Back to the ten words, the word inside another left out again.
+    const back = puzzleAnswer(page, (s) => s.words === list && s.keepContained === false);
+    if (byKeyboard) {
+      await page.keyboard.press('Space');
+      await tabTo(page, 'words');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(list);
+    } else {
+      await page.uncheck('#keepContained');
+      await page.fill('#words', list);
+    }
+    assert.equal((await back).status(), 200);
+    await page.waitForFunction(() => document.querySelectorAll('#notes li').length === 0);
+  });
+
   await step("the program's own puzzle: classic is sent, and its first word runs along the bottom row" + how, async () => {
     const answered = puzzleAnswer(page, (s) => s.classic === true);
     if (byKeyboard) {
@@ -334,6 +517,7 @@ async function journey(context, url, byKeyboard) {
     assert.equal(alongBottom.length, 1, JSON.stringify(classic.words));
     assert.match(page.url(), /classic=1/);
   });
+
   await page.close();
 }
 

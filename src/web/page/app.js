@@ -1,7 +1,8 @@
 // The page of qx_grid serve: the settings go to the API as JSON after a
 // short pause in the typing; the sheet's SVG comes back and is shown. The
 // page's address always carries the settings and the seed, so a copied
-// link makes the same puzzle again.
+// link makes the same puzzle again. The make's notes (duplicates, folded
+// letters, words left out) are shown beside the words.
 'use strict';
 
 const PAUSE_MS = 400;
@@ -9,12 +10,25 @@ const MOST_SEED = 4294967295;
 
 const $ = (id) => document.getElementById(id);
 const controls = {
-  title: $('title'), words: $('words'), avoid: $('avoid'), defaultAvoid: $('defaultAvoid'), level: $('level'),
+  title: $('title'), words: $('words'), avoid: $('avoid'), defaultAvoid: $('defaultAvoid'),
+  keepContained: $('keepContained'), level: $('level'), byDirection: $('byDirection'),
   fill: $('fill'), size: $('size'), classic: $('classic'), paper: $('paper'), lowercase: $('lowercase'),
-  nameLine: $('nameLine'),
-  seed: $('seed'), key: $('key'), count: $('count'),
+  nameLine: $('nameLine'), hint: $('hint'),
+  seed: $('seed'), key: $('key'), count: $('count'), perPage: $('perPage'),
 };
-const checkboxes = ['defaultAvoid', 'classic', 'lowercase', 'nameLine', 'key'];
+const checkboxes = ['defaultAvoid', 'keepContained', 'byDirection', 'classic', 'lowercase', 'nameLine', 'hint', 'key'];
+// Settings that only the downloads use: a change needs no new preview.
+const forDownloads = ['key', 'count', 'perPage'];
+// The eight direction boxes, in the API's order; right cannot be left out.
+const directionBoxes = [...document.querySelectorAll('#directions input[type=checkbox]')];
+const directionsGroup = $('directions');
+// The directions of each level, as its select names them.
+const levelDirections = {
+  1: ['right', 'down'],
+  2: ['right', 'down', 'down-right', 'up-right'],
+  3: directionBoxes.map((box) => box.value),
+};
+const notesList = $('notes');
 // The word lists, each with the message beside it and what the status line says of a fault in it.
 const lists = {
   words: { message: $('words-message'), fault: 'The word list has a fault; the sheet shows the last puzzle made.' },
@@ -41,13 +55,17 @@ function settings(extra = {}) {
     words: controls.words.value,
     defaultAvoid: controls.defaultAvoid.checked,
     title: controls.title.value,
-    level: Number(controls.level.value),
+    keepContained: controls.keepContained.checked,
+    hint: controls.hint.checked,
     classic: controls.classic.checked,
     paper: controls.paper.value,
     lowercase: controls.lowercase.checked,
     nameLine: controls.nameLine.checked,
     seed: Number(controls.seed.value),
   };
+  // The API takes a level or a list of directions, never both.
+  if (controls.byDirection.checked) s.directions = chosenDirections();
+  else s.level = Number(controls.level.value);
   if (controls.avoid.value.trim() !== '') s.avoid = controls.avoid.value;
   const size = controls.size.value.trim();
   // Neither: a square with room around the words.
@@ -56,12 +74,28 @@ function settings(extra = {}) {
   return Object.assign(s, extra);
 }
 
+function chosenDirections() {
+  return directionBoxes.filter((box) => box.checked).map((box) => box.value);
+}
+
+// One by one, the boxes are the directions and the level rests; otherwise
+// the boxes show the level's directions.
+function showDirections() {
+  const oneByOne = controls.byDirection.checked;
+  directionsGroup.disabled = !oneByOne;
+  controls.level.disabled = oneByOne;
+  if (oneByOne) return;
+  const ways = levelDirections[controls.level.value] || levelDirections[3];
+  for (const box of directionBoxes) box.checked = ways.includes(box.value);
+}
+
 function addressOf() {
   const q = new URLSearchParams();
   for (const [name, input] of Object.entries(controls)) {
     if (checkboxes.includes(name)) q.set(name, input.checked ? '1' : '0');
     else if (input.value !== '') q.set(name, input.value);
   }
+  if (controls.byDirection.checked) q.set('directions', chosenDirections().join(','));
   return location.pathname + '?' + q.toString();
 }
 
@@ -71,6 +105,11 @@ function fromAddress() {
     if (!q.has(name)) continue;
     if (checkboxes.includes(name)) input.checked = q.get(name) === '1';
     else input.value = q.get(name);
+  }
+  showDirections();
+  if (controls.byDirection.checked && q.has('directions')) {
+    const named = q.get('directions').split(',');
+    for (const box of directionBoxes) box.checked = box.value === 'right' || named.includes(box.value);
   }
   const seed = Number(controls.seed.value);
   if (controls.seed.value === '' || !Number.isInteger(seed) || seed < 0 || seed > MOST_SEED)
@@ -101,6 +140,26 @@ function showProblem(problem, where) {
     return;
   }
   say(where, problem.error, true);
+}
+
+// What the make left out or changed, each in a line beside the words.
+function showNotes(notes) {
+  const lines = [];
+  if (notes) {
+    for (const d of notes.duplicates)
+      lines.push('Line ' + d.line + ': ' + d.shown + ' is a duplicate of line ' + d.firstLine + '; left out.');
+    for (const f of notes.folded) lines.push(f.shown + ' stands in the grid as ' + f.letters + '.');
+    for (const l of notes.leftOut)
+      lines.push(l.shown + ' is left out: it lies inside ' + (l.inside || 'another word') +
+          " (tick 'Keep words inside others' to keep it).");
+    for (const c of notes.copies)
+      lines.push(c.shown + ' reads twice: also from column ' + c.col + ', row ' + c.row + ', going ' + c.direction + '.');
+  }
+  notesList.replaceChildren(...lines.map((line) => {
+    const item = document.createElement('li');
+    item.textContent = line;
+    return item;
+  }));
 }
 
 function clearProblems() {
@@ -137,6 +196,7 @@ async function preview() {
   if (controls.words.value.trim() === '') {
     say(statusLine, 'Type some words to see the sheet.', false);
     clearProblems();
+    showNotes(null);
     return;
   }
   const mine = ++asked;
@@ -157,9 +217,9 @@ async function preview() {
   clearProblems();
   latest = { puzzle: answer, sheetUrl: pageUrl(answer.svg), keyUrl: pageUrl(answer.keySvg) };
   showSheet();
+  showNotes(answer.notes);
   let text = answer.cols + ' x ' + answer.rows + ' grid, ' + answer.words.length + ' words, seed ' + answer.seed + '.';
-  if (answer.leftOut.length > 0)
-    text += ' Left out, as each lies inside another word: ' + answer.leftOut.join(', ') + '.';
+  if (answer.leftOut.length > 0) text += ' Some words are left out: see beside the words.';
   say(statusLine, text, false);
 }
 
@@ -213,17 +273,22 @@ function downloadJson() {
 }
 
 for (const [name, input] of Object.entries(controls)) {
-  if (name === 'key' || name === 'count') input.addEventListener('change', remember);
+  if (forDownloads.includes(name)) input.addEventListener('change', remember);
   else input.addEventListener(input.tagName === 'SELECT' || input.type === 'checkbox' ? 'change' : 'input', previewSoon);
 }
+controls.byDirection.addEventListener('change', showDirections);
+controls.level.addEventListener('change', showDirections);
+for (const box of directionBoxes) box.addEventListener('change', previewSoon);
 $('next').addEventListener('click', () => {
   const base = latest ? latest.puzzle.seed : Number(controls.seed.value);
   controls.seed.value = String(base >= MOST_SEED ? 0 : base + 1);
   preview();
 });
 showKey.addEventListener('change', showSheet);
-$('get-pdf').addEventListener('click', () => download('/api/pdf', { key: controls.key.checked }, '.pdf'));
-$('get-set').addEventListener('click', () => download('/api/pdf', { key: controls.key.checked, count: Number(controls.count.value) }, '-class-set.pdf'));
+$('get-pdf').addEventListener('click', () => download('/api/pdf', { key: controls.key.checked, perPage: Number(controls.perPage.value) }, '.pdf'));
+$('get-set').addEventListener('click', () => download('/api/pdf', {
+  key: controls.key.checked, count: Number(controls.count.value), perPage: Number(controls.perPage.value),
+}, '-class-set.pdf'));
 $('get-puz').addEventListener('click', () => download('/api/puz', {}, '.PUZ'));
 $('get-json').addEventListener('click', downloadJson);
 
