@@ -59,7 +59,8 @@ struct PlacedWords {
     }
   }
 
-  bool insideOtherWord(const Path& copy, size_t own) const {
+  // Whether one placed word other than `own` holds every cell of the path.
+  bool insideOtherWord(const Path& copy, size_t own = SIZE_MAX) const {
     for (size_t other = 0; other < paths.size(); ++other)
       if (other != own && paths[other].holdsAll(copy)) return true;
     return false;
@@ -130,10 +131,15 @@ std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& w
     };
     for (const WordCopy& copy : copies) drawAgain(copy.place, words[static_cast<size_t>(copy.word)].size());
     if (avoided) {
-      avoided->left = 0;
-      for (const WordFinder::Found& f : found)
-        if (static_cast<size_t>(f.word) >= words.size())
-          avoided->left += drawAgain(f.place, sought[static_cast<size_t>(f.word)].size());
+      avoided->left = avoided->acrossWords = 0;
+      for (const WordFinder::Found& f : found) {
+        if (static_cast<size_t>(f.word) < words.size()) continue;
+        const int length = static_cast<int>(sought[static_cast<size_t>(f.word)].size());
+        if (drawAgain(f.place, static_cast<size_t>(length)))
+          ++avoided->left;
+        else if (!placed.insideOtherWord(Path{f.place, length}))
+          ++avoided->acrossWords;
+      }
     }
     if (fillToDraw.empty() || round == kMostFillRedrawRounds) return copies;
     for (const auto& [col, row] : fillToDraw) grid.set(col, row, fillLetter(random));

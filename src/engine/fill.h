@@ -44,10 +44,14 @@ std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string
 //
 // With words to avoid, the same rounds also redraw the fill letters of every
 // place where an avoided word reads (forwards or backwards, any direction)
-// through a fill letter; `left` gives the places the rounds did not mend.
+// through a fill letter; `left` gives the places the rounds did not mend,
+// and `acrossWords` those that read along the placed letters of several
+// words, which no fill mends. One that lies inside one placed word is that
+// word's own and counted in neither.
 struct AvoidedWords {
   const std::vector<std::string>& words;
   int left = 0;
+  int acrossWords = 0;
 };
 std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
                                    const std::vector<Placement>& placements, Random& random,

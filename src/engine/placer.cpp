@@ -52,7 +52,6 @@ class Arrangement {
   }
 
   const Grid& grid() const { return grid_; }
-  bool maySpellAvoided() const { return maySpellAvoided_; }
   const std::vector<Placement>& placements() const { return placements_; }
   uint64_t candidates() const { return candidates_; }
 
@@ -161,11 +160,10 @@ class Arrangement {
 
   // The best place of a shortlist that spells no avoided word; where each
   // does, the best, which the make then judges.
-  std::optional<Start> chosen(int w, const Shortlist& list) {
+  std::optional<Start> chosen(int w, const Shortlist& list) const {
     if (list.empty()) return std::nullopt;
     for (const auto& [value, s] : list.places())
       if (!spellsAvoided(w, s)) return s;
-    maySpellAvoided_ = true;
     return list.places().front().second;
   }
 
@@ -325,7 +323,6 @@ class Arrangement {
   std::vector<Placement> placements_;
   uint64_t candidates_ = 0;
   bool tight_;
-  bool maySpellAvoided_ = false;  // a place taken though it spells an avoided word
 };
 
 // The order words are placed in: the longest first, where they have the
@@ -390,7 +387,6 @@ PlacerResult placeSpread(const std::vector<std::string>& words, GridSize size, c
     if (placed) {
       result.end = SearchEnd::made;
       result.grid = a.grid();
-      result.maySpellAvoided = a.maySpellAvoided();
       result.placements = a.placements();
       // The hint names a word drawn at random, unless the first is fixed.
       if (!settings.firstAlongBottom)

@@ -41,9 +41,6 @@ struct PlacerResult {
   // Made: every word once, the hint's word first.
   std::vector<Placement> placements;
   SearchCounts counts;  // candidates scanned; backtracks counts the restarts
-  // Made: a word was placed where every good place spelt an avoided word
-  // across words, so the placed letters may spell one.
-  bool maySpellAvoided = false;
 };
 
 // The words (non-empty, no two equal, as the grid will hold them) in a grid

@@ -5,7 +5,6 @@
 #include "engine/contained_words.h"
 #include "engine/grid_sizing.h"
 #include "engine/placer.h"
-#include "make/avoided_spelling.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 
@@ -68,7 +67,6 @@ struct Arranged {
   engine::Grid grid;
   std::vector<engine::Placement> placements;
   engine::SearchCounts counts;
-  bool maySpellAvoided;  // across the placed letters of several words
 };
 Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered, engine::GridSize size,
                   Random& random, engine::SearchObserver& progress, engine::StopRequest stop) {
@@ -77,7 +75,7 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
     settings.directions = r.directions;
     settings.candidateBudget = kSearchCandidateBudget;
     engine::SearchResult search = engine::search(ordered, size, settings, random, progress, stop);
-    return {search.end, std::move(search.grid), search.placements(), search.counts, true};
+    return {search.end, std::move(search.grid), search.placements(), search.counts};
   }
   engine::PlacerSettings settings;
   settings.directions = r.directions;
@@ -85,8 +83,7 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
   settings.firstAlongBottom = r.firstAlongBottom;
   settings.avoid = &r.avoid;
   engine::PlacerResult placed = engine::placeSpread(ordered, size, settings, random, progress, stop);
-  return {placed.end, std::move(placed.grid), std::move(placed.placements), placed.counts,
-          placed.maySpellAvoided};
+  return {placed.end, std::move(placed.grid), std::move(placed.placements), placed.counts};
 }
 
 // The least side of a roomy grid: larger where words run more ways, so
@@ -194,8 +191,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
                       : engine::copyFreeFill(grid, ordered, placements, random, &avoided);
     // Never kept: an avoided word through a fill letter the rounds did not
     // mend, or along the placed letters of several words.
-    if (avoided.left > 0 ||
-        (search.maySpellAvoided && spellsAvoidedAcrossWords(grid, r.avoid, ordered, placements))) {
+    if (avoided.left > 0 || avoided.acrossWords > 0) {
       if (++withCopies < kMostCopySearches) continue;
       return ended(MakeFailure::spellsAvoided);
     }

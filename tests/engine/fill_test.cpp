@@ -75,5 +75,45 @@ TEST(CopyFreeFill, NoCopyInsideALongerWordOrOfAWordReadBackwards) {
   EXPECT_EQ(wordCopies(palindrome.grid, palindrome.words, palindrome.placements), std::vector<WordCopy>{});
 }
 
+// Three words down, side by side, whose first letters spell SEX across the
+// top, which no fill letter can mend; ASSET along the bottom holds ASS and
+// SET as the typed word's own. No avoided word here reads through a fill
+// letter, so nothing is drawn again.
+TEST(CopyFreeFill, AnAvoidedWordAcrossPlacedWordsIsCountedAndOneInsideAWordIsNot) {
+  const Finished f =
+      finished({{"SO", {1, 1, down}}, {"EG", {2, 1, down}}, {"XI", {3, 1, down}}, {"ASSET", {1, 3, right}}},
+               {"SEXQZ", "OGIQZ", "ASSET"});
+  const struct {
+    std::vector<std::string> avoid;
+    int across;
+  } cases[] = {
+      {{"SEX"}, 1},         // across three words
+      {{"XES"}, 1},         // backwards too
+      {{"ASS"}, 0},         // inside ASSET
+      {{"SET", "TES"}, 0},  // inside ASSET, both ways
+      {{"DOG", "CAT"}, 0}, {{}, 0},
+  };
+  for (const auto& c : cases) {
+    Finished g = f;
+    test::ScriptedRandom random;  // no draw is due: the grid stays as it was
+    AvoidedWords avoided{c.avoid};
+    copyFreeFill(g.grid, g.words, g.placements, random, &avoided);
+    EXPECT_EQ(avoided.acrossWords, c.across) << c.avoid.size() << " words";
+    EXPECT_EQ(avoided.left, 0);
+    EXPECT_EQ(rowsOf(g.grid), rowsOf(f.grid));
+  }
+  // Two words and a fill letter spell GIQ: the fill letter is drawn again,
+  // and what reads there then counts as mended, not as across the words.
+  Finished g = f;
+  test::ScriptedRandom random;
+  random.draws({FillDraw('W')});
+  const std::vector<std::string> giq = {"GIQ"};
+  AvoidedWords avoided{giq};
+  copyFreeFill(g.grid, g.words, g.placements, random, &avoided);
+  EXPECT_EQ(g.grid.rowText(2), "OGIWZ");
+  EXPECT_EQ(avoided.acrossWords, 0);
+  EXPECT_EQ(avoided.left, 0);
+}
+
 }  // namespace
 }  // namespace qx::engine
