@@ -96,17 +96,11 @@ std::string commandLineText(const SettingProblem& p, const std::string& source) 
 }
 
 // The remedies of a make that failed, as options to change.
-std::string commandLineRemedy(Remedy r) {
-  switch (r) {
-    case Remedy::largerSize: return "a larger --size";
-    case Remedy::withoutProgramsLimits:
-      return "no -o (the grid may then grow to " +
-             gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")";
-    case Remedy::fewerOrShorterWords: return "fewer or shorter words";
-    case Remedy::lowerFill: return "a lower fill gives a larger grid";
-    case Remedy::fewerOrLongerAvoided: return "fewer or longer avoided words";
-  }
-  return {};
+const DoorRemedies& commandLineRemedies() {
+  static const DoorRemedies remedies{
+      "a larger --size",
+      "no -o (the grid may then grow to " + gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")"};
+  return remedies;
 }
 
 class Run {
@@ -295,7 +289,7 @@ int Run::make(const Options& o) {
   noteTheList(o, set.puzzles.empty() ? set.failure->notes : set.puzzles.front().notes);
   if (set.failure) {
     if (set.failure->reason == MakeFailure::stopped) throw Refusal{exit_status::notMade, kStopped};
-    std::string text = failureText(*set.failure, commandLineRemedy);
+    std::string text = failureText(*set.failure, commandLineRemedies());
     // The words spelt may be the default list's, which the user never named.
     if (set.failure->reason == MakeFailure::spellsAvoided && s.defaultAvoid)
       text += " (--no-default-avoid leaves out the default list)";

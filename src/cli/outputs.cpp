@@ -16,10 +16,6 @@ namespace {
 
 bool toStandardOutput(const std::optional<std::string>& path) { return path && *path == kStandardStream; }
 
-// A puzzle file written to standard output stores the name the web page's
-// puzzle files store.
-constexpr char kUnnamedPuzzleFile[] = "PUZZLE.PUZ";
-
 }  // namespace
 
 std::string pathOf(const std::string& path, int number, int count) {

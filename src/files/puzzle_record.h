@@ -7,6 +7,10 @@
 
 namespace qx {
 
+// The name a puzzle file stores when it is written to no file of its own
+// (the page's download, or standard output).
+inline constexpr char kUnnamedPuzzleFile[] = "PUZZLE.PUZ";
+
 // The record of a made puzzle: the entries in their order as the word
 // text, the words and the placement rows in search order. The file name is
 // left for the caller.

@@ -16,6 +16,17 @@ std::string seedsText(const MakeFailure& f) {
 // that "would help".
 bool standsAlone(Remedy r) { return r == Remedy::lowerFill; }
 
+std::string remedyText(Remedy r, const DoorRemedies& door) {
+  switch (r) {
+    case Remedy::largerSize: return door.largerSize;
+    case Remedy::withoutProgramsLimits: return door.withoutProgramsLimits;
+    case Remedy::fewerOrShorterWords: return "fewer or shorter words";
+    case Remedy::lowerFill: return "a lower fill gives a larger grid";
+    case Remedy::fewerOrLongerAvoided: return "fewer or longer avoided words";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string failureStatement(const MakeFailure& f) {
@@ -58,13 +69,13 @@ std::vector<Remedy> remediesOf(const MakeFailure& f) {
   return remedies;
 }
 
-std::string failureText(const MakeFailure& f, std::string (*wordRemedy)(Remedy)) {
+std::string failureText(const MakeFailure& f, const DoorRemedies& door) {
   const std::vector<Remedy> remedies = remediesOf(f);
   if (remedies.size() == 1 && standsAlone(remedies.front()))
-    return failureStatement(f) + "; " + wordRemedy(remedies.front());
+    return failureStatement(f) + "; " + remedyText(remedies.front(), door);
   std::string help;
   for (size_t i = 0; i < remedies.size(); ++i)
-    help += (i == 0 ? "" : i + 1 == remedies.size() ? ", or " : ", ") + wordRemedy(remedies[i]);
+    help += (i == 0 ? "" : i + 1 == remedies.size() ? ", or " : ", ") + remedyText(remedies[i], door);
   return failureStatement(f) + "; " + help + " would help";
 }
 

@@ -25,9 +25,15 @@ std::string failureStatement(const MakeFailure& f);
 // What would help, most useful first.
 std::vector<Remedy> remediesOf(const MakeFailure& f);
 
-// The statement and the remedies as a door words them: "...; a larger
-// --size, or fewer or shorter words would help".
-std::string failureText(const MakeFailure& f, std::string (*wordRemedy)(Remedy));
+// How a door names the remedies that change one of its settings.
+struct DoorRemedies {
+  std::string largerSize;             // "a larger --size"
+  std::string withoutProgramsLimits;  // "no -o (...)"
+};
+
+// The statement and the remedies, those of the door's settings in its
+// words: "...; a larger --size, or fewer or shorter words would help".
+std::string failureText(const MakeFailure& f, const DoorRemedies& door);
 
 // What the interactive program cannot hold: "the interactive program holds
 // grids of at most 19 x 19".

@@ -49,9 +49,8 @@ Stored sheetFlagInto(const Setting&, std::string_view value, MakeSettings& s) {
 }
 
 // A fault in the list is the caller's to word, with its line.
-template <auto field>
-Stored wordListInto(const Setting&, std::string_view value, MakeSettings& s) {
-  s.*field = parseWordList(value);
+Stored wordListInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  s.*row.list = parseWordList(value);
   return kStored;
 }
 
@@ -85,7 +84,7 @@ const std::string kFlagWhat = "true or false";
 
 const Setting kSettings[] = {
     {"words", "-w,--words", SettingKind::wordList, 0, 0, "FILE", "Word list file, or - for standard input",
-     "a text", wordListInto<&MakeSettings::words>},
+     "a text", wordListInto, false, false, &MakeSettings::words},
     {"title", "-t,--title", SettingKind::text, 0, 0, "TEXT", "Title of the puzzle", "a text", titleInto},
     {"fill", "-f,--fill", SettingKind::wholeNumber, kLeastFill, kMostFill, "PERCENT",
      "Percentage of the grid the words fill, " + range(kLeastFill, kMostFill) + " (default " +
@@ -123,7 +122,7 @@ const Setting kSettings[] = {
      "Keep words that lie inside another word", kFlagWhat, flagInto<&MakeSettings::keepContained>},
     {"avoid", "--avoid", SettingKind::wordList, 0, 0, "FILE",
      "Words the fill never spells, forwards or backwards (a word list file), besides the default list",
-     "a text", wordListInto<&MakeSettings::avoid>},
+     "a text", wordListInto, false, false, &MakeSettings::avoid},
     {"defaultAvoid", "--no-default-avoid", SettingKind::flag, 0, 0, "",
      "Let the fill spell the default list of rude words, swearing, insults, slurs and potty words "
      "(English), which it never spells otherwise",
@@ -181,11 +180,8 @@ const Setting* settingNamed(std::string_view name) {
 std::optional<SettingProblem> storeSetting(const Setting& setting, std::string_view value, MakeSettings& s) {
   if (std::optional<std::string> what = setting.store(setting, value, s))
     return SettingProblem{{&setting}, printableText(value), std::move(*what), std::nullopt};
-  static const std::optional<WordListFile> kNoList;
-  const std::optional<WordListFile>& list = setting.name == "words"   ? s.words
-                                            : setting.name == "avoid" ? s.avoid
-                                                                      : kNoList;
-  if (list && list->problem) return SettingProblem{{&setting}, std::nullopt, {}, list->problem};
+  if (setting.list && (s.*setting.list)->problem)
+    return SettingProblem{{&setting}, std::nullopt, {}, (s.*setting.list)->problem};
   return std::nullopt;
 }
 

@@ -55,6 +55,8 @@ struct Setting {
   std::optional<std::string> (*store)(const Setting& row, std::string_view value, MakeSettings& s);
   bool ofSheet = false;      // how the sheets are set, not what is made: export takes it too
   bool onByDefault = false;  // a flag that is on unless its option turns it off
+  // A word list's field, whose fault, with its line and entry, the caller words.
+  std::optional<WordListFile> MakeSettings::*list = nullptr;
 };
 
 // Every setting, in the order the command line's help lists them.

@@ -20,7 +20,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr char kJsonType[] = "application/json";
-constexpr char kPuzzleFileName[] = "PUZZLE.PUZ";
 
 struct Route {
   std::string_view path;
@@ -40,17 +39,11 @@ Answer withHeader(Answer a, std::string name, std::string value) {
 }
 
 // The remedies of a make that failed, as the page's settings to change.
-std::string pageRemedy(Remedy r) {
-  switch (r) {
-    case Remedy::largerSize: return "a larger size";
-    case Remedy::withoutProgramsLimits:
-      return "a sheet rather than a puzzle file (the grid may then grow to " +
-             gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")";
-    case Remedy::fewerOrShorterWords: return "fewer or shorter words";
-    case Remedy::lowerFill: return "a lower fill gives a larger grid";
-    case Remedy::fewerOrLongerAvoided: return "fewer or longer avoided words";
-  }
-  return {};
+const DoorRemedies& pageRemedies() {
+  static const DoorRemedies remedies{"a larger size",
+                                     "a sheet rather than a puzzle file (the grid may then grow to " +
+                                         gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")"};
+  return remedies;
 }
 
 // The set stops at the request's time budget: the progress tick, called
@@ -203,7 +196,7 @@ Answer makePuzzle(const PuzzleJob& job) {
                        "the search stopped at its time budget of " + std::to_string(job.searchBudgetMs) +
                            " ms without a puzzle; fewer or shorter words, or a lower fill, make it quicker");
   if (set.failure) {
-    std::string text = failureText(*set.failure, pageRemedy);
+    std::string text = failureText(*set.failure, pageRemedies());
     // The words spelt may be the default list's, which the user never named.
     if (set.failure->reason == MakeFailure::spellsAvoided && job.settings.defaultAvoid)
       text += " (turning off the default list leaves out its words)";
@@ -214,8 +207,8 @@ Answer makePuzzle(const PuzzleJob& job) {
   try {
     if (job.output == PuzzleJob::puz) {
       PuzzleFileRecord record = recordOf(set.puzzles.front());
-      record.fileName = kPuzzleFileName;
-      return attachment("application/octet-stream", writePuzzleFile(record), kPuzzleFileName);
+      record.fileName = kUnnamedPuzzleFile;
+      return attachment("application/octet-stream", writePuzzleFile(record), kUnnamedPuzzleFile);
     }
     if (job.output == PuzzleJob::pdf)
       return attachment(
