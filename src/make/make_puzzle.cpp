@@ -89,8 +89,7 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
 // The least side of a roomy grid: larger where words run more ways, so
 // that a level's puzzle is not too easy.
 int leastRoomySide(engine::DirectionSet directions) {
-  int ways = 0;
-  for (const engine::DirectionInfo& d : engine::kDirections) ways += directions.contains(d.direction);
+  const size_t ways = directionNumbers(directions).size();
   return ways <= 2 ? kLeastRoomySide[0] : ways <= 4 ? kLeastRoomySide[1] : kLeastRoomySide[2];
 }
 
@@ -118,7 +117,6 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   failure.letters = measures.letters;
   failure.entries = static_cast<int>(ordered.size());
   failure.largest = largest;
-  failure.sizeFixed = r.size.has_value();
   failure.sizeCanGrow =
       r.size && (r.size->cols < engine::kMostGridSide || r.size->rows < engine::kMostGridSide);
   failure.programsLimits = !r.size && r.mostSide < engine::kMostGridSide;

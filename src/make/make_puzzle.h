@@ -64,7 +64,6 @@ struct MakeFailure {
   engine::GridSize grid{0, 0};     // the grid of the last search
   uint32_t firstSeed = 0, lastSeed = 0;
   uint64_t candidateBudget = 0;     // budgetSpent: what each search could scan
-  bool sizeFixed = false;           // the request fixed the size
   bool sizeCanGrow = false;         // a fixed size below the engine's largest
   bool programsLimits = false;      // the grid was kept to the interactive program's
   bool lowerFillWouldGrow = false;  // notPossible: a lower fill gives a larger grid
