@@ -12,6 +12,8 @@ jobs=$(nproc)
 cmake -S . -B build -DQX_TESTS=ON -DQX_BENCHMARKS=ON > /dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The Debian package, unpacked and run.
+tests/package_test.sh
 # Everything builds with clang as well, warnings on.
 CXX=clang++ cmake -S . -B build-clang -DQX_TESTS=ON -DQX_BENCHMARKS=ON > /dev/null
 cmake --build build-clang -j "$jobs"

@@ -247,9 +247,14 @@ int Run::write(const std::vector<Puzzle>& puzzles, const std::vector<std::string
                                            "--per-page 1 gives each sheet a page"};
   } catch (const FileFailure& f) {
     throw Refusal{exit_status::fileFailed, fileFailureText("write", f.path, f.code)};
+  } catch (const SheetFontMissing& f) {
+    throw Refusal{exit_status::fileFailed, "cannot find the font file " + f.path +
+                                               ", which the sheets are drawn in: install the package " +
+                                               kSheetFontPackage};
   } catch (const SheetFontFailure& f) {
     throw Refusal{exit_status::fileFailed, fileFailureText("read", f.path, f.code) +
-                                               "; the sheets need the DejaVu fonts (fonts-dejavu-core)"};
+                                               "; the sheets need the DejaVu fonts (" + kSheetFontPackage +
+                                               ")"};
   } catch (const PlatformError& e) {  // a puzzle the renderers refuse
     throw Refusal{exit_status::badUse, "cannot render the puzzle (error " + std::to_string(e.code) + ")"};
   }

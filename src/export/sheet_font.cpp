@@ -14,16 +14,10 @@
 #include <unordered_map>
 
 #include "engine/directions.h"
+#include "export/sheet_font_files.h"
 #include "export/sheet_text.h"
 #include "make/latin_letters.h"
 #include "platform/cp437.h"
-
-#ifndef QX_SANS_FONT
-#error "QX_SANS_FONT is the path of DejaVuSans.ttf, found when the build is configured"
-#endif
-#ifndef QX_SANS_BOLD_FONT
-#error "QX_SANS_BOLD_FONT is the path of DejaVuSans-Bold.ttf, found when the build is configured"
-#endif
 
 namespace qx {
 namespace {
@@ -146,7 +140,7 @@ const std::unordered_map<char32_t, int>& placesOfCharacters() {
 // its first use and kept, unchanged, to the end of the process.
 class GlyphTable {
  public:
-  explicit GlyphTable(const char* path)
+  explicit GlyphTable(const std::string& path)
       : face_(openFace(path)), places_(std::make_unique<Place[]>(placesOfCharacters().size() + 1)) {}
 
   const SheetGlyph& glyphOf(char32_t c) {
@@ -187,9 +181,12 @@ class GlyphTable {
 }  // namespace
 
 const SheetGlyph& sheetGlyph(bool bold, char32_t c) {
-  static GlyphTable regular(QX_SANS_FONT);
-  static GlyphTable boldTable(QX_SANS_BOLD_FONT);
-  return (bold ? boldTable : regular).glyphOf(c);
+  if (bold) {
+    static GlyphTable boldTable(sheetFontFile(true));
+    return boldTable.glyphOf(c);
+  }
+  static GlyphTable regular(sheetFontFile(false));
+  return regular.glyphOf(c);
 }
 
 std::vector<const SheetGlyph*> sheetGlyphs(bool bold, const std::string& utf8) {
@@ -247,9 +244,9 @@ SheetFaces::SheetFaces() {
       return;
     }
   }
-  regular_ = loadFontFace(QX_SANS_FONT);
+  regular_ = loadFontFace(sheetFontFile(false));
   try {
-    bold_ = loadFontFace(QX_SANS_BOLD_FONT);
+    bold_ = loadFontFace(sheetFontFile(true));
   } catch (...) {
     cairo_font_face_destroy(regular_);
     throw;

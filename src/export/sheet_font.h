@@ -1,21 +1,15 @@
 // The sheet's typeface, DejaVu Sans regular and bold, loaded straight from
-// its font files: no font search runs.
+// its font files (sheet_font_files.h finds them).
 #pragma once
 
 #include <cairo.h>
 
 #include <string>
 
+#include "export/sheet_font_files.h"
 #include "export/sheet_path.h"
-#include "platform/failure.h"
 
 namespace qx {
-
-// A font file of the sheet that could not be loaded: missing (error 53) or
-// not a font (error 75). The renderers cannot draw a sheet without it.
-struct SheetFontFailure : PlatformError {
-  std::string path;
-};
 
 // The sheet's regular and bold faces for cairo, lent to one rendering at a
 // time: cairo locks a face's sizes while it draws text in them, so
