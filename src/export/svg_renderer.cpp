@@ -11,6 +11,8 @@
 // then lie close together, and a compressor sends the key's for little.
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -61,6 +63,21 @@ void appendOutlineId(std::string& out, bool bold, const SheetGlyph& glyph) {
 // letters, each centred in its cell, then stand at one x down a column,
 // which a compressor finds again.
 double inkMiddle(const SheetGlyph& g) { return std::round((g.inkLeft + g.inkRight) / 2 * g.unitsPerEm); }
+
+// A glyph's outline as path data, the same on every page: written once in
+// the process, and read by every rendering after.
+const std::string& outlineData(const SheetGlyph& glyph) {
+  static std::shared_mutex lock;
+  static std::unordered_map<const SheetGlyph*, std::string> written;  // its strings stay where they are
+  {
+    const std::shared_lock<std::shared_mutex> reading(lock);
+    if (const auto known = written.find(&glyph); known != written.end()) return known->second;
+  }
+  std::string data;
+  appendPathData(data, glyph.outline, kWholeUnits, {inkMiddle(glyph), 0});
+  const std::unique_lock<std::shared_mutex> writing(lock);
+  return written.try_emplace(&glyph, std::move(data)).first->second;
+}
 
 struct StrokeLook {
   double width;
@@ -124,12 +141,12 @@ class SvgPage {
     auto& sized = sizedOf(run.size);
     for (const PlacedGlyph& g : run.glyphs) {
       if (g.glyph->outline.empty()) continue;  // a blank: nothing to draw
-      const auto [known, added] = sized.try_emplace(g.glyph, nextId_);
-      if (added) addSized(run, *g.glyph, nextId_++);
+      const auto [known, added] = sized.try_emplace(g.glyph);
+      if (added) known->second = addSized(run, *g.glyph);
       body_ += "<use xlink:href='#";
-      appendShortId(body_, known->second);
+      appendShortId(body_, known->second.id);
       body_ += "' x='";
-      appendPoints(body_, g.at.x + run.size * inkMiddle(*g.glyph) / g.glyph->unitsPerEm);
+      appendPoints(body_, g.at.x + known->second.inkMiddle);
       body_ += "' y='";
       appendPoints(body_, g.at.y);
       body_ += "'/>";
@@ -147,7 +164,7 @@ class SvgPage {
       outlines += "<path id='";
       appendOutlineId(outlines, o.bold, *o.glyph);
       outlines += "' d='";
-      appendPathData(outlines, o.glyph->outline, kWholeUnits, {inkMiddle(*o.glyph), 0});
+      outlines += outlineData(*o.glyph);
       outlines += "'/>";
     }
     std::string svg =
@@ -174,7 +191,12 @@ class SvgPage {
     bool bold;
     const SheetGlyph* glyph;
   };
-  using SizedGlyphs = std::unordered_map<const SheetGlyph*, int>;
+  // A glyph at one size: its name, and the middle of its ink from the pen.
+  struct Sized {
+    int id;
+    double inkMiddle;
+  };
+  using SizedGlyphs = std::unordered_map<const SheetGlyph*, Sized>;
 
   SizedGlyphs& sizedOf(double size) {
     for (auto& [known, glyphs] : sizedGlyphs_)
@@ -182,16 +204,18 @@ class SvgPage {
     return sizedGlyphs_.emplace_back(size, SizedGlyphs{}).second;
   }
 
-  // The glyph at the run's size, named `id`: a scaled use of its outline.
-  void addSized(const GlyphRun& run, const SheetGlyph& glyph, int id) {
+  // The glyph at the run's size: a scaled use of its outline.
+  Sized addSized(const GlyphRun& run, const SheetGlyph& glyph) {
     if (outlined_.insert(&glyph).second) outlines_.push_back({run.bold, &glyph});
+    const Sized sized{nextId_++, run.size * inkMiddle(glyph) / glyph.unitsPerEm};
     sizes_ += "<use id='";
-    appendShortId(sizes_, id);
+    appendShortId(sizes_, sized.id);
     sizes_ += "' xlink:href='#";
     appendOutlineId(sizes_, run.bold, glyph);
     sizes_ += "' transform='scale(";
     appendFixed(sizes_, std::llround(run.size / glyph.unitsPerEm * kScaleGrid.perUnit), kScaleGrid.decimals);
     sizes_ += ")'/>";
+    return sized;
   }
 
   std::string body_, sizes_;

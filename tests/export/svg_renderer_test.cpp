@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <barrier>
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/directions.h"
 #include "export/renderers.h"
@@ -109,6 +111,23 @@ TEST(RenderSvg, KeyStrokesRunFromTheFirstCellsCentreToTheLastsOfAPuzzleSavedAfte
     EXPECT_EQ(test::rgbOf(g.fill), covered[row][col] ? kBlack : kFillGrey) << col << "," << row;
   }
   EXPECT_EQ(letters, made.gridCols * made.gridRows);
+}
+
+TEST(RenderSvg, PagesRenderedOnSeveralThreadsAtOnceAreThePagesRenderedAlone) {
+  const Puzzle p = puzzleOf(test::largestRecord());
+  constexpr size_t kThreads = 6;
+  std::vector<std::string> made(kThreads);
+  {
+    std::barrier together(kThreads);
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < kThreads; ++i)
+      threads.emplace_back([&, i] {
+        together.arrive_and_wait();
+        made[i] = renderSvg(p, Paper::A4, i % 2 == 1);
+      });
+  }
+  for (size_t i = 0; i < kThreads; ++i)
+    EXPECT_EQ(made[i], renderSvg(p, Paper::A4, i % 2 == 1)) << "thread " << i;
 }
 
 TEST(RenderSvg, PuzzlePageHasNoStrokesAndBlackLettersAndTheSameBytesEveryTime) {
