@@ -7,22 +7,17 @@
 #include <atomic>
 #include <string>
 
+#include "thirty_words.h"
 #include "web/api.h"
 
 namespace qx::web {
 namespace {
 
-constexpr char kThirtyWords[] =
-    "apple banana cherry grape lemon mango melon peach pear plum orange kiwi lime olive onion carrot potato "
-    "tomato pepper garlic ginger celery radish turnip squash pumpkin spinach lettuce cabbage walnut";
-
 std::atomic<int> nextSeed{1};
 
 void answerFor(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
-    const Request request{"POST", path,
-                          std::string(R"({"words":")") + kThirtyWords +
-                              R"(","title":"Load","key":true,"seed":)" + std::to_string(nextSeed++) + "}"};
+    const Request request{"POST", path, thirtyWordsRequest(static_cast<uint32_t>(nextSeed++))};
     const Answer answer = answerRequest(request);
     if (answer.status != 200) state.SkipWithError(answer.body.c_str());
     benchmark::DoNotOptimize(answer.body.data());

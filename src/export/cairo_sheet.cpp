@@ -25,6 +25,14 @@ void tracePath(cairo_t* cr, const Path& path) {
       case PathStep::curve:
         cairo_curve_to(cr, step.c1.x, step.c1.y, step.c2.x, step.c2.y, step.to.x, step.to.y);
         break;
+      case PathStep::quad: {  // as the cubic that draws it
+        double x, y;
+        cairo_get_current_point(cr, &x, &y);
+        const Point c = step.c1, to = step.to;
+        cairo_curve_to(cr, x + 2 * (c.x - x) / 3, y + 2 * (c.y - y) / 3, to.x + 2 * (c.x - to.x) / 3,
+                       to.y + 2 * (c.y - to.y) / 3, to.x, to.y);
+        break;
+      }
       case PathStep::close: cairo_close_path(cr); break;
     }
   }

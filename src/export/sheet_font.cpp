@@ -54,20 +54,23 @@ FT_Face openFace(const std::string& path) {
   return face;
 }
 
-// A glyph's outline, from font units (y up) to type of size 1 (y down).
+// A glyph's outline in font units, y down as on the sheet: whole numbers,
+// and the font's quadratic curves as they are.
 class OutlineReader {
  public:
-  explicit OutlineReader(double unitsPerEm) : scale_(1 / unitsPerEm) {}
-
   Path read(FT_Outline& outline) {
     static constexpr FT_Outline_Funcs kSteps{
-        [](const FT_Vector* to, void* self) { return static_cast<OutlineReader*>(self)->moveTo(*to); },
-        [](const FT_Vector* to, void* self) { return static_cast<OutlineReader*>(self)->lineTo(*to); },
+        [](const FT_Vector* to, void* self) {
+          return static_cast<OutlineReader*>(self)->add(PathStep::move, *to);
+        },
+        [](const FT_Vector* to, void* self) {
+          return static_cast<OutlineReader*>(self)->add(PathStep::line, *to);
+        },
         [](const FT_Vector* c, const FT_Vector* to, void* self) {
-          return static_cast<OutlineReader*>(self)->conicTo(*c, *to);
+          return static_cast<OutlineReader*>(self)->add(PathStep::quad, *to, *c);
         },
         [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* self) {
-          return static_cast<OutlineReader*>(self)->cubicTo(*c1, *c2, *to);
+          return static_cast<OutlineReader*>(self)->add(PathStep::curve, *to, *c1, *c2);
         },
         0,
         0};
@@ -78,36 +81,14 @@ class OutlineReader {
   }
 
  private:
-  Point at(const FT_Vector& v) const { return {v.x * scale_, -v.y * scale_}; }
-  int moveTo(const FT_Vector& to) {
-    if (!path_.empty()) path_.push_back({PathStep::close});
-    path_.push_back({PathStep::move, at(to)});
-    pen_ = at(to);
-    return 0;
-  }
-  int lineTo(const FT_Vector& to) {
-    path_.push_back({PathStep::line, at(to)});
-    pen_ = at(to);
-    return 0;
-  }
-  // A quadratic curve as the cubic that draws it.
-  int conicTo(const FT_Vector& control, const FT_Vector& to) {
-    const Point c = at(control), end = at(to);
-    return cubicAt({pen_.x + 2 * (c.x - pen_.x) / 3, pen_.y + 2 * (c.y - pen_.y) / 3},
-                   {end.x + 2 * (c.x - end.x) / 3, end.y + 2 * (c.y - end.y) / 3}, end);
-  }
-  int cubicTo(const FT_Vector& c1, const FT_Vector& c2, const FT_Vector& to) {
-    return cubicAt(at(c1), at(c2), at(to));
-  }
-  int cubicAt(Point c1, Point c2, Point to) {
-    path_.push_back({PathStep::curve, to, c1, c2});
-    pen_ = to;
+  static Point at(const FT_Vector& v) { return {static_cast<double>(v.x), -static_cast<double>(v.y)}; }
+  int add(PathStep::Kind kind, const FT_Vector& to, const FT_Vector& c1 = {}, const FT_Vector& c2 = {}) {
+    if (kind == PathStep::move && !path_.empty()) path_.push_back({PathStep::close});
+    path_.push_back({kind, at(to), at(c1), at(c2)});
     return 0;
   }
 
-  const double scale_;
   Path path_;
-  Point pen_{};
 };
 
 // Every character a sheet's texts may hold, each given a place in the
@@ -165,7 +146,8 @@ class GlyphTable {
     const double scale = 1.0 / face_->units_per_EM;
     const FT_Glyph_Metrics& m = face_->glyph->metrics;
     g.advance = m.horiAdvance * scale;
-    g.outline = OutlineReader(face_->units_per_EM).read(face_->glyph->outline);
+    g.unitsPerEm = face_->units_per_EM;
+    g.outline = OutlineReader().read(face_->glyph->outline);
     if (m.width > 0 && m.height > 0) {
       g.inkLeft = m.horiBearingX * scale;
       g.inkRight = (m.horiBearingX + m.width) * scale;

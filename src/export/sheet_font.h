@@ -31,15 +31,18 @@ class SheetFaces {
   cairo_font_face_t* bold_;
 };
 
-// What the sheet needs of one glyph of its type, in type of size 1: the
-// glyph's number in its font, how far it moves the pen, the left and right
-// edges of its ink (both 0 for a glyph without ink), and its outline from
-// the pen's place on the baseline.
+// What the sheet needs of one glyph of its type: the glyph's number in its
+// font; in type of size 1, how far it moves the pen and the left and right
+// edges of its ink (both 0 for a glyph without ink); and its outline from
+// the pen's place on the baseline in the font's own units, unitsPerEm to
+// the size of the type, y down: whole numbers, with the font's quadratic
+// curves, so that a page can give it once for every size.
 struct SheetGlyph {
   unsigned index = 0;
   double advance = 0;
   double inkLeft = 0, inkRight = 0;
   Path outline;
+  double unitsPerEm = 1;
 };
 
 // The glyph of the regular or bold type that shows the character `c`: read

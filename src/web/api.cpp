@@ -11,6 +11,7 @@
 #include "make/setting_values.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "web/json_string.h"
 #include "web/page_files.h"
 
 namespace qx::web {
@@ -59,30 +60,6 @@ SetOutcome makeWithBudget(const MakeRequest& request, const PuzzleJob& job) {
       engine::StopRequest(outOfTime));
 }
 
-// `text` as a JSON string. The SVG pages are most of an answer: escaping
-// them here, byte by byte, costs a fraction of a JSON library's checked
-// serialising of text that is UTF-8 already.
-void appendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 // The placed entry that `e` lies inside, forwards or backwards, as shown.
 std::string shownAround(const Puzzle& p, const Entry& e) {
   const std::string backwards(e.letters.rbegin(), e.letters.rend());
@@ -125,8 +102,8 @@ std::string puzzleAnswer(const Puzzle& p, const SheetOptions& options) {
   out += ",\n  \"seed\": " + std::to_string(*p.seed) + ",\n  \"leftOut\": " + jsonText(leftOut) +
          ",\n  \"notes\": " + jsonText(notesOf(p));
   const std::string sheet = renderSvg(p, options, false), key = renderSvg(p, options, true);
-  // The pages are most of the answer, each escaped into it once; a few
-  // quotes and line ends grow by a byte each.
+  // The pages are most of the answer, each copied into it once; their line
+  // ends grow by a byte each.
   out.reserve(out.size() + sheet.size() + key.size() + 1024);
   out += ",\n  \"svg\": ";
   appendJsonString(out, sheet);
