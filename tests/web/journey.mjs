@@ -6,55 +6,29 @@
 // download the PDF and read it back with pdftotext, open the page's address
 // in a new tab and get the same grid, switch to level 1 and see only right
 // and down, choose the directions one by one, turn the hint off, print a
-// class set two sheets to a page, and see the make's notes beside the
-// words; at 1280 x 800 the downloads are in sight, on a phone one column.
+// class set two sheets to a page, see the make's notes beside the words,
+// let words read twice, search with more tries, and time the preview from
+// the last key; at 1280 x 800 the downloads are in sight, on a phone one
+// column.
 //
 //   node journey.mjs path/to/qx_grid [screenshot-folder]
-import { chromium } from 'playwright-core';
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import assert from 'node:assert/strict';
+import { failedToRun, puzzleAnswer, report, startBrowser, startServer, step } from './harness.mjs';
 
 const program = resolve(process.argv[2]);
 const screenshots = process.argv[3];
 const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'EAGLE', 'MOOSE'];
-const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'keepContained', 'showKey', 'key', 'count', 'perPage',
-  'get-pdf', 'get-set', 'get-puz', 'get-json', 'level', 'byDirection', 'fill', 'size', 'classic', 'paper', 'lowercase',
-  'nameLine', 'hint', 'seed', 'next', 'same'];
+const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'allowCopies', 'keepContained', 'showKey', 'key', 'count',
+  'perPage', 'get-pdf', 'get-set', 'get-puz', 'get-json', 'share', 'level', 'byDirection', 'fill', 'size', 'classic',
+  'paper', 'lowercase', 'nameLine', 'hint', 'seed', 'next', 'same', 'tries'];
 // Once the directions are chosen one by one: right stays and takes no focus.
 const DIRECTION_TAB_ORDER = ['byDirection', 'dir-down', 'dir-down-right', 'dir-up-left', 'dir-left', 'dir-up', 'dir-down-left',
   'dir-up-right', 'fill'];
 const work = mkdtempSync(join(tmpdir(), 'qx-journey-'));
-let passed = 0, failed = 0;
-
-async function step(name, run) {
-  try {
-    await run();
-    passed++;
-    console.log('ok      ' + name);
-  } catch (e) {
-    failed++;
-    console.log('FAILED  ' + name + '\n' + (e.stack || e));
-  }
-}
-
-function startServer() {
-  const server = spawn(program, ['serve', '--listen', '127.0.0.1:0'], { cwd: work, stdio: ['ignore', 'pipe', 'pipe'] });
-  server.log = '';
-  server.stderr.on('data', (d) => { server.log += d; });
-  return new Promise((resolve, reject) => {
-    let out = '';
-    server.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ server, url: m[0] });
-    });
-    server.on('error', reject);
-    server.on('exit', (code) => reject(new Error('the server ended at once with ' + code + ': ' + server.log)));
-  });
-}
 
 // Every typed word is in the answer and reads along its cells, one step
 // apart in its direction.
@@ -111,10 +85,6 @@ async function shownSvg(page) {
   const src = await page.getAttribute('#sheet', 'src');
   assert.ok(src.startsWith(SVG_ADDRESS), src.slice(0, 40));
   return decodeURIComponent(src.slice(SVG_ADDRESS.length));
-}
-
-function puzzleAnswer(page, check = () => true) {
-  return page.waitForResponse((r) => r.url().endsWith('/api/puzzle') && check(r.request().postDataJSON()));
 }
 
 // Tab from where the focus is to the control `id`, at most once round the page.
@@ -183,6 +153,39 @@ async function journey(context, url, byKeyboard) {
       await page.setViewportSize({ width: 1280, height: 800 });
     }
   });
+
+  if (!byKeyboard) {
+    await step('the preview is drawn within 300 ms of the last key (the median of 7)', async () => {
+      await page.evaluate(() => document.addEventListener('keydown', () => { window.lastKeyAt = performance.now(); }, true));
+      await page.click('#title');
+      await page.keyboard.press('End');
+      const times = [];
+      try {
+      for (let i = 0; i < 7; i++) {
+        const title = await page.inputValue('#title') + ' ' + 'ABCDEFG'[i];
+        // The sheet of this title loaded: the time since the last key.
+        const drawn = page.evaluate((title) => new Promise((resolve) => {
+          const sheet = document.getElementById('sheet');
+          sheet.addEventListener('load', function loaded() {
+            if (!sheet.alt.includes('"' + title + '"')) return;
+            sheet.removeEventListener('load', loaded);
+            resolve(performance.now() - window.lastKeyAt);
+          });
+        }), title);
+        await page.keyboard.type(title.slice(-2), { delay: 30 });
+        times.push(await drawn);
+      }
+      } finally {
+        const back = puzzleAnswer(page, (s) => s.title === 'Animals');
+        await page.fill('#title', 'Animals');
+        await back;
+        await page.waitForFunction(() => document.getElementById('sheet').alt.includes('"Animals"'));
+      }
+      times.sort((a, b) => a - b);
+      console.log('        from the last key to the preview: ' + times.map((t) => Math.round(t)).join(', ') + ' ms');
+      assert.ok(times[3] <= 300, 'the median is ' + times[3] + ' ms');
+    });
+  }
 
   await step('at 1280 x 800 the sheet and every download button are in sight without scrolling' + how, async () => {
     await page.evaluate(() => window.scrollTo(0, 0));
@@ -294,6 +297,76 @@ async function journey(context, url, byKeyboard) {
       await page.fill('#avoid', '');
     }
     assert.deepEqual((await (await back).json()).grid, puzzle.grid);
+  });
+
+  await step('a word may read twice: the words to avoid rest and are not sent, and come back when it is unticked' + how, async () => {
+    const avoiding = puzzleAnswer(page, (s) => s.avoid === 'zzz');
+    if (byKeyboard) await tabTo(page, 'avoid');
+    else await page.click('#avoid');
+    await page.keyboard.type('zzz');
+    assert.equal((await avoiding).status(), 200);
+    const copies = puzzleAnswer(page, (s) => s.allowCopies === true);
+    if (byKeyboard) {
+      await tabTo(page, 'allowCopies');
+      await page.keyboard.press('Space');
+    } else {
+      await page.check('#allowCopies');
+    }
+    const response = await copies;
+    assert.equal(response.status(), 200);
+    assert.equal(response.request().postDataJSON().avoid, undefined);
+    checkWordsRead(await response.json());
+    assert.equal(await page.isDisabled('#avoid'), true);
+    assert.equal(await page.isDisabled('#defaultAvoid'), true);
+    assert.match(page.url(), /allowCopies=1/);
+    assert.doesNotMatch(await page.textContent('#status'), /allowCopies|avoid:/);
+
+    const back = puzzleAnswer(page, (s) => s.allowCopies === false && s.avoid === 'zzz');
+    if (byKeyboard) await page.keyboard.press('Space');
+    else await page.uncheck('#allowCopies');
+    assert.equal((await back).status(), 200);
+    assert.equal(await page.isDisabled('#avoid'), false);
+    const cleared = puzzleAnswer(page, (s) => s.avoid === undefined);
+    if (byKeyboard) {
+      await tabTo(page, 'avoid');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.press('Backspace');
+    } else {
+      await page.fill('#avoid', '');
+    }
+    assert.deepEqual((await (await cleared).json()).grid, puzzle.grid);
+  });
+
+  await step('more searches: a grid too tight is searched with more seeds, and a bad number is named as the page names it' + how, async () => {
+    // Eight words of 31 letters find no place in 5 x 5: each search spends its budget, at least three of them.
+    const tab = await context.newPage();
+    const tight = puzzleAnswer(tab);
+    await tab.goto(url + '?words=' + encodeURIComponent(WORDS.slice(0, 8).join('\n')) + '&size=5&seed=5');
+    assert.equal((await tight).status(), 422);
+    await tab.waitForFunction(() => /seeds 5 to 7\b/.test(document.getElementById('status').textContent));
+    const more = puzzleAnswer(tab, (s) => s.tries === 4);
+    const bad = puzzleAnswer(tab, (s) => s.tries === 0);
+    if (byKeyboard) {
+      await tabTo(tab, 'tries');
+      await tab.keyboard.press('Control+A');
+      await tab.keyboard.type('4');
+    } else {
+      await tab.fill('#tries', '4');
+    }
+    assert.equal((await more).status(), 422);
+    await tab.waitForFunction(() => /seeds 5 to 8\b/.test(document.getElementById('status').textContent));
+    assert.match(tab.url(), /tries=4/);
+    if (byKeyboard) {
+      await tab.keyboard.press('Control+A');
+      await tab.keyboard.type('0');
+    } else {
+      await tab.fill('#tries', '0');
+    }
+    assert.equal((await bad).status(), 400);
+    await tab.waitForFunction(() => /^Searches before giving up: /.test(document.getElementById('status').textContent));
+    assert.equal(await tab.textContent('#status'),
+      'Searches before giving up: the number of searches is a whole number from 1 to 10000');
+    await tab.close();
   });
 
   await step('the PDF downloads with its key: every word on 2 pages' + how, async () => {
@@ -523,29 +596,14 @@ async function journey(context, url, byKeyboard) {
 
 let server, started;
 try {
-  started = await startServer();
+  started = await startServer(program, work);
   server = started.server;
-  const browser = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-  const profile = mkdtempSync(join(tmpdir(), 'qx-chromium-'));
-  const root = process.getuid && process.getuid() === 0;
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browser,
-    headless: true,
-    chromiumSandbox: !root,  // the sandbox cannot start as root
-    acceptDownloads: true,
-    viewport: { width: 1280, height: 800 },
-    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
-  const pageErrors = [];
-  context.on('page', (p) => p.on('pageerror', (e) => pageErrors.push(String(e))).on('console', (m) => {
-    if (m.type() === 'error' && !/status of 400/.test(m.text())) pageErrors.push(m.text());  // the bad entry's
-  }));
+  // The bad entry's refusal, and the Not Possible of the tries.
+  const { context, pageErrors, close } = await startBrowser(/status of (400|422)/);
   await journey(context, started.url, false);
   await journey(context, started.url, true);
   await step('no script error and no blocked resource on the page', async () => assert.deepEqual(pageErrors, []));
-  await context.close();
-  rmSync(profile, { recursive: true, force: true });
+  await close();
 
   await step('a second server on the same address is refused (status 3)', async () => {
     const address = started.url.replace(/^http:\/\/|\/$/g, '');
@@ -584,11 +642,9 @@ try {
     assert.ok(lines.some((l) => / POST \/api\/puzzle 400 /.test(l)));
   });
 } catch (e) {
-  failed++;
-  console.log('FAILED  the journey could not run\n' + (e.stack || e));
+  failedToRun(e);
 } finally {
   if (server && server.exitCode === null) server.kill('SIGKILL');
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+report();

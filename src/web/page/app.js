@@ -6,9 +6,10 @@
 // the puzzle on show for pupils to solve on screen.
 import { encodePuzzle } from '/puzzle_link.js';
 
-// Short enough that the sheet follows the typing; long enough that a word
-// typed at speed asks for one puzzle.
-const PAUSE_MS = 150;
+// Short enough that the sheet follows the typing within 300 ms (the
+// server's answer takes most of that), long enough that a word typed at
+// speed asks for one puzzle.
+const PAUSE_MS = 100;
 const MOST_SEED = 4294967295;
 
 const $ = (id) => document.getElementById(id);
