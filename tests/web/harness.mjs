@@ -78,3 +78,11 @@ export async function startBrowser(expected = /^$/) {
 export function puzzleAnswer(page, check = () => true) {
   return page.waitForResponse((r) => r.url().endsWith('/api/puzzle') && check(r.request().postDataJSON()));
 }
+
+// `count` made-up words of 4 to 11 letters, the same every run.
+export function madeUpWords(count) {
+  let x = 7;
+  const draw = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
+  return Array.from({ length: count }, () =>
+    Array.from({ length: 4 + Math.floor(draw() * 8) }, () => 'ETAOINSHRDLUCMFWYPGB'[Math.floor(draw() * 20)]).join(''));
+}

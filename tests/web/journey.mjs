@@ -17,7 +17,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import assert from 'node:assert/strict';
-import { failedToRun, puzzleAnswer, report, startBrowser, startServer, step } from './harness.mjs';
+import { failedToRun, madeUpWords, puzzleAnswer, report, startBrowser, startServer, step } from './harness.mjs';
 
 const program = resolve(process.argv[2]);
 const screenshots = process.argv[3];
@@ -621,10 +621,7 @@ try {
   await step('SIGTERM lets a search in flight answer, then ends the server with status 0; one access line per request', async () => {
     // A class set of 100 puzzles of 150 made-up words: most of a second of work. Without the default
     // list: so many words spell its short ones across their placed letters in nearly every grid.
-    let x = 7;
-    const draw = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
-    const words = Array.from({ length: 150 }, () =>
-      Array.from({ length: 4 + Math.floor(draw() * 8) }, () => 'ETAOINSHRDLUCMFWYPGB'[Math.floor(draw() * 20)]).join(''));
+    const words = madeUpWords(150);
     const inFlight = fetch(started.url + 'api/pdf', { method: 'POST', body: JSON.stringify({ words: words.join('\n'), seed: 1, count: 100, defaultAvoid: false }) });
     await new Promise((resolve) => setTimeout(resolve, 200));
     const ended = new Promise((resolve) => server.on('exit', (code, signal) => resolve({ code, signal })));
