@@ -64,6 +64,14 @@ async function keysTo(page, to, mark) {
   await page.keyboard.press(mark);
 }
 
+// Whether the focused element shows a ring of at least 2 px.
+function focusRing(page) {
+  return page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2;
+  });
+}
+
 // What the page shows of the words found: struck through in the list, a
 // ring in the grid for each, the cells described by their word, the count.
 async function shownFound(page) {
@@ -108,6 +116,13 @@ async function solving(context, url) {
     assert.equal(await teacher.textContent('#share-size'), `The link has ${link.length} characters. ` +
       'It follows the puzzle on show: share it again after a change.');
     assert.equal(await teacher.getAttribute('#open-link', 'href'), link);
+    if (screenshots) {
+      await teacher.screenshot({ path: join(screenshots, 'share-1280x800.png') });
+      await teacher.setViewportSize({ width: 390, height: 844 });
+      await teacher.locator('#share-box').scrollIntoViewIfNeeded();
+      await teacher.screenshot({ path: join(screenshots, 'share-390x844.png') });
+      await teacher.setViewportSize({ width: 1280, height: 800 });
+    }
     pupil = await context.newPage();
     await pupil.goto(link);
     assert.equal(await pupil.textContent('h1'), 'Animals');
@@ -182,6 +197,8 @@ async function solving(context, url) {
     const w = puzzle.words[0];
     await drag(pupil, w.cells[0], w.cells[w.cells.length - 1]);
     assert.equal(await pupil.textContent('#said'), `You have found ${w.word} already.`);
+    assert.equal(await pupil.locator('#marks .wrong').count(), 0);
+    assert.equal(await focusRing(pupil), false, 'a clicked cell shows the focus ring');
     assert.equal(await pupil.evaluate(() => document.body.classList.contains('finished')), true);
     if (screenshots) {
       await pupil.screenshot({ path: join(screenshots, 'solve-finished-1280x800.png') });
@@ -196,6 +213,7 @@ async function solving(context, url) {
     await page.goto(link);
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Row 1, column 1: ' + puzzle.grid[0][0]);
+    assert.equal(await focusRing(page), true, 'the focused cell shows no ring');
     await page.keyboard.press('Space');
     assert.equal(await page.locator('#grid [aria-selected=true]').count(), 1);
     await page.keyboard.press('ArrowRight');

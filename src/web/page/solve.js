@@ -94,9 +94,13 @@ function outline(a, b, wrong) {
   return ring;
 }
 
-function showWrong(a, b) {
+function clearWrong() {
   clearTimeout(wrongTimer);
   for (const ring of marks.querySelectorAll('.wrong')) ring.remove();
+}
+
+// A dashed ring for a moment round a mark that found nothing.
+function showWrong(a, b) {
   const ring = outline(a, b, true);
   wrongTimer = setTimeout(() => ring.remove(), WRONG_SHOWN_MS);
 }
@@ -127,6 +131,7 @@ function markFound(i, line) {
 function finish(a, b) {
   anchor = null;
   showMarking(null);
+  clearWrong();
   const line = lineBetween(a, b);
   if (!line) {
     say('Words run in straight lines: across, down or corner to corner. Try again.');
@@ -139,10 +144,13 @@ function finish(a, b) {
     markFound(fresh, line);
     return;
   }
+  if (listed.includes(letters)) {
+    say('You have found ' + wordShown(listed.indexOf(letters)) + ' already.');
+    return;
+  }
   showWrong(a, b);
   const backwards = [...letters].reverse().join('');
-  if (listed.includes(letters)) say('You have found ' + wordShown(listed.indexOf(letters)) + ' already.');
-  else if (listed.some((w, i) => w === backwards && !found[i]))
+  if (listed.some((w, i) => w === backwards && !found[i]))
     say('Nearly: that word reads the other way. Mark it from its first letter.');
   else say('Not a word of the list. Try again.');
 }
@@ -198,7 +206,8 @@ function same(a, b) {
   return a && b && a.row === b.row && a.col === b.col;
 }
 
-// A press that leaves its cell is a drag from it; one that does not is a tap.
+// A press that leaves its cell is a drag from it; one that does not is a
+// tap. The focus follows.
 function onPointerDown(event) {
   if (event.button !== 0 || !event.isPrimary) return;
   const at = cellAt(event.clientX, event.clientY);
@@ -306,6 +315,9 @@ function show() {
   $('puzzle').hidden = false;
 }
 
+// The focus ring shows while the keys are used, not for a finger or the mouse.
+document.addEventListener('keydown', () => document.body.classList.add('keys'), true);
+document.addEventListener('pointerdown', () => document.body.classList.remove('keys'), true);
 gridBox.addEventListener('keydown', onKey);
 gridBox.addEventListener('pointerdown', onPointerDown);
 gridBox.addEventListener('pointermove', onPointerMove);
