@@ -125,6 +125,23 @@ async function journey(context, url, byKeyboard) {
     await tabTo(page, 'title');
   });
 
+  if (!byKeyboard) {
+    await step('every setting of the table is on the page, named by its label', async () => {
+      // The server lists its settings when one is unknown.
+      const refusal = await page.evaluate(async () => (await (await fetch('/api/puzzle',
+        { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{"unknown":1}' })).json()).error);
+      const names = refusal.replace(/^unknown: no such setting; the settings are /, '').split(', ');
+      assert.ok(names.includes('tries') && names.includes('allowCopies'), refusal);
+      const missing = await page.evaluate((names) => names.filter((name) => {
+        const control = document.getElementById(name);
+        if (!control) return true;
+        // The directions are a group of boxes under a legend; every other setting is one labelled control.
+        return control.tagName === 'FIELDSET' ? !control.querySelector('legend') : control.labels.length === 0;
+      }), names);
+      assert.deepEqual(missing, []);
+    });
+  }
+
   await step('ten typed words: the preview shows the returned puzzle, every word reads in its grid' + how, async () => {
     const answered = puzzleAnswer(page, (s) => s.words === list && s.title === 'Animals');
     if (byKeyboard) {

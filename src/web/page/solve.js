@@ -5,7 +5,6 @@
 // it finds a word when its letters spell one of the listed words forwards.
 import { decodePuzzle, LinkFault } from '/puzzle_link.js';
 
-const SVG = 'http://www.w3.org/2000/svg';
 const WRONG_SHOWN_MS = 700;
 
 const $ = (id) => document.getElementById(id);
@@ -80,7 +79,7 @@ function letGo() {
 
 // A ring round the cells from `a` to `b`, drawn in the grid's own units.
 function outline(a, b, wrong) {
-  const ring = document.createElementNS(SVG, 'rect');
+  const ring = document.createElementNS(marks.namespaceURI, 'rect');
   const length = Math.hypot(b.col - a.col, b.row - a.row);
   const angle = (Math.atan2(b.row - a.row, b.col - a.col) * 180) / Math.PI;
   ring.setAttribute('x', String(-0.42));
