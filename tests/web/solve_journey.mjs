@@ -140,6 +140,14 @@ async function solving(context, url) {
     }
   });
 
+  await step('Copy puts the link on the clipboard', async () => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
+    await teacher.click('#copy-link');
+    await teacher.waitForFunction(() => document.getElementById('share-message').textContent !== '');
+    assert.equal(await teacher.textContent('#share-message'), 'Copied the link: paste it where your pupils will find it.');
+    assert.equal(await teacher.evaluate(() => navigator.clipboard.readText()), link);
+  });
+
   await step('the grid is an ARIA grid: rows of labelled cells, one in the Tab order, a live region', async () => {
     const aria = await pupil.evaluate(() => {
       const grid = document.getElementById('grid');
@@ -309,6 +317,14 @@ async function bigPuzzle(context, url) {
     assert.equal(await page.textContent('#left'), `${n - 1} of ${n} words left`);
     if (screenshots) await page.screenshot({ path: join(screenshots, 'solve-big-1280x800.png') });
     await page.close();
+    // Too large for half a page: said in the page's words.
+    await teacher.selectOption('#perPage', '2');
+    const refused = teacher.waitForResponse((r) => r.url().endsWith('/api/pdf'));
+    await teacher.click('#get-pdf');
+    assert.equal((await refused).status(), 400);
+    await teacher.waitForFunction(() => document.getElementById('download-message').textContent.startsWith('Puzzle'));
+    assert.equal(await teacher.textContent('#download-message'), 'Puzzle 1 does not fit half a page at a legible size; ' +
+      'with one sheet on a page, each has a page of its own.');
     await teacher.close();
   });
 }
@@ -353,7 +369,8 @@ let server;
 try {
   const started = await startServer(program, work);
   server = started.server;
-  const { context, pageErrors, close } = await startBrowser();
+  // The PDF refused for half a page.
+  const { context, pageErrors, close } = await startBrowser(/status of 400/);
   await solving(context, started.url);
   await bigPuzzle(context, started.url);
   await codec(context, started.url);

@@ -165,6 +165,13 @@ function showProblem(problem, where) {
     say(statusLine, list.fault, true);
     return;
   }
+  // Two sheets to a page, one of them too large for its half.
+  const half = /^perPage \d+: puzzle (\d+) does not fit/.exec(problem.error);
+  if (half) {
+    say(where, 'Puzzle ' + half[1] + ' does not fit half a page at a legible size; with one sheet on a page, ' +
+        'each has a page of its own.', true);
+    return;
+  }
   const head = /^(\w+)(?: and (\w+))?: /.exec(problem.error);
   if (head && settingsNamed.has(head[1]) && (!head[2] || settingsNamed.has(head[2]))) {
     const names = [head[1], head[2]].filter(Boolean).map((name) => labelOf(name));
