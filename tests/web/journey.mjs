@@ -7,7 +7,7 @@
 // in a new tab and get the same grid, switch to level 1 and see only right
 // and down, choose the directions one by one, turn the hint off, print a
 // class set two sheets to a page, see the make's notes beside the words,
-// let words read twice, search with more tries, and time the preview from
+// let words read twice, set the number of searches, and time the preview from
 // the last key; at 1280 x 800 the downloads are in sight, on a phone one
 // column.
 //
@@ -362,36 +362,46 @@ async function journey(context, url, byKeyboard) {
     assert.deepEqual((await (await cleared).json()).grid, puzzle.grid);
   });
 
-  await step('more searches: a grid too tight is searched with more seeds, and a bad number is named as the page names it' + how, async () => {
-    // Eight words of 31 letters find no place in 5 x 5: each search spends its budget, at least three of them.
-    const tab = await context.newPage();
-    const tight = puzzleAnswer(tab);
-    await tab.goto(url + '?words=' + encodeURIComponent(WORDS.slice(0, 8).join('\n')) + '&size=5&seed=5');
-    assert.equal((await tight).status(), 422);
-    await tab.waitForFunction(() => /seeds 5 to 7\b/.test(document.getElementById('status').textContent));
-    const more = puzzleAnswer(tab, (s) => s.tries === 4);
-    const bad = puzzleAnswer(tab, (s) => s.tries === 0);
+  await step('more searches: the number is sent and kept in the address, and a bad one is named as the page names it' + how, async () => {
+    // The search itself is the make's to test: a search that spends its budget is too slow for a browser's steps.
+    const more = puzzleAnswer(page, (s) => s.tries === 4);
     if (byKeyboard) {
-      await tabTo(tab, 'tries');
-      await tab.keyboard.press('Control+A');
-      await tab.keyboard.type('4');
+      await tabTo(page, 'tries');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('4');
     } else {
-      await tab.fill('#tries', '4');
+      await page.fill('#tries', '4');
     }
-    assert.equal((await more).status(), 422);
-    await tab.waitForFunction(() => /seeds 5 to 8\b/.test(document.getElementById('status').textContent));
-    assert.match(tab.url(), /tries=4/);
+    const response = await more;
+    assert.equal(response.status(), 200);
+    assert.deepEqual((await response.json()).grid, puzzle.grid);  // the first search finds its place
+    assert.match(page.url(), /tries=4/);
+    const tab = await context.newPage();
+    const again = puzzleAnswer(tab);
+    await tab.goto(page.url());
+    assert.equal((await again).request().postDataJSON().tries, 4);
+    assert.equal(await tab.inputValue('#tries'), '4');
+    await tab.close();
+
+    const bad = puzzleAnswer(page, (s) => s.tries === 0);
     if (byKeyboard) {
-      await tab.keyboard.press('Control+A');
-      await tab.keyboard.type('0');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('0');
     } else {
-      await tab.fill('#tries', '0');
+      await page.fill('#tries', '0');
     }
     assert.equal((await bad).status(), 400);
-    await tab.waitForFunction(() => /^Searches before giving up: /.test(document.getElementById('status').textContent));
-    assert.equal(await tab.textContent('#status'),
+    await page.waitForFunction(() => /^Searches before giving up: /.test(document.getElementById('status').textContent));
+    assert.equal(await page.textContent('#status'),
       'Searches before giving up: the number of searches is a whole number from 1 to 10000');
-    await tab.close();
+    const back = puzzleAnswer(page, (s) => s.tries === 1);
+    if (byKeyboard) {
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('1');
+    } else {
+      await page.fill('#tries', '1');
+    }
+    assert.equal((await back).status(), 200);
   });
 
   await step('the PDF downloads with its key: every word on 2 pages' + how, async () => {
@@ -623,8 +633,8 @@ let server, started;
 try {
   started = await startServer(program, work);
   server = started.server;
-  // The bad entry's refusal, and the Not Possible of the tries.
-  const { context, pageErrors, close } = await startBrowser(/status of (400|422)/);
+  // The refusals of a bad entry and of a bad number of searches.
+  const { context, pageErrors, close } = await startBrowser(/status of 400/);
   await journey(context, started.url, false);
   await journey(context, started.url, true);
   await step('no script error and no blocked resource on the page', async () => assert.deepEqual(pageErrors, []));
