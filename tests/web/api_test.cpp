@@ -172,19 +172,32 @@ TEST(WebApi, ASearchPastItsBudgetAnswers422WithTheReason) {
 }
 
 TEST(WebApi, ThePageRunsOnlyItsOwnScriptAndStyle) {
-  const std::string page = answerRequest(Request{"GET", "/", "", 0, 0}).body;
-  const std::regex script("<script([^>]*)>");
-  int scripts = 0;
-  for (auto m = std::sregex_iterator(page.begin(), page.end(), script); m != std::sregex_iterator();
-       ++m, ++scripts)
-    EXPECT_EQ((*m)[1].str(), " src=\"/app.js\" defer");
-  EXPECT_EQ(scripts, 1);
-  EXPECT_EQ(page.find("style="), std::string::npos);
-  EXPECT_EQ(page.find("<style"), std::string::npos);
-  EXPECT_FALSE(std::regex_search(page, std::regex(R"( on[a-z]+=)")));  // no inline handlers
-  for (const char* file : {"/", "/app.js", "/app.css"}) {              // nothing from another host
-    const std::string bytes = answerRequest(Request{"GET", file, "", 0, 0}).body;
-    EXPECT_FALSE(std::regex_search(bytes, std::regex(R"(https?:|["'(]//)"))) << file;
+  // Each page and the one script module it starts from.
+  const struct {
+    const char* path;
+    const char* script;
+  } pages[] = {{"/", " type=\"module\" src=\"/app.js\""},
+               {"/solve.html", " type=\"module\" src=\"/solve.js\""}};
+  const std::regex scriptTag("<script([^>]*)>");
+  for (const auto& [path, script] : pages) {
+    const std::string page = answerRequest(Request{"GET", path, "", 0, 0}).body;
+    std::vector<std::string> scripts;
+    for (auto m = std::sregex_iterator(page.begin(), page.end(), scriptTag); m != std::sregex_iterator(); ++m)
+      scripts.push_back((*m)[1].str());
+    EXPECT_EQ(scripts, std::vector<std::string>{script}) << path;
+    EXPECT_EQ(page.find("style="), std::string::npos) << path;
+    EXPECT_EQ(page.find("<style"), std::string::npos) << path;
+    EXPECT_FALSE(std::regex_search(page, std::regex(R"( on[a-z]+=)"))) << path;  // no inline handlers
+  }
+  for (const char* file : {"/", "/app.js", "/app.css", "/base.css", "/puzzle_link.js", "/solve.html",
+                           "/solve.js", "/solve.css"}) {  // nothing from another host
+    const Answer a = answerRequest(Request{"GET", file, "", 0, 0});
+    EXPECT_EQ(a.status, 200) << file;
+    // A browser runs a module only of a script's type.
+    if (std::string_view(file).ends_with(".js")) {
+      EXPECT_EQ(a.contentType, "text/javascript; charset=utf-8") << file;
+    }
+    EXPECT_FALSE(std::regex_search(a.body, std::regex(R"(https?:|["'(]//)"))) << file;
   }
 
   std::string policy;

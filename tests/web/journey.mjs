@@ -6,55 +6,29 @@
 // download the PDF and read it back with pdftotext, open the page's address
 // in a new tab and get the same grid, switch to level 1 and see only right
 // and down, choose the directions one by one, turn the hint off, print a
-// class set two sheets to a page, and see the make's notes beside the
-// words; at 1280 x 800 the downloads are in sight, on a phone one column.
+// class set two sheets to a page, see the make's notes beside the words,
+// let words read twice, set the number of searches, and time the preview from
+// the last key; at 1280 x 800 the downloads are in sight, on a phone one
+// column.
 //
 //   node journey.mjs path/to/qx_grid [screenshot-folder]
-import { chromium } from 'playwright-core';
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import assert from 'node:assert/strict';
+import { failedToRun, madeUpWords, puzzleAnswer, report, startBrowser, startServer, step } from './harness.mjs';
 
 const program = resolve(process.argv[2]);
 const screenshots = process.argv[3];
 const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'EAGLE', 'MOOSE'];
-const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'keepContained', 'showKey', 'key', 'count', 'perPage',
-  'get-pdf', 'get-set', 'get-puz', 'get-json', 'level', 'byDirection', 'fill', 'size', 'classic', 'paper', 'lowercase',
-  'nameLine', 'hint', 'seed', 'next', 'same'];
+const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'allowCopies', 'keepContained', 'showKey', 'key', 'count',
+  'perPage', 'get-pdf', 'get-set', 'get-puz', 'get-json', 'share', 'level', 'byDirection', 'fill', 'size', 'classic',
+  'paper', 'lowercase', 'nameLine', 'hint', 'seed', 'next', 'same', 'tries'];
 // Once the directions are chosen one by one: right stays and takes no focus.
 const DIRECTION_TAB_ORDER = ['byDirection', 'dir-down', 'dir-down-right', 'dir-up-left', 'dir-left', 'dir-up', 'dir-down-left',
   'dir-up-right', 'fill'];
 const work = mkdtempSync(join(tmpdir(), 'qx-journey-'));
-let passed = 0, failed = 0;
-
-async function step(name, run) {
-  try {
-    await run();
-    passed++;
-    console.log('ok      ' + name);
-  } catch (e) {
-    failed++;
-    console.log('FAILED  ' + name + '\n' + (e.stack || e));
-  }
-}
-
-function startServer() {
-  const server = spawn(program, ['serve', '--listen', '127.0.0.1:0'], { cwd: work, stdio: ['ignore', 'pipe', 'pipe'] });
-  server.log = '';
-  server.stderr.on('data', (d) => { server.log += d; });
-  return new Promise((resolve, reject) => {
-    let out = '';
-    server.stdout.on('data', (d) => {
-      out += d;
-      const m = out.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve({ server, url: m[0] });
-    });
-    server.on('error', reject);
-    server.on('exit', (code) => reject(new Error('the server ended at once with ' + code + ': ' + server.log)));
-  });
-}
 
 // Every typed word is in the answer and reads along its cells, one step
 // apart in its direction.
@@ -113,10 +87,6 @@ async function shownSvg(page) {
   return decodeURIComponent(src.slice(SVG_ADDRESS.length));
 }
 
-function puzzleAnswer(page, check = () => true) {
-  return page.waitForResponse((r) => r.url().endsWith('/api/puzzle') && check(r.request().postDataJSON()));
-}
-
 // Tab from where the focus is to the control `id`, at most once round the page.
 async function tabTo(page, id) {
   for (let i = 0; i < 40; i++) {
@@ -155,6 +125,23 @@ async function journey(context, url, byKeyboard) {
     await tabTo(page, 'title');
   });
 
+  if (!byKeyboard) {
+    await step('every setting of the table is on the page, named by its label', async () => {
+      // The server lists its settings when one is unknown.
+      const refusal = await page.evaluate(async () => (await (await fetch('/api/puzzle',
+        { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{"unknown":1}' })).json()).error);
+      const names = refusal.replace(/^unknown: no such setting; the settings are /, '').split(', ');
+      assert.ok(names.includes('tries') && names.includes('allowCopies'), refusal);
+      const missing = await page.evaluate((names) => names.filter((name) => {
+        const control = document.getElementById(name);
+        if (!control) return true;
+        // The directions are a group of boxes under a legend; every other setting is one labelled control.
+        return control.tagName === 'FIELDSET' ? !control.querySelector('legend') : control.labels.length === 0;
+      }), names);
+      assert.deepEqual(missing, []);
+    });
+  }
+
   await step('ten typed words: the preview shows the returned puzzle, every word reads in its grid' + how, async () => {
     const answered = puzzleAnswer(page, (s) => s.words === list && s.title === 'Animals');
     if (byKeyboard) {
@@ -183,6 +170,47 @@ async function journey(context, url, byKeyboard) {
       await page.setViewportSize({ width: 1280, height: 800 });
     }
   });
+
+  if (!byKeyboard) {
+    await step('the preview is drawn soon after the last key: the page adds little to the server\'s answer (the median of 7)', async () => {
+      await page.evaluate(() => document.addEventListener('keydown', () => { window.lastKeyAt = performance.now(); }, true));
+      await page.click('#title');
+      await page.keyboard.press('End');
+      const times = [];
+      try {
+        for (let i = 0; i < 7; i++) {
+          const title = await page.inputValue('#title') + ' ' + 'ABCDEFG'[i];
+          // The sheet of this title loaded: the time since the last key, and the server's part of it.
+          const drawn = page.evaluate((title) => new Promise((resolve) => {
+            performance.clearResourceTimings();
+            const sheet = document.getElementById('sheet');
+            sheet.addEventListener('load', function loaded() {
+              if (!sheet.alt.includes('"' + title + '"')) return;
+              sheet.removeEventListener('load', loaded);
+              const asked = performance.getEntriesByType('resource').filter((e) => e.name.endsWith('/api/puzzle')).pop();
+              resolve({ total: performance.now() - window.lastKeyAt, server: asked.responseEnd - asked.requestStart });
+            });
+          }), title);
+          await page.keyboard.type(title.slice(-2), { delay: 30 });
+          times.push(await drawn);
+        }
+      } finally {
+        const back = puzzleAnswer(page, (s) => s.title === 'Animals');
+        await page.fill('#title', 'Animals');
+        await back;
+        await page.waitForFunction(() => document.getElementById('sheet').alt.includes('"Animals"'));
+      }
+      const median = (values) => values.sort((a, b) => a - b)[3];
+      const total = median(times.map((t) => t.total)), server = median(times.map((t) => t.server));
+      const added = median(times.map((t) => t.total - t.server));
+      console.log('        from the last key to the preview: ' + times.map((t) => Math.round(t.total)).join(', ') +
+        ' ms; the server\'s answer ' + times.map((t) => Math.round(t.server)).join(', ') + ' ms');
+      // The page's own part: the pause, sending, reading the answer, drawing the sheet.
+      assert.ok(added <= 180, 'the page adds ' + added + ' ms in the median');
+      // Within 300 ms on a quiet machine; the slack is for a loaded one, where the server's answer slows most.
+      assert.ok(total <= 400, 'the median is ' + total + ' ms, the server\'s ' + server + ' ms');
+    });
+  }
 
   await step('at 1280 x 800 the sheet and every download button are in sight without scrolling' + how, async () => {
     await page.evaluate(() => window.scrollTo(0, 0));
@@ -294,6 +322,86 @@ async function journey(context, url, byKeyboard) {
       await page.fill('#avoid', '');
     }
     assert.deepEqual((await (await back).json()).grid, puzzle.grid);
+  });
+
+  await step('a word may read twice: the words to avoid rest and are not sent, and come back when it is unticked' + how, async () => {
+    const avoiding = puzzleAnswer(page, (s) => s.avoid === 'zzz');
+    if (byKeyboard) await tabTo(page, 'avoid');
+    else await page.click('#avoid');
+    await page.keyboard.type('zzz');
+    assert.equal((await avoiding).status(), 200);
+    const copies = puzzleAnswer(page, (s) => s.allowCopies === true);
+    if (byKeyboard) {
+      await tabTo(page, 'allowCopies');
+      await page.keyboard.press('Space');
+    } else {
+      await page.check('#allowCopies');
+    }
+    const response = await copies;
+    assert.equal(response.status(), 200);
+    assert.equal(response.request().postDataJSON().avoid, undefined);
+    checkWordsRead(await response.json());
+    assert.equal(await page.isDisabled('#avoid'), true);
+    assert.equal(await page.isDisabled('#defaultAvoid'), true);
+    assert.match(page.url(), /allowCopies=1/);
+    assert.doesNotMatch(await page.textContent('#status'), /allowCopies|avoid:/);
+
+    const back = puzzleAnswer(page, (s) => s.allowCopies === false && s.avoid === 'zzz');
+    if (byKeyboard) await page.keyboard.press('Space');
+    else await page.uncheck('#allowCopies');
+    assert.equal((await back).status(), 200);
+    assert.equal(await page.isDisabled('#avoid'), false);
+    const cleared = puzzleAnswer(page, (s) => s.avoid === undefined);
+    if (byKeyboard) {
+      await tabTo(page, 'avoid');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.press('Backspace');
+    } else {
+      await page.fill('#avoid', '');
+    }
+    assert.deepEqual((await (await cleared).json()).grid, puzzle.grid);
+  });
+
+  await step('more searches: the number is sent and kept in the address, and a bad one is named as the page names it' + how, async () => {
+    // The search itself is the make's to test: a search that spends its budget is too slow for a browser's steps.
+    const more = puzzleAnswer(page, (s) => s.tries === 4);
+    if (byKeyboard) {
+      await tabTo(page, 'tries');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('4');
+    } else {
+      await page.fill('#tries', '4');
+    }
+    const response = await more;
+    assert.equal(response.status(), 200);
+    assert.deepEqual((await response.json()).grid, puzzle.grid);  // the first search finds its place
+    assert.match(page.url(), /tries=4/);
+    const tab = await context.newPage();
+    const again = puzzleAnswer(tab);
+    await tab.goto(page.url());
+    assert.equal((await again).request().postDataJSON().tries, 4);
+    assert.equal(await tab.inputValue('#tries'), '4');
+    await tab.close();
+
+    const bad = puzzleAnswer(page, (s) => s.tries === 0);
+    if (byKeyboard) {
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('0');
+    } else {
+      await page.fill('#tries', '0');
+    }
+    assert.equal((await bad).status(), 400);
+    await page.waitForFunction(() => /^Searches before giving up: /.test(document.getElementById('status').textContent));
+    assert.equal(await page.textContent('#status'),
+      'Searches before giving up: the number of searches is a whole number from 1 to 10000');
+    const back = puzzleAnswer(page, (s) => s.tries === 1);
+    if (byKeyboard) {
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('1');
+    } else {
+      await page.fill('#tries', '1');
+    }
+    assert.equal((await back).status(), 200);
   });
 
   await step('the PDF downloads with its key: every word on 2 pages' + how, async () => {
@@ -523,29 +631,14 @@ async function journey(context, url, byKeyboard) {
 
 let server, started;
 try {
-  started = await startServer();
+  started = await startServer(program, work);
   server = started.server;
-  const browser = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-  const profile = mkdtempSync(join(tmpdir(), 'qx-chromium-'));
-  const root = process.getuid && process.getuid() === 0;
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browser,
-    headless: true,
-    chromiumSandbox: !root,  // the sandbox cannot start as root
-    acceptDownloads: true,
-    viewport: { width: 1280, height: 800 },
-    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
-  const pageErrors = [];
-  context.on('page', (p) => p.on('pageerror', (e) => pageErrors.push(String(e))).on('console', (m) => {
-    if (m.type() === 'error' && !/status of 400/.test(m.text())) pageErrors.push(m.text());  // the bad entry's
-  }));
+  // The refusals of a bad entry and of a bad number of searches.
+  const { context, pageErrors, close } = await startBrowser(/status of 400/);
   await journey(context, started.url, false);
   await journey(context, started.url, true);
   await step('no script error and no blocked resource on the page', async () => assert.deepEqual(pageErrors, []));
-  await context.close();
-  rmSync(profile, { recursive: true, force: true });
+  await close();
 
   await step('a second server on the same address is refused (status 3)', async () => {
     const address = started.url.replace(/^http:\/\/|\/$/g, '');
@@ -563,10 +656,7 @@ try {
   await step('SIGTERM lets a search in flight answer, then ends the server with status 0; one access line per request', async () => {
     // A class set of 100 puzzles of 150 made-up words: most of a second of work. Without the default
     // list: so many words spell its short ones across their placed letters in nearly every grid.
-    let x = 7;
-    const draw = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
-    const words = Array.from({ length: 150 }, () =>
-      Array.from({ length: 4 + Math.floor(draw() * 8) }, () => 'ETAOINSHRDLUCMFWYPGB'[Math.floor(draw() * 20)]).join(''));
+    const words = madeUpWords(150);
     const inFlight = fetch(started.url + 'api/pdf', { method: 'POST', body: JSON.stringify({ words: words.join('\n'), seed: 1, count: 100, defaultAvoid: false }) });
     await new Promise((resolve) => setTimeout(resolve, 200));
     const ended = new Promise((resolve) => server.on('exit', (code, signal) => resolve({ code, signal })));
@@ -584,11 +674,9 @@ try {
     assert.ok(lines.some((l) => / POST \/api\/puzzle 400 /.test(l)));
   });
 } catch (e) {
-  failed++;
-  console.log('FAILED  the journey could not run\n' + (e.stack || e));
+  failedToRun(e);
 } finally {
   if (server && server.exitCode === null) server.kill('SIGKILL');
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+report();

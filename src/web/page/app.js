@@ -2,21 +2,25 @@
 // short pause in the typing; the sheet's SVG comes back and is shown. The
 // page's address always carries the settings and the seed, so a copied
 // link makes the same puzzle again. The make's notes (duplicates, folded
-// letters, words left out) are shown beside the words.
-'use strict';
+// letters, words left out) are shown beside the words. A share link holds
+// the puzzle on show for pupils to solve on screen.
+import { encodePuzzle } from '/puzzle_link.js';
 
-const PAUSE_MS = 400;
+// Short enough that the sheet follows the typing within 300 ms (the
+// server's answer takes most of that), long enough that a word typed at
+// speed asks for one puzzle.
+const PAUSE_MS = 100;
 const MOST_SEED = 4294967295;
 
 const $ = (id) => document.getElementById(id);
 const controls = {
   title: $('title'), words: $('words'), avoid: $('avoid'), defaultAvoid: $('defaultAvoid'),
-  keepContained: $('keepContained'), level: $('level'), byDirection: $('byDirection'),
+  allowCopies: $('allowCopies'), keepContained: $('keepContained'), level: $('level'), byDirection: $('byDirection'),
   fill: $('fill'), size: $('size'), classic: $('classic'), paper: $('paper'), lowercase: $('lowercase'),
   nameLine: $('nameLine'), hint: $('hint'),
-  seed: $('seed'), key: $('key'), count: $('count'), perPage: $('perPage'),
+  seed: $('seed'), tries: $('tries'), key: $('key'), count: $('count'), perPage: $('perPage'),
 };
-const checkboxes = ['defaultAvoid', 'keepContained', 'byDirection', 'classic', 'lowercase', 'nameLine', 'hint', 'key'];
+const checkboxes = ['defaultAvoid', 'allowCopies', 'keepContained', 'byDirection', 'classic', 'lowercase', 'nameLine', 'hint', 'key'];
 // Settings that only the downloads use: a change needs no new preview.
 const forDownloads = ['key', 'count', 'perPage'];
 // The eight direction boxes, in the API's order; right cannot be left out.
@@ -29,6 +33,8 @@ const levelDirections = {
   3: directionBoxes.map((box) => box.value),
 };
 const notesList = $('notes');
+// The API's names of the settings, which a refusal may begin with.
+const settingsNamed = new Set([...Object.keys(controls), 'directions']);
 // The word lists, each with the message beside it and what the status line says of a fault in it.
 const lists = {
   words: { message: $('words-message'), fault: 'The word list has a fault; the sheet shows the last puzzle made.' },
@@ -38,9 +44,12 @@ const downloadMessage = $('download-message');
 const statusLine = $('status');
 const sheet = $('sheet');
 const showKey = $('showKey');
+const share = { button: $('share'), box: $('share-box'), link: $('share-link'), size: $('share-size'),
+  open: $('open-link'), message: $('share-message') };
 
-let latest = null;       // the last puzzle shown: its JSON and the addresses of its two pages
+let latest = null;       // the last puzzle shown: its JSON, whether in lowercase, the addresses of its two pages
 let asked = 0;           // requests sent; an answer to an older one is dropped
+let inFlight = null;     // the preview's request on its way, dropped when a newer one goes
 let pause = null;
 
 function randomSeed() {
@@ -56,6 +65,7 @@ function settings(extra = {}) {
     defaultAvoid: controls.defaultAvoid.checked,
     title: controls.title.value,
     keepContained: controls.keepContained.checked,
+    allowCopies: controls.allowCopies.checked,
     hint: controls.hint.checked,
     classic: controls.classic.checked,
     paper: controls.paper.value,
@@ -66,7 +76,9 @@ function settings(extra = {}) {
   // The API takes a level or a list of directions, never both.
   if (controls.byDirection.checked) s.directions = chosenDirections();
   else s.level = Number(controls.level.value);
-  if (controls.avoid.value.trim() !== '') s.avoid = controls.avoid.value;
+  // A fill that may spell a word twice avoids none: the list rests.
+  if (!controls.allowCopies.checked && controls.avoid.value.trim() !== '') s.avoid = controls.avoid.value;
+  if (controls.tries.value.trim() !== '') s.tries = Number(controls.tries.value);
   const size = controls.size.value.trim();
   // Neither: a square with room around the words.
   if (size) s.size = size;
@@ -89,6 +101,12 @@ function showDirections() {
   for (const box of directionBoxes) box.checked = ways.includes(box.value);
 }
 
+// Words that the fill avoids mean nothing to a fill that may spell copies.
+function showAvoiding() {
+  controls.avoid.disabled = controls.allowCopies.checked;
+  controls.defaultAvoid.disabled = controls.allowCopies.checked;
+}
+
 function addressOf() {
   const q = new URLSearchParams();
   for (const [name, input] of Object.entries(controls)) {
@@ -107,6 +125,7 @@ function fromAddress() {
     else input.value = q.get(name);
   }
   showDirections();
+  showAvoiding();
   if (controls.byDirection.checked && q.has('directions')) {
     const named = q.get('directions').split(',');
     for (const box of directionBoxes) box.checked = box.value === 'right' || named.includes(box.value);
@@ -127,8 +146,15 @@ function say(element, text, fault) {
   element.classList.toggle('fault', Boolean(fault));
 }
 
+// The page's name of a setting of the API: its control's label.
+function labelOf(name) {
+  const label = document.querySelector('label[for="' + name + '"]');
+  return label ? label.textContent : name === 'directions' ? 'Words run' : name;
+}
+
 // A refusal of the API: a fault in a word list goes next to that list
-// with its line and entry, anything else to `where`.
+// with its line and entry, anything else to `where`, the settings it
+// names called as the page calls them.
 function showProblem(problem, where) {
   clearProblems();
   const named = problem.line > 0 && /^(\w+):\d+: /.exec(problem.error);
@@ -137,6 +163,19 @@ function showProblem(problem, where) {
     say(list.message, 'Line ' + problem.line + ': ' + problem.error.slice(named[0].length), true);
     controls[named[1]].setAttribute('aria-invalid', 'true');
     say(statusLine, list.fault, true);
+    return;
+  }
+  // Two sheets to a page, one of them too large for its half.
+  const half = /^perPage \d+: puzzle (\d+) does not fit/.exec(problem.error);
+  if (half) {
+    say(where, 'Puzzle ' + half[1] + ' does not fit half a page at a legible size; with one sheet on a page, ' +
+        'each has a page of its own.', true);
+    return;
+  }
+  const head = /^(\w+)(?: and (\w+))?: /.exec(problem.error);
+  if (head && settingsNamed.has(head[1]) && (!head[2] || settingsNamed.has(head[2]))) {
+    const names = [head[1], head[2]].filter(Boolean).map((name) => labelOf(name));
+    say(where, names.join(' and ') + ': ' + problem.error.slice(head[0].length), true);
     return;
   }
   say(where, problem.error, true);
@@ -169,11 +208,12 @@ function clearProblems() {
   }
 }
 
-async function post(path, body) {
+async function post(path, body, signal) {
   const response = await fetch(path, {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify(body),
+    signal,
   });
   return response;
 }
@@ -200,10 +240,13 @@ async function preview() {
     return;
   }
   const mine = ++asked;
+  if (inFlight) inFlight.abort();
+  inFlight = new AbortController();
   say(statusLine, 'Making the puzzle…', false);
+  const sent = settings();
   let response, answer;
   try {
-    response = await post('/api/puzzle', settings());
+    response = await post('/api/puzzle', sent, inFlight.signal);
     answer = await response.json();
   } catch (e) {
     if (mine === asked) say(statusLine, 'The server does not answer.', true);
@@ -215,8 +258,9 @@ async function preview() {
     return;
   }
   clearProblems();
-  latest = { puzzle: answer, sheetUrl: pageUrl(answer.svg), keyUrl: pageUrl(answer.keySvg) };
+  latest = { puzzle: answer, lowercase: sent.lowercase, sheetUrl: pageUrl(answer.svg), keyUrl: pageUrl(answer.keySvg) };
   showSheet();
+  if (!share.box.hidden) showShareLink();
   showNotes(answer.notes);
   let text = answer.cols + ' x ' + answer.rows + ' grid, ' + answer.words.length + ' words, seed ' + answer.seed + '.';
   if (answer.leftOut.length > 0) text += ' Some words are left out: see beside the words.';
@@ -272,11 +316,66 @@ function downloadJson() {
   say(downloadMessage, 'Saved ' + fileName('.json') + '.', false);
 }
 
+// The link of the puzzle on show: its title, grid and listed words, each
+// word with the letters the grid holds of it.
+function shareLink(puzzle, lowercase) {
+  const words = puzzle.words.map((w) => ({
+    shown: w.word,
+    letters: w.cells.map(([col, row]) => puzzle.grid[row - 1][col - 1]).join(''),
+  }));
+  const code = encodePuzzle({ title: puzzle.title, cols: puzzle.cols, rows: puzzle.rows, lowercase, grid: puzzle.grid, words });
+  return new URL('/solve.html#' + code, location.href).href;
+}
+
+function showShareLink() {
+  let link;
+  try {
+    link = shareLink(latest.puzzle, latest.lowercase);
+  } catch (e) {
+    say(share.message, 'This puzzle cannot go in a link: ' + e.message + '.', true);
+    return;
+  }
+  share.link.value = link;
+  share.open.href = link;
+  share.size.textContent = 'The link has ' + link.length.toLocaleString('en') +
+      ' characters. It follows the puzzle on show: share it again after a change.';
+}
+
+function openShare() {
+  if (!latest) {
+    say(share.message, 'Make a puzzle first.', true);
+    return;
+  }
+  say(share.message, '', false);
+  share.box.hidden = false;
+  share.button.setAttribute('aria-expanded', 'true');
+  showShareLink();
+  share.link.focus();
+  share.link.select();
+}
+
+async function copyShareLink() {
+  share.link.focus();
+  share.link.select();
+  try {
+    await navigator.clipboard.writeText(share.link.value);
+  } catch (e) {
+    // An address that is not the machine's own nor https may not write to
+    // the clipboard: the older way copies the selection.
+    if (!document.execCommand('copy')) {
+      say(share.message, 'The browser did not let the page copy: the link is selected, copy it with the keys.', true);
+      return;
+    }
+  }
+  say(share.message, 'Copied the link: paste it where your pupils will find it.', false);
+}
+
 for (const [name, input] of Object.entries(controls)) {
   if (forDownloads.includes(name)) input.addEventListener('change', remember);
   else input.addEventListener(input.tagName === 'SELECT' || input.type === 'checkbox' ? 'change' : 'input', previewSoon);
 }
 controls.byDirection.addEventListener('change', showDirections);
+controls.allowCopies.addEventListener('change', showAvoiding);
 controls.level.addEventListener('change', showDirections);
 for (const box of directionBoxes) box.addEventListener('change', previewSoon);
 $('next').addEventListener('click', () => {
@@ -291,6 +390,8 @@ $('get-set').addEventListener('click', () => download('/api/pdf', {
 }, '-class-set.pdf'));
 $('get-puz').addEventListener('click', () => download('/api/puz', {}, '.PUZ'));
 $('get-json').addEventListener('click', downloadJson);
+share.button.addEventListener('click', openShare);
+$('copy-link').addEventListener('click', copyShareLink);
 
 fromAddress();
 preview();
