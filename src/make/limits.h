@@ -31,6 +31,8 @@ inline constexpr int kMostWordsToPlace = 150;
 // A word list longer than this is no word list (notes included, it is far
 // beyond 150 words of 40 letters).
 inline constexpr uint64_t kMostWordListBytes = 1 << 20;
+// A shape's file: a mask of kMostMaskSide a side, as text or as a PNG image.
+inline constexpr uint64_t kMostShapeFileBytes = 8 << 20;
 
 // The least side of a roomy square grid where words run in up to two
 // directions (level 1), up to four (level 2), and more (level 3).
