@@ -145,7 +145,7 @@ class Arrangement {
           if (!grid_.inside(nc, nr) || grid_.at(nc, nr) != kEmptyCell) ++snug;
         }
       }
-      return crossingWorth(crossed) + 0.5 * snug / length + 0.3 * rarity +
+      return crossingWorth(crossed) + 0.5 * snug / length + (wanted_ ? 2.0 : 0.3) * rarity +
              random.next();  // at most mostTightWorth
     }
     double crowding = 0;

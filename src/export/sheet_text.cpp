@@ -159,13 +159,13 @@ std::string messageBlanks(const HiddenMessage& message) {
     const MessageValue letter = messageValue(sequence);  // none for a blank or a mark
     const size_t letters = letter.message ? letter.message->letters.size() : 0;
     if (sequence == " " || sequence == "\t") {
-      if (inWord) blanks += "  ";
+      if (inWord) blanks += "   ";
       inWord = false;
       continue;
     }
     for (size_t i = 0; i < std::max<size_t>(letters, 1); ++i) {
       if (inWord) blanks += kNoBreakSpace;
-      blanks += letters > 0 ? "__" : sequence;
+      blanks += letters > 0 ? "___" : sequence;
       inWord = true;
     }
   }

@@ -41,8 +41,8 @@ std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions&
 std::vector<Paragraph> paragraphsUnderKey(const Puzzle& p, const SheetOptions& options);
 
 // The blanks of a message's letters: one for each letter, joined by
-// no-break spaces within a word, the words two blanks apart, punctuation
-// shown where it stands ("__ __ __ __ __  __ __ __ !").
+// no-break spaces within a word, the words three blanks apart, punctuation
+// shown where it stands ("___ ___ ___   ___ ___ !").
 std::string messageBlanks(const HiddenMessage& message);
 
 // The no-break space that joins the blanks of one word.

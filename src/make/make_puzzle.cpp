@@ -234,7 +234,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   if (r.size) {
     size = *r.size;
   } else if (sized) {
-    const std::optional<int> side = sideFor(r, needs, r.fill ? 0 : leastRoomySide(r.directions), failure);
+    const std::optional<int> side = sideFor(r, needs, r.fill || message ? 0 : leastRoomySide(r.directions), failure);
     if (!side) return failure;
     size = withSide(r, *side);
   } else {
