@@ -17,7 +17,14 @@ message="Love is in the air for all of you"  # 25 letters
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-grep -E '^[a-z]{4,8}$' /usr/share/dict/words | shuf -n 60 --random-source=<(yes 7) > words60.txt
+# 60 dictionary words of 4 to 6 letters, none inside another, which the make would leave out.
+grep -E '^[a-z]{4,6}$' /usr/share/dict/words | shuf -n 200 --random-source=<(yes 7) | python3 -c '
+import sys
+kept = []
+for w in (l.strip() for l in sys.stdin):
+    if len(kept) < 60 and not any(w in k or k in w or w[::-1] in k or k[::-1] in w for k in kept):
+        kept.append(w)
+print("\n".join(kept))' > words60.txt
 heart=(make -w "$words20" --shape heart --size 15 --message "$message" -q --json)
 
 echo "== 100 seeds of the heart: made and spelling the message exactly"
@@ -37,7 +44,7 @@ print(f"spelt exactly: {exact} of 100")
 PY
 
 echo "== whole-process times: every seed of the heart (hyperfine, 5 runs each), the star"
-hyperfine -N -w 1 -r 5 -P seed 1 100 --export-json heart-times.json --style none \
+hyperfine -N -w 1 -r 5 -P seed 1 100 --export-json heart-times.json --style none 2> /dev/null \
   "$qx_grid make -w $words20 --shape heart --size 15 --message '$message' -s {seed} --json /dev/null -q" > /dev/null
 python3 - <<'PY'
 import json

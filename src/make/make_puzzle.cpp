@@ -229,12 +229,12 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     if (!needs.leavesRoomForMessage(failure.cells)) failure.reason = MakeFailure::messageTooLong;
     if (failure.reason != MakeFailure::notPossible) return failure;
   }
-  failure.candidateBudget = r.classic ? kSearchCandidateBudget : kPlacerCandidateBudget;
   engine::GridSize size;
   if (r.size) {
     size = *r.size;
   } else if (sized) {
-    const std::optional<int> side = sideFor(r, needs, r.fill || message ? 0 : leastRoomySide(r.directions), failure);
+    const std::optional<int> side =
+        sideFor(r, needs, r.fill || message ? 0 : leastRoomySide(r.directions), failure);
     if (!side) return failure;
     size = withSide(r, *side);
   } else {
@@ -243,6 +243,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
             ? engine::gridSizeFor(measures, static_cast<int16_t>(r.fill.value_or(kDefaultFill)), r.mostSide)
             : engine::roomySquareFor(measures, leastRoomySide(r.directions), r.mostSide);
   }
+  failure.candidateBudget = r.classic ? kSearchCandidateBudget : kPlacerCandidateBudget;
   // The next grid where a search at this one spends its budget: one row or
   // column more, or for a shape or a message one more on the longer side
   // while the words can still cover all but the message's cells.
