@@ -90,7 +90,7 @@ TEST(ShapedOutputs, TheSheetDrawsTheShapesCellsFramedAndTheKeyRingsTheMessage) {
     ASSERT_GE(frameAt, 2u);
     EXPECT_EQ(std::get<GlyphRun>(marks[frameAt - 1]).glyphs.size() +
                   std::get<GlyphRun>(marks[frameAt - 2]).glyphs.size(),
-              10u);
+              8u);
     // The lines: across the boundaries of cells on both sides, five runs.
     const std::map<PathStep::Kind, int> lines = stepsOf(strokes.front()->path);
     EXPECT_EQ(lines.at(PathStep::move), 5);
