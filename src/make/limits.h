@@ -39,6 +39,9 @@ inline constexpr uint64_t kMostShapeFileBytes = 8 << 20;
 inline constexpr int kLeastRoomySide[] = {10, 12, 15};
 // The candidates the placer may scan for one seed.
 inline constexpr uint64_t kPlacerCandidateBudget = 4'000'000;
+// The same where the free cells must be exactly a message's: an arrangement
+// either comes soon or another seed, or a grid a step larger, does better.
+inline constexpr uint64_t kMessagePlacerCandidateBudget = 400'000;
 
 // Searches with the next seeds while copies of placed letters remain.
 inline constexpr int kMostCopySearches = 20;

@@ -87,7 +87,7 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
   }
   engine::PlacerSettings settings;
   settings.directions = r.directions;
-  settings.candidateBudget = kPlacerCandidateBudget;
+  settings.candidateBudget = grid.freeCells ? kMessagePlacerCandidateBudget : kPlacerCandidateBudget;
   settings.firstAlongBottom = r.firstAlongBottom;
   settings.avoid = &r.avoid;
   if (r.shape) settings.shape = &grid.cells;
@@ -128,35 +128,60 @@ struct Needs {
   int crossingsFor(int cells) const { return letters + message - cells; }
 };
 
-// A side for a grid of a shape or a hidden message whose size is not fixed:
-// without a message, the smallest from `least` whose cells the letters take
-// at most half of (with a fill, its share); with one, the largest that
-// leaves kMessageCrossedShare of the letters to cross, else the smallest
-// that leaves any to cross. Each holds the longest word along a run of
-// its cells. None where no side up to the largest does; `failure` then
-// says why.
-std::optional<int> sideFor(const MakeRequest& r, const Needs& needs, int least, MakeFailure& failure) {
-  std::optional<int> chosen;
+// Step `k` of the grids that a make of a shape or a message whose size is
+// not fixed grows through: the shape drawn k quarters of a cell along its
+// longer side, in the grid that holds it; without a shape, the k-th grid
+// from 2 x 2 growing a row or a column at a time. None past the largest.
+std::optional<GridCells> gridStep(const MakeRequest& r, int k) {
+  if (r.shape) {
+    engine::Mask cells = r.shape->maskOfScale(k / 4.0);
+    if (cells.cols() > r.mostSide || cells.rows() > r.mostSide) return std::nullopt;
+    return GridCells{{cells.cols(), cells.rows()}, std::move(cells), std::nullopt};
+  }
+  engine::GridSize size{2, 2};
+  for (int step = 0; step < k; ++step) {
+    const std::optional<engine::GridSize> next = engine::nextLargerGrid(size, r.mostSide);
+    if (!next) return std::nullopt;
+    size = *next;
+  }
+  return GridCells{size, engine::Mask(size.cols, size.rows), std::nullopt};
+}
+
+// The first step whose grid has a side of `side`.
+int firstStepOfSide(const MakeRequest& r, int side) {
+  return r.shape ? 4 * side : std::max(0, 2 * (side - 2) - 1);
+}
+
+// The step of a grid for a shape or a hidden message whose size is not
+// fixed: without a message, the first from a side of `least` whose cells
+// the letters take at most half of (with a fill, its share), else the
+// largest; with one, the last that leaves kMessageCrossedShare of the
+// letters to cross, else the first that leaves any to cross. Each holds
+// the longest word along a run of its cells. None where no grid up to the
+// largest does; `failure` then says why.
+std::optional<int> stepFor(const MakeRequest& r, const Needs& needs, int least, MakeFailure& failure) {
+  std::optional<int> chosen, last;
   bool roomForMessage = false;
-  for (int side = std::max({2, least, needs.longest}); side <= r.mostSide; ++side) {
-    const engine::GridSize size = withSide(r, side);
-    const engine::Mask cells = cellsAt(r, size);
-    const int count = cells.cellCount();
-    if (engine::longestRun(cells, r.directions) < needs.longest) continue;
+  for (int k = firstStepOfSide(r, std::max({2, least, needs.longest}));; ++k) {
+    const std::optional<GridCells> grid = gridStep(r, k);
+    if (!grid) break;
+    last = k;
+    const int count = grid->cells.cellCount();
+    if (engine::longestRun(grid->cells, r.directions) < needs.longest) continue;
     if (needs.message == 0) {
-      if (r.fill ? count * *r.fill >= 100 * needs.letters : count >= 2 * needs.letters) return side;
+      if (r.fill ? count * *r.fill >= 100 * needs.letters : count >= 2 * needs.letters) return k;
       continue;
     }
     if (!needs.leavesRoomForMessage(count)) continue;
-    failure.grid = size;
+    failure.grid = grid->size;
     failure.cells = count;
     roomForMessage = true;
     const int crossings = needs.crossingsFor(count);
     if (crossings < 0) break;  // and fewer in every larger grid
-    if (crossings >= kMessageCrossedShare * needs.letters || !chosen) chosen = side;
+    if (crossings >= kMessageCrossedShare * needs.letters || !chosen) chosen = k;
     if (crossings < kMessageCrossedShare * needs.letters) break;
   }
-  if (needs.message == 0) return r.mostSide;
+  if (needs.message == 0) return last;
   if (!chosen) failure.reason = roomForMessage ? MakeFailure::messageTooShort : MakeFailure::messageTooLong;
   return chosen;
 }
@@ -229,34 +254,46 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     if (!needs.leavesRoomForMessage(failure.cells)) failure.reason = MakeFailure::messageTooLong;
     if (failure.reason != MakeFailure::notPossible) return failure;
   }
-  engine::GridSize size;
+  // The grid of the first search, and for a shape or a message its step.
+  GridCells grid;
+  std::optional<int> step;
   if (r.size) {
-    size = *r.size;
+    grid = {*r.size, cellsAt(r, *r.size), std::nullopt};
   } else if (sized) {
-    const std::optional<int> side =
-        sideFor(r, needs, r.fill || message ? 0 : leastRoomySide(r.directions), failure);
-    if (!side) return failure;
-    size = withSide(r, *side);
+    step = stepFor(r, needs, r.fill || message ? 0 : leastRoomySide(r.directions), failure);
+    if (!step) return failure;
+    grid = *gridStep(r, *step);
   } else {
-    size =
+    const engine::GridSize size =
         r.classic || r.fill
             ? engine::gridSizeFor(measures, static_cast<int16_t>(r.fill.value_or(kDefaultFill)), r.mostSide)
             : engine::roomySquareFor(measures, leastRoomySide(r.directions), r.mostSide);
+    grid = {size, engine::Mask(size.cols, size.rows), std::nullopt};
   }
-  failure.candidateBudget = r.classic ? kSearchCandidateBudget : kPlacerCandidateBudget;
+  if (message) grid.freeCells = needs.message;
+  failure.candidateBudget = r.classic ? kSearchCandidateBudget
+                            : message ? kMessagePlacerCandidateBudget
+                                      : kPlacerCandidateBudget;
   // The next grid where a search at this one spends its budget: one row or
-  // column more, or for a shape or a message one more on the longer side
+  // column more, or for a shape or a message the next step with more cells
   // while the words can still cover all but the message's cells.
-  const auto larger = [&](engine::GridSize at) -> std::optional<engine::GridSize> {
+  const auto larger = [&]() -> std::optional<GridCells> {
     if (r.size) return std::nullopt;
-    if (!sized) return engine::nextLargerGrid(at, r.mostSide);
-    const int side = std::max(at.cols, at.rows) + 1;
-    if (side > r.mostSide) return std::nullopt;
-    const engine::GridSize next = withSide(r, side);
-    if (message && needs.crossingsFor(cellsAt(r, next).cellCount()) < 0) return std::nullopt;
-    return next;
+    if (!sized) {
+      const std::optional<engine::GridSize> next = engine::nextLargerGrid(grid.size, r.mostSide);
+      if (!next) return std::nullopt;
+      return GridCells{*next, engine::Mask(next->cols, next->rows), std::nullopt};
+    }
+    for (int k = *step + 1;; ++k) {
+      std::optional<GridCells> next = gridStep(r, k);
+      if (!next || (message && needs.crossingsFor(next->cells.cellCount()) < 0)) return std::nullopt;
+      if (next->cells.cellCount() > grid.cells.cellCount()) {
+        step = k;
+        next->freeCells = grid.freeCells;
+        return next;
+      }
+    }
   };
-  GridCells grid{size, cellsAt(r, size), message ? std::optional<int>(needs.message) : std::nullopt};
 
   ProgressObserver progress(tick);
   std::optional<Puzzle> kept;  // a finished puzzle with copies, kept in case no later search does better
@@ -269,8 +306,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   for (uint32_t seed = r.seed;; ++seed) {
     SeededRandom random;
     random.seed(seed);
-    if (grid.size != size) grid.cells = cellsAt(r, grid.size = size);
-    failure.grid = size;
+    failure.grid = grid.size;
     failure.cells = grid.cells.cellCount();
     const Arranged search = arranged(r, ordered, grid, random, progress, stop);
     progress.searched(search.counts);
@@ -282,8 +318,8 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     }
     if (search.end == engine::SearchEnd::budgetSpent) {
       if (++spentAtSize < kSeedsPerGridSize) continue;
-      if (const std::optional<engine::GridSize> next = larger(size)) {
-        size = *next;
+      if (std::optional<GridCells> next = larger()) {
+        grid = std::move(*next);
         spentAtSize = 0;
         continue;
       }
@@ -292,8 +328,9 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     }
     if (search.end == engine::SearchEnd::notPossible) {
       if (++notPossible < r.tries) continue;
-      failure.lowerFillWouldGrow =
-          !r.size && !sized && larger(size).has_value() && r.fill.value_or(kDefaultFill) > kLeastFill;
+      failure.lowerFillWouldGrow = !r.size && !sized &&
+                                   engine::nextLargerGrid(grid.size, r.mostSide).has_value() &&
+                                   r.fill.value_or(kDefaultFill) > kLeastFill;
       return ended(MakeFailure::notPossible);
     }
     engine::Grid letters = search.grid;

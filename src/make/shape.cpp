@@ -67,9 +67,32 @@ bool Shape::inside(double x, double y) const {
 }
 
 engine::Mask Shape::maskAt(engine::GridSize size) const {
-  engine::Mask mask(size.cols, size.rows);
   const double scale = std::min(size.cols / width_, size.rows / height_);  // cells to a unit
-  const double left = (size.cols - width_ * scale) / 2, top = (size.rows - height_ * scale) / 2;
+  return drawn(size, scale, (size.cols - width_ * scale) / 2, (size.rows - height_ * scale) / 2);
+}
+
+engine::Mask Shape::maskOfScale(double scale) const {
+  const engine::GridSize box{static_cast<int>(std::ceil(width_ * scale - 1e-9)),
+                             static_cast<int>(std::ceil(height_ * scale - 1e-9))};
+  const engine::Mask whole =
+      drawn(box, scale, (box.cols - width_ * scale) / 2, (box.rows - height_ * scale) / 2);
+  // Cut to the rows and columns that hold a cell.
+  int left = box.cols, right = 0, top = box.rows, bottom = 0;
+  for (int row = 1; row <= box.rows; ++row)
+    for (int col = 1; col <= box.cols; ++col)
+      if (whole.has(col, row)) {
+        left = std::min(left, col), right = std::max(right, col);
+        top = std::min(top, row), bottom = std::max(bottom, row);
+      }
+  if (right == 0) return engine::Mask(0, 0);
+  engine::Mask cut(right - left + 1, bottom - top + 1);
+  for (int row = top; row <= bottom; ++row)
+    for (int col = left; col <= right; ++col) cut.set(col - left + 1, row - top + 1, whole.has(col, row));
+  return cut;
+}
+
+engine::Mask Shape::drawn(engine::GridSize size, double scale, double left, double top) const {
+  engine::Mask mask(size.cols, size.rows);
   for (int row = 1; row <= size.rows; ++row)
     for (int col = 1; col <= size.cols; ++col) {
       int in = 0;

@@ -38,6 +38,10 @@ class Shape {
 
   // The shape scaled to a grid of `size`.
   engine::Mask maskAt(engine::GridSize size) const;
+  // The shape drawn `scale` cells along its box's longer side, in the
+  // smallest grid that holds its cells: finer steps of cells than whole
+  // grid sides give, for a grid whose size is chosen by its cells.
+  engine::Mask maskOfScale(double scale) const;
   // The grid of the shape's proportions whose longer side is `side`.
   engine::GridSize sizeWithSide(int side) const;
   // The built-in's name; empty for cells of one's own.
@@ -53,6 +57,9 @@ class Shape {
   Shape(std::string name, std::variant<Outline, Cells> drawing, double width, double height)
       : name_(std::move(name)), drawing_(std::move(drawing)), width_(width), height_(height) {}
   bool inside(double x, double y) const;  // in the box's units
+  // The shape `scale` cells to a unit, its box's top left corner at
+  // (left, top) in the grid's cells.
+  engine::Mask drawn(engine::GridSize size, double scale, double left, double top) const;
 
   std::string name_;
   std::variant<Outline, Cells> drawing_;

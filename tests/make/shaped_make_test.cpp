@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,11 +55,16 @@ TEST(ShapedMake, TheFreeCellsSpellTheMessageExactlyWithEveryLevelAndShape) {
         std::string read;
         for (const auto& [col, row] : freeCellsInOrder(p)) read += static_cast<char>(p.grid.at(col, row));
         EXPECT_EQ(read, "EATYOURGREENSTOO");
-        const engine::Mask cells = r.shape ? r.shape->maskAt({p.grid.cols(), p.grid.rows()})
-                                           : engine::Mask(p.grid.cols(), p.grid.rows());
-        EXPECT_EQ(engine::maskOf(p.grid), cells);
-        for (const PlacedEntry& w : p.placements)
-          for (const auto& [col, row] : cellsOf(p, w)) EXPECT_TRUE(cells.has(col, row)) << p.entryOf(w).shown;
+        // Each word reads where it is placed, so none runs through a cell outside the shape; the
+        // shape's cells are the words' and the message's.
+        std::set<std::array<int, 2>> covered;
+        for (const PlacedEntry& w : p.placements) {
+          EXPECT_EQ(engine::readAlong(p.grid, w.start, static_cast<int>(p.entryOf(w).letters.size())),
+                    p.entryOf(w).letters);
+          for (const std::array<int, 2>& cell : cellsOf(p, w)) covered.insert(cell);
+        }
+        EXPECT_EQ(p.shaped(), *shape != '\0');
+        EXPECT_EQ(engine::maskOf(p.grid).cellCount(), static_cast<int>(covered.size() + read.size()));
       }
 }
 
