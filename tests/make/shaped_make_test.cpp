@@ -121,7 +121,7 @@ TEST(ShapedMake, WhatNoSearchCouldMakeIsRefusedAtOnceWithTheReason) {
        "they cover at least 5 of its 16; a larger --size, or a shorter message would help"},
       {"no grid small enough for the message",
        {{"words", "fig\nkiwi\n"}, {"message", "Hi"}},
-       "the words' 7 letters leave at least 9 of the 16 cells of the grid of 4 x 4 (columns x rows) free, "
+       "the words' 7 letters leave at least 5 of the 12 cells of the grid of 4 x 3 (columns x rows) free, "
        "more "
        "than the message's 2 letters; more or longer words, or a longer message would help"},
   };
