@@ -175,9 +175,11 @@ std::string messageBlanks(const HiddenMessage& message) {
 
 std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options) {
   std::vector<Paragraph> under = hintParagraphs(p, options);
-  if (p.message)
-    under.push_back(
-        {"The letters left over, read row by row, spell a secret message:", messageBlanks(*p.message)});
+  if (p.message) {
+    // Two paragraphs, so that the blanks wrap at the message's words alone.
+    under.push_back({"The letters left over, read row by row, spell a secret message:"});
+    under.push_back({messageBlanks(*p.message)});
+  }
   return under;
 }
 
