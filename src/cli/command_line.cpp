@@ -235,7 +235,8 @@ std::string Run::readShape(const std::string& path) {
   } catch (const PlatformError& e) {
     // A name with no folder and no extension was meant as a built-in shape.
     if (e.code == err::FileNotFound && path.find_first_of("./\\") == std::string::npos)
-      throw Refusal{exit_status::badUse, "--shape " + printableText(path) + ": " + settingNamed("shape")->what};
+      throw Refusal{exit_status::badUse,
+                    "--shape " + printableText(path) + ": " + settingNamed("shape")->what};
     throw Refusal{exit_status::fileFailed, fileFailureText("read", path, e.code)};
   }
   if (!looksLikePng(bytes)) return bytes;
