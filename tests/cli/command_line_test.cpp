@@ -146,6 +146,22 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                    line("--shape hexagon: a shape is one of heart, star, circle, diamond, triangle, tree, "
                         "apple, house, "
                         "cat, fish, or a mask of lines of # (a cell) and . (no cell)")},
+                  {"a shape file that is a damaged PNG image",
+                   {"make", "-w", "words.txt", "--shape", "heart.png"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.files.content["heart.png"] = "\x89PNG\r\n\x1a\n" + std::string(30, '\0');
+                   },
+                   2,
+                   line("--shape heart.png: not a PNG image that can be read")},
+                  {"a shape file of text that is no mask",
+                   {"make", "-w", "words.txt", "--shape", "heart.txt"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.files.content["heart.txt"] = ".##.\n#o##\n";
+                   },
+                   2,
+                   line("--shape heart.txt: line 2, column 2: \"o\" is neither # (a cell) nor . (no cell)")},
                   {"a shape file that cannot be read",
                    {"make", "-w", "words.txt", "--shape", "shapes/heart.txt"},
                    words("cat"),
@@ -485,7 +501,8 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
     EXPECT_EQ(r.io.out, "");
     // Nothing is written when the run fails.
     for (const auto& [name, bytes] : r.files.content)
-      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz" || name == "bad.txt")
+      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz" || name == "bad.txt" ||
+                  name == "heart.png" || name == "heart.txt")
           << name;
   }
 }
