@@ -176,8 +176,10 @@ std::string messageBlanks(const HiddenMessage& message) {
 std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options) {
   std::vector<Paragraph> under = hintParagraphs(p, options);
   if (p.message) {
-    // Two paragraphs, so that the blanks wrap at the message's words alone.
+    // Paragraphs of their own, so that the blanks wrap at the message's
+    // words alone, an empty line above them to write in.
     under.push_back({"The letters left over, read row by row, spell a secret message:"});
+    under.push_back({""});
     under.push_back({messageBlanks(*p.message)});
   }
   return under;

@@ -32,8 +32,8 @@ std::string directionsSentence(const std::vector<int>& directions);
 // gives them: which ways the words run, then "To start you off, WORD is
 // across the bottom," and "from left to right, ending at the right edge."
 // (nothing when the options leave the hint out); then, for a hidden
-// message, that the letters left over spell it, and a blank for each of
-// its letters to write it on.
+// message, that the letters left over spell it, an empty line, and a blank
+// for each of its letters to write it on.
 using Paragraph = std::vector<std::string>;
 std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options);
 

@@ -46,6 +46,7 @@ TEST(ShapedOutputs, TheTextWritesOnlyTheShapesCellsAndTheKeyMarksTheMessage) {
             "To start you off, COW begins in row 1,\n"
             "column 2 and runs down.\n"
             "The letters left over, read row by row, spell a secret message:\n"
+            "\n"
             "___ ___\n"
             "\n"
             "Answer key\n"
