@@ -10,6 +10,7 @@
 #include "cli/output_names.h"
 #include "cli/outputs.h"
 #include "cli/progress_line.h"
+#include "export/png_mask.h"
 #include "export/renderers.h"
 #include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"
@@ -87,18 +88,25 @@ std::string optionName(const Setting& s) {
 }
 
 // A problem with the settings in the command line's words; `source` names
-// the word list a fault in a list comes from.
+// the file a value was read from.
 std::string commandLineText(const SettingProblem& p, const std::string& source) {
   if (p.list) return wordListMessage(source, *p.list);
   std::string names;
   for (const Setting* s : p.settings) names += (names.empty() ? "" : " and ") + optionName(*s);
-  return names + (p.value ? " " + *p.value : "") + ": " + p.what;
+  const std::optional<std::string> value = source.empty() ? p.value : printableText(source);
+  return names + (value ? " " + *value : "") + ": " + p.what;
+}
+
+// Whether a setting's value names a file that is read: a list, or a shape
+// that is not built in.
+bool namesAFile(const Setting& row, const std::string& value) {
+  return row.kind == SettingKind::wordList || (row.kind == SettingKind::shape && !Shape::named(value));
 }
 
 // The remedies of a make that failed, as options to change.
 const DoorRemedies& commandLineRemedies() {
   static const DoorRemedies remedies{
-      "a larger --size",
+      "a larger --size", "a smaller --size",
       "no -o (the grid may then grow to " + gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")"};
   return remedies;
 }
@@ -121,6 +129,8 @@ class Run {
   OutputRequest outputs(const Options& o, const MakeSettings& s, int count);
   // The text of a word list file, or of standard input ("-").
   std::string readList(const std::string& path);
+  // The mask's text of a shape file: a text, or a PNG image.
+  std::string readShape(const std::string& path);
   void noteTheList(const Options& o, const MakeNotes& notes);
   int write(const std::vector<Puzzle>& puzzles, const std::vector<std::string>& names,
             const OutputRequest& request);
@@ -142,7 +152,7 @@ std::string listSource(const std::string& path) {
 MakeSettings Run::settings(const Options& o) {
   MakeSettings s;
   for (const auto& [row, value] : o.values)
-    if (row->kind != SettingKind::wordList)
+    if (!namesAFile(*row, value))
       if (std::optional<SettingProblem> p = storeSetting(*row, value, s))
         throw Refusal{exit_status::badUse, commandLineText(*p, {})};
   if (std::optional<SettingProblem> p = combinationProblem(s, o.given()))
@@ -170,7 +180,7 @@ OutputRequest Run::outputs(const Options& o, const MakeSettings& s, int count) {
   std::set<std::string> inputKeys;
   std::vector<std::string> inputs = o.puzzleFiles;
   for (const auto& [row, value] : o.values)
-    if (row->kind == SettingKind::wordList) inputs.push_back(value);
+    if (namesAFile(*row, value)) inputs.push_back(value);
   for (const std::string& input : inputs) {
     try {
       if (input != kStandardStream) inputKeys.insert(sameFileKey(input));
@@ -216,6 +226,23 @@ std::string Run::readList(const std::string& path) {
   }
   if (h_.interrupt.load()) throw Refusal{exit_status::notMade, kStopped};
   return bytes;
+}
+
+std::string Run::readShape(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = h_.files.readAll(programFileName(path), kMostShapeFileBytes);
+  } catch (const PlatformError& e) {
+    // A name with no folder and no extension was meant as a built-in shape.
+    if (e.code == err::FileNotFound && path.find_first_of("./\\") == std::string::npos)
+      throw Refusal{exit_status::badUse,
+                    "--shape " + printableText(path) + ": " + settingNamed("shape")->what};
+    throw Refusal{exit_status::fileFailed, fileFailureText("read", path, e.code)};
+  }
+  if (!looksLikePng(bytes)) return bytes;
+  PngMask mask = pngMask(bytes);
+  if (!mask.text) throw Refusal{exit_status::badUse, "--shape " + printableText(path) + ": " + mask.problem};
+  return std::move(*mask.text);
 }
 
 // What reading the list and making the puzzle left out or changed.
@@ -271,11 +298,16 @@ SearchTick Run::progress(const Options& o, ProgressLine& line) {
 
 int Run::make(const Options& o) {
   MakeSettings s = settings(o);
-  const OutputRequest out = outputs(o, s, s.count);
   for (const auto& [row, value] : o.values)
-    if (row->kind == SettingKind::wordList)
-      if (std::optional<SettingProblem> p = storeSetting(*row, readList(value), s))
+    if (namesAFile(*row, value))
+      if (std::optional<SettingProblem> p =
+              storeSetting(*row, row->kind == SettingKind::shape ? readShape(value) : readList(value), s))
         throw Refusal{exit_status::badUse, commandLineText(*p, listSource(value))};
+  // Settings that go together only as the files read say: a set of one
+  // puzzle for each message listed.
+  if (std::optional<SettingProblem> p = combinationProblem(s, o.given()))
+    throw Refusal{exit_status::badUse, commandLineText(*p, {})};
+  const OutputRequest out = outputs(o, s, s.puzzles());
   MakeRequest request = requestOf(s, s.seed ? 0 : h_.io.clockSeed());
   // The program's puzzle file and its screens hold at most kSortScreenSlots
   // words, and grids and words of at most kLargestGridSide.
@@ -284,12 +316,12 @@ int Run::make(const Options& o) {
       throw Refusal{exit_status::badUse, "-o: " + beyondTheProgramText(*beyond)};
 
   ProgressLine line(steadyMilliseconds());
-  SetOutcome set = makeSet(request, s.count, progress(o, line), engine::StopRequest(h_.interrupt));
+  SetOutcome set = makeSet(request, s.puzzles(), progress(o, line), engine::StopRequest(h_.interrupt));
   h_.io.writeStandardError(line.erase());
 
   // Which puzzle of a set a line speaks of.
   const auto ofPuzzle = [&](size_t i) {
-    return s.count == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": ";
+    return s.puzzles() == 1 ? std::string() : "puzzle " + std::to_string(i + 1) + ": ";
   };
   noteTheList(o, set.puzzles.empty() ? set.failure->notes : set.puzzles.front().notes);
   if (set.failure) {

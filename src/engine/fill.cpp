@@ -99,6 +99,13 @@ void randomFill(Grid& grid, Random& random, const std::function<void(int col, in
     }
 }
 
+void messageFill(Grid& grid, const std::string& letters) {
+  size_t next = 0;
+  for (int row = 1; row <= grid.rows(); ++row)
+    for (int col = 1; col <= grid.cols() && next < letters.size(); ++col)
+      if (grid.at(col, row) == kEmptyCell) grid.set(col, row, static_cast<uint8_t>(letters[next++]));
+}
+
 std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string>& words,
                                  const std::vector<Placement>& placements) {
   return copiesAmong(WordFinder(words).placesIn(grid), words, PlacedWords(grid, words, placements));
@@ -106,7 +113,7 @@ std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string
 
 std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
                                    const std::vector<Placement>& placements, Random& random,
-                                   AvoidedWords* avoided) {
+                                   AvoidedWords* avoided, bool fillFixed) {
   const PlacedWords placed(grid, words, placements);
   // The hidden words, then those to avoid: one pass finds them all.
   std::vector<std::string> sought = words;
@@ -141,7 +148,7 @@ std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& w
           ++avoided->acrossWords;
       }
     }
-    if (fillToDraw.empty() || round == kMostFillRedrawRounds) return copies;
+    if (fillToDraw.empty() || fillFixed || round == kMostFillRedrawRounds) return copies;
     for (const auto& [col, row] : fillToDraw) grid.set(col, row, fillLetter(random));
   }
 }

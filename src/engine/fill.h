@@ -20,6 +20,11 @@ uint8_t fillLetter(Random& random);
 // down; `filled` hears each cell as it gets its letter.
 void randomFill(Grid& grid, Random& random, const std::function<void(int col, int row)>& filled = {});
 
+// Writes a hidden message's letters into the empty cells, row by row from
+// the top, each from the left: the grid has as many empty cells as the
+// message has letters.
+void messageFill(Grid& grid, const std::string& letters);
+
 // Rounds of redrawing the fill letters of copies before giving up on them.
 // One or two rounds mend nearly every grid.
 inline constexpr int kMostFillRedrawRounds = 50;
@@ -48,6 +53,9 @@ std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string
 // and `acrossWords` those that read along the placed letters of several
 // words, which no fill mends. One that lies inside one placed word is that
 // word's own and counted in neither.
+//
+// Where the fill is fixed (a hidden message's letters), nothing is drawn
+// again: the copies and avoided words through it are only found.
 struct AvoidedWords {
   const std::vector<std::string>& words;
   int left = 0;
@@ -55,6 +63,6 @@ struct AvoidedWords {
 };
 std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
                                    const std::vector<Placement>& placements, Random& random,
-                                   AvoidedWords* avoided = nullptr);
+                                   AvoidedWords* avoided = nullptr, bool fillFixed = false);
 
 }  // namespace qx::engine

@@ -16,6 +16,9 @@ namespace qx::engine {
 inline constexpr int kMostGridSide = 40;
 // A cell that holds no letter yet (the full block of code page 437).
 inline constexpr uint8_t kEmptyCell = 219;
+// A cell outside a shaped grid, as the board's border is: it holds no
+// letter, and no word runs through it.
+inline constexpr uint8_t kNoCell = 0;
 
 class Grid {
  public:

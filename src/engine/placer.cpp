@@ -26,16 +26,29 @@ int drawBelow(Random& random, int n) {
   return std::min(drawn, n - 1);
 }
 
+// The crossings a word's place must make for the free cells to come out
+// as asked: from `least` to `most`, `ideal` the best.
+struct WantedCrossings {
+  int least = 0, most = 0;
+  double ideal = 0;
+  bool allows(int crossed) const { return crossed >= least && crossed <= most; }
+};
+
 class Arrangement {
  public:
-  Arrangement(const std::vector<std::string>& words, GridSize size, const PlacerSettings& settings,
+  // `empty`: the grid with no word in it, kNoCell outside its shape.
+  Arrangement(const std::vector<std::string>& words, const Grid& empty, const PlacerSettings& settings,
               double share)
       : words_(words),
-        grid_(size.cols, size.rows),
-        regionCols_((size.cols + kRegionSide - 1) / kRegionSide),
-        regionRows_((size.rows + kRegionSide - 1) / kRegionSide),
+        grid_(empty),
+        regionCols_((empty.cols() + kRegionSide - 1) / kRegionSide),
+        regionRows_((empty.rows() + kRegionSide - 1) / kRegionSide),
         regionLetters_(static_cast<size_t>(regionCols_ * regionRows_), 0),
+        regionCells_(regionLetters_.size(), 0),
         tight_(share > kTightShare) {
+    for (int row = 1; row <= grid_.rows(); ++row)
+      for (int col = 1; col <= grid_.cols(); ++col)
+        if (grid_.at(col, row) != kNoCell) ++regionCells_[static_cast<size_t>(regionOf(col, row))];
     if (settings.avoid)
       for (const std::string& a : *settings.avoid) {
         for (size_t k = 0; k < a.size(); ++k)
@@ -54,11 +67,17 @@ class Arrangement {
   const Grid& grid() const { return grid_; }
   const std::vector<Placement>& placements() const { return placements_; }
   uint64_t candidates() const { return candidates_; }
+  // The cells that hold a letter.
+  int covered() const { return covered_; }
 
   // Places word w at its best place found, or gives false where it fits
-  // nowhere.
-  bool place(int w, Random& random) {
-    const std::optional<Start> start = tight_ ? bestCrossing(w, random) : bestOfDraws(w, random);
+  // nowhere. Where its crossings are wanted, every place is weighed and
+  // only those with the crossings wanted are taken.
+  bool place(int w, Random& random, const std::optional<WantedCrossings>& wanted = std::nullopt) {
+    wanted_ = wanted;
+    const std::optional<Start> start = wanted_  ? bestOfAll(w, random)
+                                       : tight_ ? bestCrossing(w, random)
+                                                : bestOfDraws(w, random);
     if (!start) return false;
     put(w, *start);
     return true;
@@ -108,7 +127,9 @@ class Arrangement {
   // How much a word at s is worth: in a roomy grid, the emptier its
   // regions, the rarer its direction so far and a crossing or two the
   // better; in a tight grid, crossings and a snug fit against the edges
-  // and the words already there come first. A draw breaks ties.
+  // and the words already there come first. Where the crossings are
+  // wanted, the nearer the ideal the better in place of the most. A draw
+  // breaks ties.
   double worth(int w, const Start& s, int crossed, Random& random) const {
     const std::string& word = words_[static_cast<size_t>(w)];
     const DirectionInfo& d = info(s.direction);
@@ -124,14 +145,18 @@ class Arrangement {
           if (!grid_.inside(nc, nr) || grid_.at(nc, nr) != kEmptyCell) ++snug;
         }
       }
-      return 4.0 * crossed + 0.5 * snug / length + 0.3 * rarity + random.next();  // at most mostTightWorth
+      return crossingWorth(crossed) + 0.5 * snug / length + (wanted_ ? 2.0 : 0.3) * rarity +
+             random.next();  // at most mostTightWorth
     }
     double crowding = 0;
-    const double regionCells = kRegionSide * kRegionSide;
-    for (int i = 0; i < length; ++i)
-      crowding +=
-          regionLetters_[static_cast<size_t>(regionOf(s.col + i * d.dc, s.row + i * d.dr))] / regionCells;
-    const double crossing = crossed == 0 ? 0 : crossed <= 2 ? 0.6 : 0.6 - 0.8 * (crossed - 2);
+    for (int i = 0; i < length; ++i) {
+      const auto region = static_cast<size_t>(regionOf(s.col + i * d.dc, s.row + i * d.dr));
+      crowding += static_cast<double>(regionLetters_[region]) / regionCells_[region];
+    }
+    const double crossing = wanted_        ? -1.5 * std::abs(crossed - wanted_->ideal)
+                            : crossed == 0 ? 0
+                            : crossed <= 2 ? 0.6
+                                           : 0.6 - 0.8 * (crossed - 2);
     return -4.0 * crowding / length + 1.0 * rarity + crossing + 0.8 * random.next();
   }
 
@@ -204,7 +229,9 @@ class Arrangement {
         for (int col = leftmost; col <= rightmost; ++col) {
           ++candidates_;
           const std::optional<int> crossed = crossingsInside(word, Grid::index(col, row), offset);
-          if (!crossed || (tight_ && mostTightWorth(*crossed) <= best.least())) continue;
+          if (!crossed || (wanted_ && !wanted_->allows(*crossed)) ||
+              (tight_ && mostTightWorth(*crossed) <= best.least()))
+            continue;
           const Start s{col, row, d};
           best.add(worth(w, s, *crossed, random), s);
         }
@@ -236,9 +263,14 @@ class Arrangement {
     return best.empty() ? bestOfAll(w, random) : chosen(w, best);
   }
 
+  // What the crossings of a place in a tight grid are worth.
+  double crossingWorth(int crossed) const {
+    return wanted_ ? -4.0 * std::abs(crossed - wanted_->ideal) : 4.0 * crossed;
+  }
+
   // The most a place of `crossed` crossings can be worth in a tight grid,
   // so that places that cannot win are not weighed.
-  static double mostTightWorth(int crossed) { return 4.0 * crossed + 0.5 * 2 + 1.0; }
+  double mostTightWorth(int crossed) const { return crossingWorth(crossed) + 0.5 * 2 + 1.0; }
 
   void put(int w, const Start& s) {
     const std::string& word = words_[static_cast<size_t>(w)];
@@ -246,6 +278,7 @@ class Arrangement {
     for (int i = 0; i < static_cast<int>(word.size()); ++i) {
       const int c = s.col + i * d.dc, r = s.row + i * d.dr;
       if (grid_.at(c, r) != kEmptyCell) continue;
+      ++covered_;
       ++regionLetters_[static_cast<size_t>(regionOf(c, r))];
       cellsOf_[static_cast<uint8_t>(word[static_cast<size_t>(i)])].push_back({c, r});
     }
@@ -275,8 +308,8 @@ class Arrangement {
     const auto lettersFrom = [&](int c, int r, const DirectionInfo& e) {
       int n = 0;
       // No avoided word reaches further than its longest.
-      for (c += e.dc, r += e.dr;
-           n + 1 < longestAvoided_ && grid_.inside(c, r) && letterAt(c, r) != kEmptyCell;
+      for (c += e.dc, r += e.dr; n + 1 < longestAvoided_ && grid_.inside(c, r) &&
+                                 letterAt(c, r) != kEmptyCell && letterAt(c, r) != kNoCell;
            c += e.dc, r += e.dr)
         ++n;
       return n;
@@ -317,11 +350,14 @@ class Arrangement {
   std::vector<Direction> allowed_;
   int regionCols_, regionRows_;
   std::vector<int> regionLetters_;  // letters in each region
+  std::vector<int> regionCells_;    // the shape's cells in each region
   // Words placed along each direction; the directions not allowed count as
   // used without end, so the least used is always an allowed one.
   std::array<int, kDirectionCount> uses_{};
   std::vector<Placement> placements_;
   uint64_t candidates_ = 0;
+  int covered_ = 0;
+  std::optional<WantedCrossings> wanted_;  // of the word being placed
   bool tight_;
 };
 
@@ -338,28 +374,40 @@ std::vector<int> placingOrder(const std::vector<std::string>& words, Random& ran
   return order;
 }
 
+// The crossings word `w` must make so that the words still to place can
+// cover exactly `cover` cells: those after it in the order hold `rest`
+// letters and can cross at most `restCrossings` times.
+WantedCrossings wantedCrossings(int length, int covered, int rest, int restCrossings, int cover) {
+  const int needed = covered + length + rest - cover;  // by this word and the rest
+  return {std::max(0, needed - restCrossings), std::min(length - 1, needed),
+          static_cast<double>(needed) * length / (length + rest)};
+}
+
 }  // namespace
 
 PlacerResult placeSpread(const std::vector<std::string>& words, GridSize size, const PlacerSettings& settings,
                          Random& random, SearchObserver& observer, StopRequest stop) {
   PlacerResult result;
-  result.grid = Grid(size.cols, size.rows);
-  // A word that no allowed direction can hold ends the placer at once.
+  const Grid empty = settings.shape ? shapedGrid(*settings.shape) : Grid(size.cols, size.rows);
+  const Mask cells = settings.shape ? *settings.shape : Mask(size.cols, size.rows);
+  result.grid = empty;
+  int letters = 0, longest = 0;
   for (const std::string& w : words) {
-    const bool spans = std::any_of(kDirections.begin(), kDirections.end(), [&](const DirectionInfo& d) {
-      return settings.directions.contains(d.direction) &&
-             spansGrid(result.grid, static_cast<int>(w.size()), d.direction);
-    });
-    if (!spans) {
-      result.end = SearchEnd::notPossible;
-      return result;
-    }
+    letters += static_cast<int>(w.size());
+    longest = std::max(longest, static_cast<int>(w.size()));
   }
-  int letters = 0;
-  for (const std::string& w : words) letters += static_cast<int>(w.size());
-  const double share = static_cast<double>(letters) / (size.cols * size.rows);
+  // A word that no allowed direction can hold ends the placer at once, as
+  // free cells that no arrangement leaves do.
+  const int cellCount = cells.cellCount();
+  const bool exact = settings.freeCells.has_value();
+  const int cover = exact ? cellCount - *settings.freeCells : 0;  // the cells the words cover
+  if (longestRun(cells, settings.directions) < longest || (exact && (cover > letters || cover < longest))) {
+    result.end = SearchEnd::notPossible;
+    return result;
+  }
+  const double share = static_cast<double>(exact ? cover : letters) / cellCount;
   for (;;) {
-    Arrangement a(words, size, settings, share);
+    Arrangement a(words, empty, settings, share);
     std::vector<int> order = placingOrder(words, random);
     bool placed = true;
     if (settings.firstAlongBottom) {
@@ -372,8 +420,19 @@ PlacerResult placeSpread(const std::vector<std::string>& words, GridSize size, c
                    fitting[static_cast<size_t>(drawBelow(random, static_cast<int>(fitting.size())))]);
       if (placed) order.erase(std::find(order.begin(), order.end(), a.placements().front().word));
     }
+    // The letters of the words after each in the order, and the most they can cross.
+    int rest =
+        letters - (a.placements().empty()
+                       ? 0
+                       : static_cast<int>(words[static_cast<size_t>(a.placements().front().word)].size()));
+    int restCrossings = rest - static_cast<int>(order.size());
     for (size_t i = 0; placed && i < order.size(); ++i) {
-      placed = a.place(order[i], random);
+      const int length = static_cast<int>(words[static_cast<size_t>(order[i])].size());
+      rest -= length;
+      restCrossings -= length - 1;
+      std::optional<WantedCrossings> wanted;
+      if (exact) wanted = wantedCrossings(length, a.covered(), rest, restCrossings, cover);
+      placed = (!wanted || wanted->least <= wanted->most) && a.place(order[i], random, wanted);
       if (observer.checkpoint(a.grid(),
                               {result.counts.candidates + a.candidates(), result.counts.backtracks}) ||
           stop.requested()) {

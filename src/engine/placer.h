@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/directions.h"
 #include "engine/grid.h"
 #include "engine/grid_sizing.h"
+#include "engine/mask.h"
 #include "engine/search.h"
 #include "platform/random.h"
 
@@ -31,13 +33,21 @@ struct PlacerSettings {
   // Words the placed letters never spell across two or more words, in any
   // direction (upper-cased); a word's own letters may hold one.
   const std::vector<std::string>* avoid = nullptr;
+  // The grid's shape, of the grid's size: words run only through its
+  // cells. None: every cell.
+  const Mask* shape = nullptr;
+  // The cells no word covers once all are placed: exactly this many (the
+  // letters of a hidden message). None: as many as the places chosen leave.
+  std::optional<int> freeCells;
 };
 
 struct PlacerResult {
   // made, stopped, budgetSpent, or notPossible at once where a word is
-  // longer than every allowed direction's span of the grid
+  // longer than every allowed direction's run of cells, or where the free
+  // cells asked for cannot be left: more cells than the words leave
+  // without a crossing, or fewer than the longest word leaves
   SearchEnd end = SearchEnd::budgetSpent;
-  Grid grid;  // made: every word in place, the free cells empty
+  Grid grid;  // made: every word in place, the free cells empty, kNoCell outside the shape
   // Made: every word once, the hint's word first.
   std::vector<Placement> placements;
   SearchCounts counts;  // candidates scanned; backtracks counts the restarts

@@ -3,8 +3,10 @@
 // memory as a tree of values as well as its text.
 #include <nlohmann/json.hpp>
 
+#include "engine/mask.h"
 #include "export/renderers.h"
 #include "export/sheet_text.h"
+#include "make/shape.h"
 
 namespace qx {
 namespace {
@@ -39,12 +41,19 @@ void appendPuzzle(std::string& out, const Puzzle& p, int depth) {
   Json directions = Json::array();
   for (int d : directionNumbers(p.directions)) directions.push_back(directionName(d));
   Json grid = Json::array();
-  for (int r = 1; r <= p.grid.rows(); ++r) grid.push_back(p.grid.rowText(r));
-  const Json head = {{"title", sheetText(p.title)},
-                     {"cols", p.grid.cols()},
-                     {"rows", p.grid.rows()},
-                     {"grid", grid},
-                     {"directions", directions}};
+  for (int r = 1; r <= p.grid.rows(); ++r)
+    grid.push_back(sheetText(p.grid.rowText(r)));  // no cell as a blank
+  Json head = {{"title", sheetText(p.title)},
+               {"cols", p.grid.cols()},
+               {"rows", p.grid.rows()},
+               {"grid", grid},
+               {"directions", directions}};
+  if (p.shaped()) head["mask"] = maskRows(engine::maskOf(p.grid));
+  if (p.message) {
+    Json cells = Json::array();
+    for (const auto& [col, row] : freeCellsInOrder(p)) cells.push_back({col, row});
+    head["message"] = {{"text", p.message->typed}, {"letters", p.message->letters}, {"cells", cells}};
+  }
   const std::string inner(static_cast<size_t>((depth + 1) * kIndent), ' ');
   out += "{\n";
   for (const auto& [key, value] : head.items()) {

@@ -12,12 +12,17 @@
 
 namespace qx {
 
-// UTF-8 with LF line ends. With the key, a second part: "Answer key", the
-// grid with the fill cells shown as '.', and where each word starts.
+// UTF-8 with LF line ends; a shaped grid's cells outside its shape blank.
+// With the key, a second part: "Answer key", the grid with the fill cells
+// shown as '.' (a hidden message's letters in the other case), where each
+// word starts, and the message.
 std::string renderText(const Puzzle& p, bool withKey, const SheetOptions& options = {});
 
 // {"title", "cols", "rows", "grid", "directions", "words": [{"word", "start", "direction", "cells"}]};
-// several puzzles as an array of those.
+// several puzzles as an array of those. A shaped grid's rows hold a blank
+// for each cell outside the shape, and "mask" gives its rows of "#" (a
+// cell) and "." (none); a hidden message is "message": {"text", "letters",
+// "cells"}, its letters' cells in their order.
 std::string renderJson(const Puzzle& p);
 std::string renderJson(const std::vector<Puzzle>& puzzles);
 

@@ -19,6 +19,11 @@ constexpr double kStrokeAlpha = 0.4;
 constexpr double kOutlineShare = 0.05;
 constexpr double kLeastOutline = 0.75;
 constexpr double kOutlineShade = 0.45;
+// The ring about each letter of a hidden message on the key: its radius
+// and its line in cell sizes, the line at least kLeastOutline points.
+constexpr double kRingShare = 0.42;
+constexpr double kRingLineShare = 0.07;
+constexpr Rgb kRingColour{0.7, 0.05, 0.1};
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb grey(double level) { return {level, level, level}; }
@@ -122,6 +127,97 @@ Path strokeOutline(Point from, Point to, double radius) {
   return path;
 }
 
+// A circle of `radius` about c, from its rightmost point clockwise.
+Path circle(Point c, double radius) {
+  Path path;
+  moveTo(path, {c.x + radius, c.y});
+  for (int quarter = 0; quarter < 4; ++quarter) quarterArc(path, c, radius, quarter * M_PI / 2, 1);
+  path.push_back({PathStep::close});
+  return path;
+}
+
+// Whether (col, row) from 1 is one of the grid's cells: inside it and, in
+// a shaped grid, inside the shape.
+bool isCell(const Puzzle& p, int col, int row) {
+  return p.grid.inside(col, row) && p.grid.at(col, row) != engine::kNoCell;
+}
+
+// The lines between the grid's cells: for each column and row boundary,
+// one line along each run of cells on both sides of it.
+Path gridLines(const Puzzle& p, const SheetLayout& l) {
+  Path lines;
+  const auto corner = [&](int col, int row) {
+    return Point{l.gridLeft + col * l.cell, l.gridTop + row * l.cell};
+  };
+  for (int c = 1; c < p.grid.cols(); ++c)
+    for (int r = 1; r <= p.grid.rows(); ++r) {
+      if (!isCell(p, c, r) || !isCell(p, c + 1, r)) continue;
+      const int first = r;
+      while (r < p.grid.rows() && isCell(p, c, r + 1) && isCell(p, c + 1, r + 1)) ++r;
+      moveTo(lines, corner(c, first - 1));
+      lineTo(lines, corner(c, r));
+    }
+  for (int r = 1; r < p.grid.rows(); ++r)
+    for (int c = 1; c <= p.grid.cols(); ++c) {
+      if (!isCell(p, c, r) || !isCell(p, c, r + 1)) continue;
+      const int first = c;
+      while (c < p.grid.cols() && isCell(p, c + 1, r) && isCell(p, c + 1, r + 1)) ++c;
+      moveTo(lines, corner(first - 1, r));
+      lineTo(lines, corner(c, r));
+    }
+  return lines;
+}
+
+// The frame about the cells: each outline traced clockwise from its top
+// left corner, a corner wherever it turns; a rectangle's four corners.
+Path frameOf(const Puzzle& p, const SheetLayout& l) {
+  // The edges between a cell and no cell, each from corner to corner
+  // (column, row from 0) with the cell on its right: by their start, the
+  // steps across, down, back and up.
+  constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  const int cols = p.grid.cols(), rows = p.grid.rows();
+  const auto at = [&](int col, int row, int step) {
+    return static_cast<size_t>(((row * (cols + 1)) + col) * 4 + step);
+  };
+  std::vector<bool> edge(static_cast<size_t>((cols + 1) * (rows + 1) * 4), false);
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= cols; ++c) {
+      if (!isCell(p, c, r)) continue;
+      if (!isCell(p, c, r - 1)) edge[at(c - 1, r - 1, 0)] = true;
+      if (!isCell(p, c + 1, r)) edge[at(c, r - 1, 1)] = true;
+      if (!isCell(p, c, r + 1)) edge[at(c, r, 2)] = true;
+      if (!isCell(p, c - 1, r)) edge[at(c - 1, r, 3)] = true;
+    }
+  const auto corner = [&](int col, int row) {
+    return Point{l.gridLeft + col * l.cell, l.gridTop + row * l.cell};
+  };
+  Path frame;
+  for (int row = 0; row <= rows; ++row)
+    for (int col = 0; col <= cols; ++col) {
+      if (!edge[at(col, row, 0)]) continue;
+      // Where two outlines touch at a corner, the one turning right keeps
+      // to its own cells.
+      int c = col, r = row, step = 0;
+      moveTo(frame, corner(c, r));
+      for (;;) {
+        edge[at(c, r, step)] = false;
+        c += kSteps[step][0];
+        r += kSteps[step][1];
+        if (c == col && r == row) break;
+        int next = step;
+        for (const int turn : {1, 0, 3})
+          if (edge[at(c, r, (step + turn) % 4)]) {
+            next = (step + turn) % 4;
+            break;
+          }
+        if (next != step) lineTo(frame, corner(c, r));
+        step = next;
+      }
+      frame.push_back({PathStep::close});
+    }
+  return frame;
+}
+
 // Each hidden word as a translucent stroke; the outlines go over every
 // stroke, so a crossing word never hides one.
 void addKeyStrokes(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& l) {
@@ -162,46 +258,38 @@ GlyphRun gridNumbers(const Puzzle& p, const SheetLayout& l) {
 }
 
 void addGrid(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& l) {
-  const double right = l.gridLeft + p.grid.cols() * l.cell;
-  const double bottom = l.gridTop + p.grid.rows() * l.cell;
-  Path lines;
-  for (int c = 1; c < p.grid.cols(); ++c) {
-    moveTo(lines, {l.gridLeft + c * l.cell, l.gridTop});
-    lineTo(lines, {l.gridLeft + c * l.cell, bottom});
-  }
-  for (int r = 1; r < p.grid.rows(); ++r) {
-    moveTo(lines, {l.gridLeft, l.gridTop + r * l.cell});
-    lineTo(lines, {right, l.gridTop + r * l.cell});
-  }
-  marks.push_back(StrokedPath{std::move(lines), kGridLineWidth, false, grey(kGridLineGrey)});
+  marks.push_back(StrokedPath{gridLines(p, l), kGridLineWidth, false, grey(kGridLineGrey)});
 
   if (l.keyPage) {
     addKeyStrokes(marks, p, l);
     marks.push_back(gridNumbers(p, l));
   }
 
-  // The letters: the hidden words' in black, the key's fill letters in grey.
+  // The letters: the hidden words' in black, the key's fill letters in
+  // grey, and a hidden message's on the key in black, each in a ring.
   const std::vector<std::vector<bool>> fill = fillCells(p);
   const double letterSize = kLetterShare * l.cell;
   RunMaker black(false, letterSize, kBlack), fillGrey(false, letterSize, grey(kFillGrey));
+  Path rings;
   for (int r = 1; r <= p.grid.rows(); ++r) {
     for (int c = 1; c <= p.grid.cols(); ++c) {
+      if (!isCell(p, c, r)) continue;
       const Point centre = l.centreOf(c, r);
-      (l.keyPage && fill[r - 1][c - 1] ? fillGrey : black)
+      const bool free = l.keyPage && fill[r - 1][c - 1];
+      if (free && p.message)
+        for (const PathStep& step : circle(centre, kRingShare * l.cell)) rings.push_back(step);
+      (free && !p.message ? fillGrey : black)
           .addCentred(shownLetter(std::string(1, static_cast<char>(p.grid.at(c, r))), l.lowercase), centre.x,
                       centre.y);
     }
   }
+  if (!rings.empty())
+    marks.push_back(
+        StrokedPath{std::move(rings), std::max(kLeastOutline, kRingLineShare * l.cell), false, kRingColour});
   marks.push_back(std::move(black).made());
   marks.push_back(std::move(fillGrey).made());
 
-  Path frame;
-  moveTo(frame, {l.gridLeft, l.gridTop});
-  lineTo(frame, {right, l.gridTop});
-  lineTo(frame, {right, bottom});
-  lineTo(frame, {l.gridLeft, bottom});
-  frame.push_back({PathStep::close});
-  marks.push_back(StrokedPath{std::move(frame), kFrameWidth, false, kBlack});
+  marks.push_back(StrokedPath{frameOf(p, l), kFrameWidth, false, kBlack});
 }
 
 }  // namespace

@@ -202,8 +202,9 @@ SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPa
   for (const std::string& e : l.list.entries) widths.push_back(textAdvance(false, e));
   const double headingWidth = textAdvance(true, l.list.heading.text);
   std::vector<WrappedParagraph> under;
-  if (!keyPage)
-    for (const Paragraph& paragraph : paragraphsUnderWords(p, options)) under.emplace_back(paragraph);
+  for (const Paragraph& paragraph :
+       keyPage ? paragraphsUnderKey(p, options) : paragraphsUnderWords(p, options))
+    under.emplace_back(paragraph);
 
   const auto underSize = [](double listSize) {
     return std::clamp(kUnderShare * listSize, kLeastUnderSize, kLargestUnderSize);

@@ -123,7 +123,10 @@ std::string runsPhrase(engine::Direction d) {
   return upDown.empty() ? side : side.empty() ? upDown : upDown + " " + side;
 }
 
-std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options) {
+namespace {
+
+// Which ways the words run, and where the first word is.
+std::vector<Paragraph> hintParagraphs(const Puzzle& p, const SheetOptions& options) {
   if (!options.hint) return {};
   const PlacedEntry& first = p.placements.front();
   const std::string word = shownText(p.entryOf(first).shown, options.lowercase);
@@ -140,6 +143,51 @@ std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions&
                       "column " + std::to_string(first.start.col) + " and runs " +
                           runsPhrase(first.start.direction) + "."};
   return {{directionsSentence(directionNumbers(p.directions))}, std::move(hint)};
+}
+
+}  // namespace
+
+std::string messageBlanks(const HiddenMessage& message) {
+  std::string blanks;
+  bool inWord = false;  // a letter or a mark of the current word is written
+  const std::string_view typed = message.typed;
+  for (size_t at = 0; at < typed.size();) {
+    const size_t length =
+        static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(typed[at]))));
+    const std::string sequence(typed.substr(at, length));
+    at += length;
+    const MessageValue letter = messageValue(sequence);  // none for a blank or a mark
+    const size_t letters = letter.message ? letter.message->letters.size() : 0;
+    if (sequence == " " || sequence == "\t") {
+      if (inWord) blanks += "   ";
+      inWord = false;
+      continue;
+    }
+    for (size_t i = 0; i < std::max<size_t>(letters, 1); ++i) {
+      if (inWord) blanks += kNoBreakSpace;
+      blanks += letters > 0 ? "___" : sequence;
+      inWord = true;
+    }
+  }
+  while (!blanks.empty() && blanks.back() == ' ') blanks.pop_back();
+  return blanks;
+}
+
+std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options) {
+  std::vector<Paragraph> under = hintParagraphs(p, options);
+  if (p.message) {
+    // Paragraphs of their own, so that the blanks wrap at the message's
+    // words alone, an empty line above them to write in.
+    under.push_back({"The letters left over, read row by row, spell a secret message:"});
+    under.push_back({""});
+    under.push_back({messageBlanks(*p.message)});
+  }
+  return under;
+}
+
+std::vector<Paragraph> paragraphsUnderKey(const Puzzle& p, const SheetOptions& options) {
+  if (!p.message) return {};
+  return {{"Secret message: " + shownText(p.message->typed, options.lowercase)}};
 }
 
 std::string directionArrow(int d) {

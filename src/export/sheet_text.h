@@ -30,10 +30,23 @@ std::string directionsSentence(const std::vector<int>& directions);
 
 // What stands under the word list, in paragraphs of the lines a full page
 // gives them: which ways the words run, then "To start you off, WORD is
-// across the bottom," and "from left to right, ending at the right edge.";
-// nothing when the options leave the hint out.
+// across the bottom," and "from left to right, ending at the right edge."
+// (nothing when the options leave the hint out); then, for a hidden
+// message, that the letters left over spell it, an empty line, and a blank
+// for each of its letters to write it on.
 using Paragraph = std::vector<std::string>;
 std::vector<Paragraph> paragraphsUnderWords(const Puzzle& p, const SheetOptions& options);
+
+// What stands under the key's list: the hidden message, if any.
+std::vector<Paragraph> paragraphsUnderKey(const Puzzle& p, const SheetOptions& options);
+
+// The blanks of a message's letters: one for each letter, joined by
+// no-break spaces within a word, the words three blanks apart, punctuation
+// shown where it stands ("___ ___ ___   ___ ___ !").
+std::string messageBlanks(const HiddenMessage& message);
+
+// The no-break space that joins the blanks of one word.
+inline constexpr char kNoBreakSpace[] = "\u00A0";
 
 // The line under the title for the solver's name and the date.
 inline constexpr char kNameLine[] = "Name ______________________   Date ____________";

@@ -11,13 +11,34 @@ namespace {
 constexpr int kLineWidth = 76;  // a word column line fits an 80-column screen
 constexpr int kColumnGap = 3;
 
-std::string spaced(const std::string& letters, bool lowercase) {
+// A row of cells, each as shown, a blank between them; a shaped grid's
+// row ends at its last cell.
+std::string spaced(const std::vector<std::string>& cells) {
   std::string line;
-  for (char c : letters) {
+  for (const std::string& cell : cells) {
     if (!line.empty()) line += ' ';
-    line += shownLetter(std::string(1, c), lowercase);
+    line += cell;
   }
+  line.erase(line.find_last_not_of(' ') + 1);
   return line + "\n";
+}
+
+std::string spaced(const std::string& letters, bool lowercase) {
+  std::vector<std::string> cells;
+  for (char c : letters) cells.push_back(shownLetter(std::string(1, c), lowercase));
+  return spaced(cells);
+}
+
+// The lines of paragraphs, a message's blanks with plain blanks between them.
+std::string paragraphLines(const std::vector<Paragraph>& paragraphs) {
+  std::string text;
+  for (const Paragraph& paragraph : paragraphs)
+    for (std::string line : paragraph) {
+      for (size_t at; (at = line.find(kNoBreakSpace)) != std::string::npos;)
+        line.replace(at, std::string_view(kNoBreakSpace).size(), " ");
+      text += line + "\n";
+    }
+  return text;
 }
 
 // The characters a UTF-8 text takes on a line.
@@ -59,20 +80,26 @@ std::string renderText(const Puzzle& p, bool withKey, const SheetOptions& option
   text += "\nFIND:\n" + wordLines(words);
   const std::vector<Paragraph> under = paragraphsUnderWords(p, options);
   if (!under.empty()) text += "\n";
-  for (const Paragraph& paragraph : under)
-    for (const std::string& line : paragraph) text += line + "\n";
+  text += paragraphLines(under);
   if (withKey) {
     text += "\nAnswer key\n\n";
+    // The fill letters as '.', a message's letters in the other case.
     const std::vector<std::vector<bool>> fill = fillCells(p);
     for (int r = 0; r < p.grid.rows(); ++r) {
-      std::string row = p.grid.rowText(r + 1);
-      for (int c = 0; c < p.grid.cols(); ++c)
-        if (fill[r][c]) row[c] = '.';
-      text += spaced(row, options.lowercase);
+      std::vector<std::string> row;
+      for (int c = 0; c < p.grid.cols(); ++c) {
+        const std::string letter(1, static_cast<char>(p.grid.at(c + 1, r + 1)));
+        row.push_back(!fill[r][c] ? shownLetter(letter, options.lowercase)
+                      : p.message ? shownLetter(letter, !options.lowercase)
+                                  : ".");
+      }
+      text += spaced(row);
     }
     std::vector<std::string> entries;
     for (const PlacedEntry& w : listed) entries.push_back(keyEntry(p, w, options.lowercase));
     text += "\n" + std::string(kKeyListHeading) + "\n" + wordLines(entries);
+    const std::vector<Paragraph> underKey = paragraphsUnderKey(p, options);
+    if (!underKey.empty()) text += "\n" + paragraphLines(underKey);
   }
   return text;
 }

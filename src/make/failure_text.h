@@ -16,6 +16,10 @@ enum class Remedy {
   fewerOrShorterWords,
   lowerFill,  // a lower fill gives a larger grid
   fewerOrLongerAvoided,
+  smallerSize,               // a fixed size: the words leave more cells than the message has letters
+  moreWordsOrLongerMessage,  // the same
+  shorterMessage,
+  otherMessageLength,  // no search left the message's cells
 };
 
 // What happened: "Not Possible: the words do not fit in the grid of ...".
@@ -28,6 +32,7 @@ std::vector<Remedy> remediesOf(const MakeFailure& f);
 // How a door names the remedies that change one of its settings.
 struct DoorRemedies {
   std::string largerSize;             // "a larger --size"
+  std::string smallerSize;            // "a smaller --size"
   std::string withoutProgramsLimits;  // "no -o (...)"
 };
 

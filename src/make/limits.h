@@ -31,12 +31,17 @@ inline constexpr int kMostWordsToPlace = 150;
 // A word list longer than this is no word list (notes included, it is far
 // beyond 150 words of 40 letters).
 inline constexpr uint64_t kMostWordListBytes = 1 << 20;
+// A shape's file: a mask of kMostMaskSide a side, as text or as a PNG image.
+inline constexpr uint64_t kMostShapeFileBytes = 8 << 20;
 
 // The least side of a roomy square grid where words run in up to two
 // directions (level 1), up to four (level 2), and more (level 3).
 inline constexpr int kLeastRoomySide[] = {10, 12, 15};
 // The candidates the placer may scan for one seed.
 inline constexpr uint64_t kPlacerCandidateBudget = 4'000'000;
+// The same where the free cells must be exactly a message's: an arrangement
+// either comes soon or another seed, or a grid a step larger, does better.
+inline constexpr uint64_t kMessagePlacerCandidateBudget = 400'000;
 
 // Searches with the next seeds while copies of placed letters remain.
 inline constexpr int kMostCopySearches = 20;

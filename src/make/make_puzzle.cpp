@@ -4,6 +4,7 @@
 
 #include "engine/contained_words.h"
 #include "engine/grid_sizing.h"
+#include "engine/mask.h"
 #include "engine/placer.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
@@ -68,8 +69,15 @@ struct Arranged {
   std::vector<engine::Placement> placements;
   engine::SearchCounts counts;
 };
-Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered, engine::GridSize size,
+// The grid's cells: a shape's, or all. `freeCells`: a message's letters.
+struct GridCells {
+  engine::GridSize size;
+  engine::Mask cells;
+  std::optional<int> freeCells;
+};
+Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered, const GridCells& grid,
                   Random& random, engine::SearchObserver& progress, engine::StopRequest stop) {
+  const engine::GridSize size = grid.size;
   if (r.classic) {
     engine::SearchSettings settings;
     settings.directions = r.directions;
@@ -79,9 +87,11 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
   }
   engine::PlacerSettings settings;
   settings.directions = r.directions;
-  settings.candidateBudget = kPlacerCandidateBudget;
+  settings.candidateBudget = grid.freeCells ? kMessagePlacerCandidateBudget : kPlacerCandidateBudget;
   settings.firstAlongBottom = r.firstAlongBottom;
   settings.avoid = &r.avoid;
+  if (r.shape) settings.shape = &grid.cells;
+  settings.freeCells = grid.freeCells;
   engine::PlacerResult placed = engine::placeSpread(ordered, size, settings, random, progress, stop);
   return {placed.end, std::move(placed.grid), std::move(placed.placements), placed.counts};
 }
@@ -91,6 +101,89 @@ Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered,
 int leastRoomySide(engine::DirectionSet directions) {
   const size_t ways = directionNumbers(directions).size();
   return ways <= 2 ? kLeastRoomySide[0] : ways <= 4 ? kLeastRoomySide[1] : kLeastRoomySide[2];
+}
+
+// The share of the words' letters that a hidden message's grid is sized to
+// have crossed: a tight grid, as the message leaves it, with room for
+// crossings in measure.
+constexpr double kMessageCrossedShare = 0.15;
+
+engine::GridSize withSide(const MakeRequest& r, int side) {
+  return r.shape ? r.shape->sizeWithSide(side) : engine::GridSize{side, side};
+}
+
+engine::Mask cellsAt(const MakeRequest& r, engine::GridSize size) {
+  return r.shape ? r.shape->maskAt(size) : engine::Mask(size.cols, size.rows);
+}
+
+// What the words and a message need of a grid: `letters` in `entries`, the
+// longest of `longest`; the message's `message` letters (0 for none).
+struct Needs {
+  int letters, entries, longest, message;
+  // The cells the words cover: exactly those the message leaves; at least
+  // the longest and one more for each other word.
+  bool leavesRoomForMessage(int cells) const { return cells - message >= leastCovered(); }
+  int leastCovered() const { return longest + entries - 1; }
+  // The crossings the words must make for the free cells to be the message's.
+  int crossingsFor(int cells) const { return letters + message - cells; }
+};
+
+// Step `k` of the grids that a make of a shape or a message whose size is
+// not fixed grows through: the shape drawn k quarters of a cell along its
+// longer side, in the grid that holds it; without a shape, the k-th grid
+// from 2 x 2 growing a row or a column at a time. None past the largest.
+std::optional<GridCells> gridStep(const MakeRequest& r, int k) {
+  if (r.shape) {
+    engine::Mask cells = r.shape->maskOfScale(k / 4.0);
+    if (cells.cols() > r.mostSide || cells.rows() > r.mostSide) return std::nullopt;
+    return GridCells{{cells.cols(), cells.rows()}, std::move(cells), std::nullopt};
+  }
+  engine::GridSize size{2, 2};
+  for (int step = 0; step < k; ++step) {
+    const std::optional<engine::GridSize> next = engine::nextLargerGrid(size, r.mostSide);
+    if (!next) return std::nullopt;
+    size = *next;
+  }
+  return GridCells{size, engine::Mask(size.cols, size.rows), std::nullopt};
+}
+
+// The first step whose grid has a side of `side`.
+int firstStepOfSide(const MakeRequest& r, int side) {
+  return r.shape ? 4 * side : std::max(0, 2 * (side - 2) - 1);
+}
+
+// The step of a grid for a shape or a hidden message whose size is not
+// fixed: without a message, the first from a side of `least` whose cells
+// the letters take at most half of (with a fill, its share), else the
+// largest; with one, the last that leaves kMessageCrossedShare of the
+// letters to cross, else the first that leaves any to cross. Each holds
+// the longest word along a run of its cells. None where no grid up to the
+// largest does; `failure` then says why.
+std::optional<int> stepFor(const MakeRequest& r, const Needs& needs, int least, MakeFailure& failure) {
+  std::optional<int> chosen, last;
+  bool roomForMessage = false;
+  for (int k = firstStepOfSide(r, std::max({2, least, needs.longest}));; ++k) {
+    const std::optional<GridCells> grid = gridStep(r, k);
+    if (!grid) break;
+    last = k;
+    const int count = grid->cells.cellCount();
+    if (engine::longestRun(grid->cells, r.directions) < needs.longest) continue;
+    if (needs.message == 0) {
+      if (r.fill ? count * *r.fill >= 100 * needs.letters : count >= 2 * needs.letters) return k;
+      continue;
+    }
+    if (!needs.leavesRoomForMessage(count)) continue;
+    failure.grid = grid->size;
+    failure.cells = count;
+    roomForMessage = true;
+    const int crossings = needs.crossingsFor(count);
+    if (crossings < 0) break;  // and fewer in every larger grid
+    if (crossings >= kMessageCrossedShare * needs.letters || !chosen) chosen = k;
+    if (crossings < kMessageCrossedShare * needs.letters) break;
+  }
+  if (needs.message == 0) return last;
+  if (!chosen) failure.reason = roomForMessage ? MakeFailure::messageTooShort : MakeFailure::messageTooLong;
+  return chosen;
 }
 
 }  // namespace
@@ -109,7 +202,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   std::vector<std::string> ordered;  // the letters in search order
   for (int e : entryOf) ordered.push_back(entries[static_cast<size_t>(e)].letters);
   const engine::WordMeasures measures = engine::measureWords(ordered);
-  const engine::GridSize largest = r.size.value_or(engine::GridSize{r.mostSide, r.mostSide});
+  engine::GridSize largest = r.size.value_or(engine::GridSize{r.mostSide, r.mostSide});
 
   MakeFailure failure;
   failure.notes = notes;
@@ -120,6 +213,18 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   failure.sizeCanGrow =
       r.size && (r.size->cols < engine::kMostGridSide || r.size->rows < engine::kMostGridSide);
   failure.programsLimits = !r.size && r.mostSide < engine::kMostGridSide;
+  const HiddenMessage* message = r.messages.empty() ? nullptr : &r.messages.front();
+  const Needs needs{measures.letters, static_cast<int>(ordered.size()), measures.longest,
+                    message ? static_cast<int>(message->letters.size()) : 0};
+  failure.messageLetters = needs.message;
+  failure.shaped = r.shape.has_value();
+  failure.sizeFixed = r.size.has_value();
+  failure.leastCovered = needs.leastCovered();
+  const bool sized = r.shape || message;  // by the cells of a shape, or with a message's
+  if (r.shape && !r.size) failure.largest = largest = withSide(r, r.mostSide);
+  const engine::Mask largestCells = cellsAt(r, largest);
+  failure.grid = largest;
+  failure.cells = largestCells.cellCount();
   // What no search can change is answered at once.
   if (measures.longest > std::max(largest.cols, largest.rows)) {
     failure.reason = MakeFailure::entryTooLong;
@@ -127,20 +232,68 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     failure.entryLetters = static_cast<int>(ordered.front().size());
     return failure;
   }
+  if (r.shape) {
+    failure.longestRun = engine::longestRun(largestCells, r.directions);
+    if (measures.longest > failure.longestRun) {
+      failure.reason = MakeFailure::entryBeyondShape;
+      failure.entry = cp437ToUtf8(ordered.front());
+      failure.entryLetters = static_cast<int>(ordered.front().size());
+      return failure;
+    }
+  }
   // The search fills cells one word at a time; the placer lets words cross,
   // so only a grid with fewer cells than words, each of which needs one
   // of its own, is beyond it.
-  const int room = largest.cols * largest.rows;
+  const int room = failure.cells;
   if (r.classic ? measures.letters > room : static_cast<int>(ordered.size()) > room) {
     failure.reason = r.classic ? MakeFailure::tooManyLetters : MakeFailure::tooManyWords;
     return failure;
   }
-  failure.candidateBudget = r.classic ? kSearchCandidateBudget : kPlacerCandidateBudget;
-  engine::GridSize size =
-      r.size ? *r.size
-      : r.classic || r.fill
-          ? engine::gridSizeFor(measures, static_cast<int16_t>(r.fill.value_or(kDefaultFill)), r.mostSide)
-          : engine::roomySquareFor(measures, leastRoomySide(r.directions), r.mostSide);
+  if (message && r.size) {
+    if (needs.crossingsFor(failure.cells) < 0) failure.reason = MakeFailure::messageTooShort;
+    if (!needs.leavesRoomForMessage(failure.cells)) failure.reason = MakeFailure::messageTooLong;
+    if (failure.reason != MakeFailure::notPossible) return failure;
+  }
+  // The grid of the first search, and for a shape or a message its step.
+  GridCells grid;
+  std::optional<int> step;
+  if (r.size) {
+    grid = {*r.size, cellsAt(r, *r.size), std::nullopt};
+  } else if (sized) {
+    step = stepFor(r, needs, r.fill || message ? 0 : leastRoomySide(r.directions), failure);
+    if (!step) return failure;
+    grid = *gridStep(r, *step);
+  } else {
+    const engine::GridSize size =
+        r.classic || r.fill
+            ? engine::gridSizeFor(measures, static_cast<int16_t>(r.fill.value_or(kDefaultFill)), r.mostSide)
+            : engine::roomySquareFor(measures, leastRoomySide(r.directions), r.mostSide);
+    grid = {size, engine::Mask(size.cols, size.rows), std::nullopt};
+  }
+  if (message) grid.freeCells = needs.message;
+  failure.candidateBudget = r.classic ? kSearchCandidateBudget
+                            : message ? kMessagePlacerCandidateBudget
+                                      : kPlacerCandidateBudget;
+  // The next grid where a search at this one spends its budget: one row or
+  // column more, or for a shape or a message the next step with more cells
+  // while the words can still cover all but the message's cells.
+  const auto larger = [&]() -> std::optional<GridCells> {
+    if (r.size) return std::nullopt;
+    if (!sized) {
+      const std::optional<engine::GridSize> next = engine::nextLargerGrid(grid.size, r.mostSide);
+      if (!next) return std::nullopt;
+      return GridCells{*next, engine::Mask(next->cols, next->rows), std::nullopt};
+    }
+    for (int k = *step + 1;; ++k) {
+      std::optional<GridCells> next = gridStep(r, k);
+      if (!next || (message && needs.crossingsFor(next->cells.cellCount()) < 0)) return std::nullopt;
+      if (next->cells.cellCount() > grid.cells.cellCount()) {
+        step = k;
+        next->freeCells = grid.freeCells;
+        return next;
+      }
+    }
+  };
 
   ProgressObserver progress(tick);
   std::optional<Puzzle> kept;  // a finished puzzle with copies, kept in case no later search does better
@@ -153,8 +306,9 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   for (uint32_t seed = r.seed;; ++seed) {
     SeededRandom random;
     random.seed(seed);
-    failure.grid = size;
-    const Arranged search = arranged(r, ordered, size, random, progress, stop);
+    failure.grid = grid.size;
+    failure.cells = grid.cells.cellCount();
+    const Arranged search = arranged(r, ordered, grid, random, progress, stop);
     progress.searched(search.counts);
     if (!kept) failure.lastSeed = seed;
 
@@ -164,10 +318,8 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     }
     if (search.end == engine::SearchEnd::budgetSpent) {
       if (++spentAtSize < kSeedsPerGridSize) continue;
-      const std::optional<engine::GridSize> larger =
-          r.size ? std::nullopt : engine::nextLargerGrid(size, r.mostSide);
-      if (larger) {
-        size = *larger;
+      if (std::optional<GridCells> next = larger()) {
+        grid = std::move(*next);
         spentAtSize = 0;
         continue;
       }
@@ -176,17 +328,20 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     }
     if (search.end == engine::SearchEnd::notPossible) {
       if (++notPossible < r.tries) continue;
-      failure.lowerFillWouldGrow = !r.size && engine::nextLargerGrid(size, r.mostSide).has_value() &&
+      failure.lowerFillWouldGrow = !r.size && !sized &&
+                                   engine::nextLargerGrid(grid.size, r.mostSide).has_value() &&
                                    r.fill.value_or(kDefaultFill) > kLeastFill;
       return ended(MakeFailure::notPossible);
     }
-    engine::Grid grid = search.grid;
-    engine::randomFill(grid, random);
+    engine::Grid letters = search.grid;
+    if (message) engine::messageFill(letters, message->letters);  // every free cell
+    engine::randomFill(letters, random);
     engine::AvoidedWords avoided{r.avoid};
     const std::vector<engine::Placement>& placements = search.placements;
     std::vector<engine::WordCopy> copies =
-        r.allowCopies ? std::vector<engine::WordCopy>{}
-                      : engine::copyFreeFill(grid, ordered, placements, random, &avoided);
+        r.allowCopies
+            ? std::vector<engine::WordCopy>{}
+            : engine::copyFreeFill(letters, ordered, placements, random, &avoided, message != nullptr);
     // Never kept: an avoided word through a fill letter the rounds did not
     // mend, or along the placed letters of several words.
     if (avoided.left > 0 || avoided.acrossWords > 0) {
@@ -197,11 +352,12 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
       Puzzle p;
       p.title = r.title;
       p.entries = entries;
-      p.grid = std::move(grid);
+      p.grid = std::move(letters);
       for (const engine::Placement& placed : placements)
         p.placements.push_back({entryOf[placed.word], placed.start});
       p.directions = r.directions;
       p.seed = seed;
+      if (message) p.message = *message;
       p.notes = notes;
       for (const engine::WordCopy& c : copies) p.notes.copies.push_back({entryOf[c.word], c.place});
       kept = std::move(p);
@@ -214,6 +370,7 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
   SetOutcome set;
   MakeRequest next = request;
   while (static_cast<int>(set.puzzles.size()) < count) {
+    if (request.messages.size() > 1) next.messages = {request.messages[set.puzzles.size()]};
     MakeOutcome made = makePuzzle(next, tick, stop);
     if (MakeFailure* failure = std::get_if<MakeFailure>(&made)) {
       set.failure = std::move(*failure);
@@ -226,6 +383,8 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 }
 
 std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
+  if (r.shape) return BeyondTheProgram{BeyondTheProgram::shape, 0, 0, {}};
+  if (!r.messages.empty()) return BeyondTheProgram{BeyondTheProgram::message, 0, 0, {}};
   if (r.entries.size() > static_cast<size_t>(kSortScreenSlots))
     return BeyondTheProgram{
         BeyondTheProgram::words, kSortScreenSlots, static_cast<int>(r.entries.size()), {}};

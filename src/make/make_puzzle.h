@@ -16,6 +16,7 @@
 #include "engine/search.h"
 #include "make/limits.h"
 #include "make/puzzle.h"
+#include "make/shape.h"
 #include "make/word_list_file.h"
 
 namespace qx {
@@ -39,6 +40,11 @@ struct MakeRequest {
   bool classic = false;
   // The placer's first word along the bottom row, ending at the right edge.
   bool firstAlongBottom = false;
+  // The grid's shape, scaled to its size; none: every cell of the grid.
+  std::optional<Shape> shape;
+  // The messages the free cells spell: none; one, for every puzzle; or, for
+  // a set, one for each puzzle in turn.
+  std::vector<HiddenMessage> messages;
 };
 
 // The entries of a word list as a make takes them, with the list's notes.
@@ -54,10 +60,26 @@ struct MakeFailure {
     notPossible,   // every search ended Not Possible
     budgetSpent,   // every search spent its candidates
     spellsAvoided,  // every puzzle's fill still spelt an avoided word
+    // An entry longer than every run of a shape's cells in the allowed
+    // directions, in the largest grid; known before any search.
+    entryBeyondShape,
+    // The words leave more cells free than the message has letters, even
+    // where none crosses another, in every grid that holds them; known
+    // before any search.
+    messageTooShort,
+    // The message needs more cells than the words leave, even where they
+    // cross most, in the largest grid; known before any search.
+    messageTooLong,
   };
   Reason reason = notPossible;
-  std::string entry;  // entryTooLong: the first of the longest, as shown
+  std::string entry;  // entryTooLong, entryBeyondShape: the first of the longest, as shown
   int entryLetters = 0;
+  int longestRun = 0;      // entryBeyondShape: of the shape's cells
+  int cells = 0;           // of the grid of the last search, or the one judged: a shape's, or all
+  bool shaped = false;     // the grid has a shape
+  int messageLetters = 0;  // of the hidden message; 0 for none
+  int leastCovered = 0;    // messageTooLong: the fewest cells the words can cover
+  bool sizeFixed = false;
   int letters = 0;                 // of the entries to place
   int entries = 0;                 // to place
   engine::GridSize largest{0, 0};  // the largest grid the make may use
@@ -92,7 +114,7 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 
 // What the interactive program's puzzle file and screens cannot hold.
 struct BeyondTheProgram {
-  enum Limit { words, entryLetters, gridSide };
+  enum Limit { words, entryLetters, gridSide, shape, message };
   Limit limit = words;
   int most = 0;       // the program's limit
   int asked = 0;      // the request's number

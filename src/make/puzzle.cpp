@@ -38,12 +38,31 @@ std::vector<std::array<int, 2>> cellsOf(const Puzzle& p, const PlacedEntry& plac
   return cells;
 }
 
+bool Puzzle::shaped() const {
+  for (int row = 1; row <= grid.rows(); ++row)
+    for (int col = 1; col <= grid.cols(); ++col)
+      if (grid.at(col, row) == engine::kNoCell) return true;
+  return false;
+}
+
 std::vector<std::vector<bool>> fillCells(const Puzzle& p) {
   std::vector<std::vector<bool>> fill(static_cast<size_t>(p.grid.rows()),
                                       std::vector<bool>(static_cast<size_t>(p.grid.cols()), true));
+  for (int row = 1; row <= p.grid.rows(); ++row)
+    for (int col = 1; col <= p.grid.cols(); ++col)
+      if (p.grid.at(col, row) == engine::kNoCell) fill[row - 1][col - 1] = false;
   for (const PlacedEntry& placed : p.placements)
     for (const auto& [col, row] : cellsOf(p, placed)) fill[row - 1][col - 1] = false;
   return fill;
+}
+
+std::vector<std::array<int, 2>> freeCellsInOrder(const Puzzle& p) {
+  const std::vector<std::vector<bool>> fill = fillCells(p);
+  std::vector<std::array<int, 2>> cells;
+  for (int row = 1; row <= p.grid.rows(); ++row)
+    for (int col = 1; col <= p.grid.cols(); ++col)
+      if (fill[row - 1][col - 1]) cells.push_back({col, row});
+  return cells;
 }
 
 std::vector<int> directionNumbers(engine::DirectionSet directions) {

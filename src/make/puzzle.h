@@ -11,6 +11,7 @@
 
 #include "engine/directions.h"
 #include "engine/grid.h"
+#include "make/hidden_message.h"
 #include "make/word_list_file.h"
 
 namespace qx {
@@ -45,17 +46,20 @@ struct MakeNotes {
 struct Puzzle {
   std::string title;  // code page 437
   std::vector<Entry> entries;
-  engine::Grid grid;  // every cell a letter
+  engine::Grid grid;  // every cell a letter, or kNoCell outside a shaped grid's cells
   // One for each entry, in the order they were placed: the first runs along
   // the bottom row, ending at the right edge, and the hint names it.
   std::vector<PlacedEntry> placements;
   engine::DirectionSet directions = engine::DirectionSet::all();  // the ways entries were allowed to run
   std::optional<uint32_t> seed;                                   // the seed that made it, where known
+  std::optional<HiddenMessage> message;  // spelt by the cells no entry covers, row by row
   MakeNotes notes;
 
   const Entry& entryOf(const PlacedEntry& p) const { return entries[static_cast<size_t>(p.entry)]; }
   // The entry the hint names.
   const Entry& firstEntry() const { return entryOf(placements.front()); }
+  // Whether the grid has a shape: cells outside it that hold no letter.
+  bool shaped() const;
 };
 
 // The entries in the order the search takes them (longest first): their
@@ -69,9 +73,13 @@ std::vector<PlacedEntry> listedPlacements(const Puzzle& p);
 // The cells of a placement, (column, row) from 1, first letter to last.
 std::vector<std::array<int, 2>> cellsOf(const Puzzle& p, const PlacedEntry& placed);
 
-// The cells that no hidden entry covers (fill letters), indexed
-// [row - 1][col - 1].
+// The cells that no hidden entry covers (fill letters, or the message's),
+// indexed [row - 1][col - 1]; none outside a shaped grid's cells.
 std::vector<std::vector<bool>> fillCells(const Puzzle& p);
+
+// The cells of those, (column, row) from 1, row by row from the top left:
+// where a hidden message's letters stand, in the message's order.
+std::vector<std::array<int, 2>> freeCellsInOrder(const Puzzle& p);
 
 // The numbers of the directions in a set, in the order of their numbers.
 std::vector<int> directionNumbers(engine::DirectionSet directions);

@@ -80,6 +80,35 @@ Stored directionsInto(const Setting&, std::string_view value, MakeSettings& s) {
   return kStored;
 }
 
+Stored shapeInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  // A name, or a mask: a name holds neither a cell nor a line end.
+  if (value.find_first_of("#\n") == std::string_view::npos) {
+    s.shape = Shape::named(value);
+    return s.shape ? kStored : row.what;
+  }
+  ShapeText mask = shapeOfText(value);
+  if (!mask.shape) return std::move(mask.problem);
+  s.shape = std::move(mask.shape);
+  return kStored;
+}
+
+Stored messageInto(const Setting&, std::string_view value, MakeSettings& s) {
+  MessageValue message = messageValue(value);
+  if (!message.message) return std::move(message.problem);
+  s.message = std::move(message.message);
+  return kStored;
+}
+
+Stored messagesInto(const Setting&, std::string_view value, MakeSettings& s) {
+  MessageList list = messageList(value);
+  if (!list.problem.empty()) return std::move(list.problem);
+  if (list.messages.size() > static_cast<size_t>(kMostSetPuzzles))
+    return "a set has at most " + std::to_string(kMostSetPuzzles) +
+           " puzzles, one for each message; the list has " + std::to_string(list.messages.size());
+  s.messages = std::move(list.messages);
+  return kStored;
+}
+
 const std::string kFlagWhat = "true or false";
 
 const Setting kSettings[] = {
@@ -142,6 +171,18 @@ const Setting kSettings[] = {
     {"classic", "--classic", SettingKind::flag, 0, 0, "",
      "The interactive program's own puzzle: its arrangement from the bottom corner, its grid and its hint",
      kFlagWhat, flagInto<&MakeSettings::classic>},
+    {"shape", "--shape", SettingKind::shape, 0, 0, "NAME|FILE",
+     "Shape of the grid: " + shapeNamesText() +
+         "; or a file of a mask, lines of # (a cell) and . (no cell), or a black-and-white PNG (default a "
+         "rectangle)",
+     "a shape is one of " + shapeNamesText() + ", or a mask of lines of # (a cell) and . (no cell)",
+     shapeInto},
+    {"message", "--message", SettingKind::text, 0, 0, "TEXT",
+     "A secret message that the letters left over spell, row by row; blanks and punctuation do not count",
+     "a message of letters, blanks and punctuation", messageInto},
+    {"messages", "--message-file", SettingKind::wordList, 0, 0, "FILE",
+     "Secret messages, one a line: a set of one puzzle for each, in turn", "a text of messages, one a line",
+     messagesInto},
     {"tries", "--tries", SettingKind::wholeNumber, 1, kMostTries, "N",
      "Searches in all while the search ends Not Possible (default 1)",
      "the number of searches is a whole number from " + range(1, kMostTries),
@@ -160,6 +201,15 @@ std::vector<std::string> avoidedWords(const MakeSettings& s, const std::vector<E
   };
   if (s.defaultAvoid) take(defaultAvoidWords());
   if (s.avoid) take(s.avoid->words);
+  // A message is what the user typed, so no word it spells is refused.
+  std::vector<HiddenMessage> messages = s.messages.value_or(std::vector<HiddenMessage>{});
+  if (s.message) messages.push_back(*s.message);
+  std::erase_if(avoid, [&](const std::string& word) {
+    const std::string backwards(word.rbegin(), word.rend());
+    return std::any_of(messages.begin(), messages.end(), [&](const HiddenMessage& m) {
+      return m.letters.find(word) != std::string::npos || m.letters.find(backwards) != std::string::npos;
+    });
+  });
   return avoid;
 }
 
@@ -195,6 +245,19 @@ std::optional<SettingProblem> combinationProblem(const MakeSettings& s,
   // A fill free to spell a word twice cannot also keep it from spelling one.
   if (given(rows, "allowCopies") && s.allowCopies && given(rows, "avoid"))
     return clash("allowCopies", "avoid");
+  // The program's own puzzle knows no shape and no message; a message's
+  // grid is sized by the cells it needs, not by a fill.
+  for (const std::string_view shaped : {"shape", "message", "messages"}) {
+    if (given(rows, "classic") && s.classic && given(rows, shaped)) return clash("classic", shaped);
+    if (shaped != "shape" && given(rows, "fill") && given(rows, shaped)) return clash("fill", shaped);
+  }
+  if (given(rows, "message") && given(rows, "messages")) return clash("message", "messages");
+  if (given(rows, "count") && s.messages && s.count != s.puzzles())
+    return SettingProblem{{settingNamed("count"), settingNamed("messages")},
+                          std::nullopt,
+                          "a set has one puzzle for each message, and the list has " +
+                              std::to_string(s.puzzles()) + "; give one of them",
+                          std::nullopt};
   if (!given(rows, "words"))
     return SettingProblem{{settingNamed("words")}, std::nullopt, "the word list is missing", std::nullopt};
   return std::nullopt;
@@ -218,6 +281,9 @@ MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed) {
   r.keepContained = s.keepContained;
   r.allowCopies = s.allowCopies;
   r.classic = s.classic;
+  r.shape = s.shape;
+  if (s.message) r.messages = {*s.message};
+  if (s.messages) r.messages = *s.messages;
   return r;
 }
 

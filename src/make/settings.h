@@ -14,7 +14,9 @@
 
 #include "engine/directions.h"
 #include "engine/grid_sizing.h"
+#include "make/hidden_message.h"
 #include "make/make_puzzle.h"
+#include "make/shape.h"
 #include "make/sheet_options.h"
 #include "make/word_list_file.h"
 
@@ -32,11 +34,19 @@ struct MakeSettings {
   SheetOptions sheet;
   bool key = false, keepContained = false, allowCopies = false, classic = false;
   bool defaultAvoid = true;  // the fill never spells the words of defaultAvoidWords()
+  std::optional<Shape> shape;
+  std::optional<HiddenMessage> message;                // for every puzzle
+  std::optional<std::vector<HiddenMessage>> messages;  // one for each puzzle, as many as they
+
+  // The puzzles to make: one for each message of a list, else the count.
+  int puzzles() const { return messages ? static_cast<int>(messages->size()) : count; }
 };
 
 enum class SettingKind {
-  wordList,     // a word list: its text (the command line names a file, or - for standard input)
-  text,         // a text
+  wordList,  // a list, of words or messages: its text (the command line names a file, or - for standard
+             // input)
+  shape,     // a built-in shape's name, or a mask's text (the command line names a file of one, text or PNG)
+  text,      // a text
   wholeNumber,  // decimal digits within the row's limits
   flag,         // on or off; the command line's option turns it from its default to the other
   names,        // names separated by commas (the page: a list of names)

@@ -41,7 +41,7 @@ Answer withHeader(Answer a, std::string name, std::string value) {
 
 // The remedies of a make that failed, as the page's settings to change.
 const DoorRemedies& pageRemedies() {
-  static const DoorRemedies remedies{"a larger size",
+  static const DoorRemedies remedies{"a larger size", "a smaller size",
                                      "a sheet rather than a puzzle file (the grid may then grow to " +
                                          gridSizeText(engine::kMostGridSide, engine::kMostGridSide) + ")"};
   return remedies;
@@ -53,7 +53,7 @@ SetOutcome makeWithBudget(const MakeRequest& request, const PuzzleJob& job) {
   std::atomic<bool> outOfTime{false};
   const int64_t deadline = steadyMilliseconds() + job.searchBudgetMs;
   return makeSet(
-      request, job.output == PuzzleJob::puz ? 1 : job.settings.count,
+      request, job.output == PuzzleJob::puz ? 1 : job.settings.puzzles(),
       [&](uint64_t, uint64_t) {
         if (steadyMilliseconds() >= deadline) outOfTime.store(true, std::memory_order_relaxed);
       },

@@ -23,6 +23,7 @@ std::string settingNames() {
 std::optional<std::string> valueText(const Setting& row, const Json& v) {
   switch (row.kind) {
     case SettingKind::wordList:
+    case SettingKind::shape:
     case SettingKind::text:
       if (v.is_string()) return v.get<std::string>();
       break;

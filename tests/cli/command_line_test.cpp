@@ -60,365 +60,435 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
   };
   const auto none = [](CliRun&) {};
   const std::string usage = " (qx_grid --help tells the options)";
-  const BadInput cases[] =
-      {
-          {"no word list", {"make"}, none, 2, line("--words: the word list is missing")},
-          {"a missing word list is a file that cannot be read",
-           {"make", "-w", "missing.txt"},
-           none,
-           3,
-           line("cannot read missing.txt: file not found (error 53)")},
-          {"an unreadable word list",
-           {"make", "-w", "words.txt"},
-           [](CliRun& r) {
-             r.files.content["words.txt"] = "cat";
-             r.files.failNext = {err::PermissionDenied};
-           },
-           3,
-           line("cannot read words.txt: permission denied (error 70)")},
-          {"a word list longer than any",
-           {"make", "-w", "words.txt"},
-           words(std::string(kMostWordListBytes + 1, ' ')),
-           3,
-           line("cannot read words.txt: longer than any such file (error 7)")},
-          {"standard input longer than a word list file may be",
-           {"make", "-w", "-"},
-           [](CliRun& r) { r.io.input = std::string(kMostWordListBytes + 1, ' '); },
-           3,
-           line("cannot read standard input: longer than any such file (error 7)")},
-          {"a character that is neither a letter nor a mark of an entry",
-           {"make", "-w", "words.txt"},
-           words("# pets\n\ncat, caf\xC3\xA9 & bar\n"),
-           2,
-           line("words.txt:3: \"caf\xC3\xA9 & bar\" holds no letter, or a character other than letters, "
-                "blanks, "
-                "hyphens, apostrophes and full stops")},
-          {"a word over 40 letters",
-           {"make", "-w", "words.txt"},
-           words("cat\n" + std::string(41, 'q')),
-           2,
-           line("words.txt:2: \"" + std::string(40, 'q') + "...\" has 41 letters; a word has at most 40")},
-          {"a size out of range",
-           {"make", "-w", "words.txt", "--size", "41x10"},
-           words("cat"),
-           2,
-           line("--size 41x10: the size is COLSxROWS, or one side for a square, each side from 2 to 40")},
-          {"a square of one side out of range",
-           {"make", "-w", "words.txt", "--size", "41"},
-           words("cat"),
-           2,
-           line("--size 41: the size is COLSxROWS, or one side for a square, each side from 2 to 40")},
-          {"a puzzle file of more words than the program holds",
-           {"make", "-w", "words.txt", "-o", "big.puz"},
-           words(distinctWords(96, 3)),
-           2,
-           line("-o: the interactive program holds at most 95 words; the list has 96")},
-          {"a puzzle file of a word longer than the program holds",
-           {"make", "-w", "words.txt", "-o", "big.puz"},
-           words("cat " + std::string(20, 'q')),
-           2,
-           line("-o: the interactive program holds words of at most 19 letters; " + std::string(20, 'Q') +
-                " has 20")},
-          {"a puzzle file of a grid larger than the program holds",
-           {"make", "-w", "words.txt", "-o", "big.puz", "--size", "20x12"},
-           words("cat"),
-           2,
-           line("-o: the interactive program holds grids of at most 19 x 19")},
-          {"more letters than cells, at once",
-           {"make", "-w", "words.txt", "--size", "5x2", "--classic"},
-           words("cats dogs mice"),
-           1,
-           line("the words hold 12 letters, more than the 10 cells of the grid of 5 x 2; a larger --size, or "
-                "fewer or "
-                "shorter words would help")},
-          {"more letters than the program's largest grid, with -o",
-           {"make", "-w", "words.txt", "-o", "big.puz", "--classic"},
-           words(distinctWords(40, 10)),
-           1,
-           line("the words hold 400 letters, more than the 361 cells of the grid of 19 x 19; no -o (the grid "
-                "may then "
-                "grow to 40 x 40), or fewer or shorter words would help")},
-          {"an entry longer than the grid's wider side",
-           {"make", "-w", "words.txt", "--size", "6x5"},
-           words("cat elephant"),
-           1,
-           line("ELEPHANT has 8 letters, more than the wider side of the grid of 6 x 5; a larger --size, or "
-                "fewer or "
-                "shorter words would help")},
-          {"a fixed grid never suggests a lower fill",
-           {"make", "-w", "words.txt", "-s", "5", "--size", "5x4", "--classic"},
-           words("abc def ghi jkl mno"),
-           1,
-           line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
-                "larger "
-                "--size, or fewer or shorter words would help")},
-          {"nor does the largest grid",
-           {"make", "-w", "words.txt", "-s", "5", "--size", "40x40", "--classic"},
-           words("abc def ghi jkl mno"),
-           1,
-           line("Not Possible: the words do not fit in the grid of 40 x 40 (columns x rows) with seed 5; "
-                "fewer or "
-                "shorter words would help")},
-          {"an empty list",
-           {"make", "-w", "words.txt"},
-           words("# nothing yet\n"),
-           2,
-           line("words.txt: no words to place")},
-          {"an empty list on standard input",
-           {"make", "-w", "-"},
-           none,
-           2,
-           line("standard input: no words to place")},
-          {"a fill of 0",
-           {"make", "-w", "words.txt", "-f", "0"},
-           words("cat"),
-           2,
-           line("--fill 0: the fill is a whole number from 1 to 999")},
-          {"a fill of 1000",
-           {"make", "-w", "words.txt", "--fill", "1000"},
-           words("cat"),
-           2,
-           line("--fill 1000: the fill is a whole number from 1 to 999")},
-          {"a fill with a fraction",
-           {"make", "-w", "words.txt", "-f", "80.5"},
-           words("cat"),
-           2,
-           line("--fill 80.5: the fill is a whole number from 1 to 999")},
-          {"a seed that is not a number",
-           {"make", "-w", "words.txt", "-s", "lucky"},
-           words("cat"),
-           2,
-           line("--seed lucky: the seed is a whole number from 0 to 4294967295")},
-          {"a negative seed", {"make", "-w", "words.txt", "-s", "-1"}, words("cat"), 2, {}, "qx_grid: "},
-          {"an empty seed",
-           {"make", "-w", "words.txt", "-s", ""},
-           words("cat"),
-           2,
-           line("--seed : the seed is a whole number from 0 to 4294967295")},
-          {"no searches",
-           {"make", "-w", "words.txt", "--tries", "0"},
-           words("cat"),
-           2,
-           line("--tries 0: the number of searches is a whole number from 1 to 10000")},
-          {"a title of two lines",
-           {"make", "-w", "words.txt", "-t", "Pets\nand more"},
-           words("cat"),
-           2,
-           line("--title Pets\\x0Aand more: a title is one line")},
-          {"a title with a character the program's titles lack",
-           {"make", "-w", "words.txt", "-t", "Pets \xE2\x80\x93 caf\xC3\xA9"},
-           words("cat"),
-           2,
-           line("--title Pets \xE2\x80\x93 caf\xC3\xA9: a title holds only characters of code page 437, the "
-                "program's character set")},
-          {"a title longer than the program's titles",
-           {"make", "-w", "words.txt", "-t", "Forty characters of a title for the pets"},
-           words("cat"),
-           2,
-           line("--title Forty characters of a title for the pets: a title has at most 39 characters")},
-          {"a direction list without right",
-           {"make", "-w", "words.txt", "--directions", "down,up"},
-           words("cat"),
-           2,
-           line("--directions down,up: the list needs right: the program's own puzzle and a puzzle file lay "
-                "their "
-                "first word along the bottom row from left to right")},
-          {"an unknown direction",
-           {"make", "-w", "words.txt", "--directions", "right,across"},
-           words("cat"),
-           2,
-           line("--directions right,across: \"across\" is not a direction; the directions are right, down, "
-                "down-right, up-left, left, up, down-left, up-right")},
-          {"an empty name in a direction list",
-           {"make", "-w", "words.txt", "--directions", "right,,down"},
-           words("cat"),
-           2,
-           {},
-           "qx_grid: --directions right,,down: \"\" is not a direction"},
-          {"a level beyond 3",
-           {"make", "-w", "words.txt", "--level", "4"},
-           words("cat"),
-           2,
-           line("--level 4: the level is 1 to 3")},
-          {"a level and a list",
-           {"make", "-w", "words.txt", "--level", "1", "--directions", "right"},
-           words("cat"),
-           2,
-           line("--level and --directions: give one of them")},
-          {"a set of no puzzles",
-           {"make", "-w", "words.txt", "--count", "0"},
-           words("cat"),
-           2,
-           line("--count 0: a set has 1 to 100 puzzles")},
-          {"a set of too many",
-           {"make", "-w", "words.txt", "--count", "101"},
-           words("cat"),
-           2,
-           line("--count 101: a set has 1 to 100 puzzles")},
-          {"a set names the puzzle not made",
-           {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf", "--classic"},
-           words("abc def ghi jkl mno"),
-           1,
-           line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with "
-                "seed 5; a "
-                "lower fill gives a larger grid")},
-          {"avoided words with the program's own fill",
-           {"make", "-w", "words.txt", "--avoid", "bad.txt", "--allow-copies"},
-           words("cat"),
-           2,
-           line("--allow-copies and --avoid: give one of them")},
-          {"a bad entry among the avoided words",
-           {"make", "-w", "words.txt", "--avoid", "bad.txt"},
-           [](CliRun& r) {
-             r.files.content["words.txt"] = "cat";
-             r.files.content["bad.txt"] = "ass, 4x4";
-           },
-           2,
-           line("bad.txt:1: \"4x4\" holds no letter, or a character other than letters, blanks, hyphens, "
-                "apostrophes "
-                "and full stops")},
-          {"an unknown paper",
-           {"make", "-w", "words.txt", "--paper", "a5"},
-           words("cat"),
-           2,
-           line("--paper a5: the paper is a4 or letter")},
-          {"an unknown option",
-           {"make", "-w", "words.txt", "--colour"},
-           words("cat"),
-           2,
-           line("The following argument was not expected: --colour" + usage)},
-          {"an unknown command",
-           {"draw"},
-           none,
-           2,
-           line("draw: no such command; the commands are make, export and serve")},
-          {"options but no command", {"--title", "Pets"}, none, 2, {}, "qx_grid: "},
-          {"serve on an address without a port",
-           {"serve", "--listen", "localhost"},
-           none,
-           2,
-           line("--listen localhost: the address is HOST:PORT, as 127.0.0.1:8080 or [::1]:8080, with a port "
-                "from "
-                "0 (any "
-                "free port) to 65535")},
-          {"serve with no worker",
-           {"serve", "--workers", "0"},
-           none,
-           2,
-           line("--workers 0: the number of workers is a whole number from 1 to 64")},
-          {"a bad SOURCE_DATE_EPOCH",
-           {"make", "-w", "words.txt"},
-           [](CliRun& r) {
-             r.files.content["words.txt"] = "cat";
-             r.io.env["SOURCE_DATE_EPOCH"] = "yesterday";
-           },
-           2,
-           line("SOURCE_DATE_EPOCH yesterday: not a whole number of seconds up to 253402300799, the end of "
-                "the "
-                "year 9999")},
-          {"a SOURCE_DATE_EPOCH past what a PDF date can give",
-           {"make", "-w", "words.txt"},
-           [](CliRun& r) {
-             r.files.content["words.txt"] = "cat";
-             r.io.env["SOURCE_DATE_EPOCH"] = "253402300800";  // the year 10000
-           },
-           2,
-           line("SOURCE_DATE_EPOCH 253402300800: not a whole number of seconds up to 253402300799, the end "
-                "of the "
-                "year 9999")},
-          {"words that cannot cross",
-           {"make", "-w", "words.txt", "-s", "5", "--classic"},
-           words("abc def ghi jkl mno"),
-           1,
-           line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed 5; a "
-                "lower "
-                "fill "
-                "gives a larger grid")},
-          {"and with more tries",
-           {"make", "-w", "words.txt", "-s", "5", "--tries", "3", "--classic"},
-           words("abc def ghi jkl mno"),
-           1,
-           line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seeds 5 to 7; "
-                "a "
-                "lower "
-                "fill gives a larger grid")},
-          {"an output that cannot be written",
-           {"make", "-w", "-", "-o", "out/pets.puz"},
-           [](CliRun& r) {
-             r.io.input = "cat dog";
-             r.files.failNext = {err::PathNotFound};
-           },
-           3,
-           line("cannot write out/pets.puz: path not found (error 76)")},
-          {"two outputs into one file, in another letter case and spelling",
-           {"make", "-w", "words.txt", "--pdf", "pets.out", "--text", "./PETS.OUT"},
-           words("cat"),
-           2,
-           line("./PETS.OUT names the file of another output; each output needs a file of its own")},
-          {"an output onto the word list",
-           {"make", "-w", "words.txt", "--text", "Words.txt"},
-           words("cat"),
-           2,
-           line("Words.txt names the file being read; an output would replace it")},
-          {"an export onto the puzzle file",
-           {"export", "bad.puz", "--json", "./bad.puz"},
-           [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
-           2,
-           line("./bad.puz names the file being read; an output would replace it")},
-          {"the key's SVG into another output",
-           {"make", "-w", "words.txt", "--svg", "pets.svg", "--key", "--json", "pets-key.svg"},
-           words("cat"),
-           2,
-           line("pets-key.svg names the file of another output; each output needs a file of its own")},
-          {"an output name with a character the program's names lack",
-           {"make", "-w", "words.txt", "--text", "\xE6\x97\xA5.txt"},
-           words("cat"),
-           3,
-           line("cannot write \xE6\x97\xA5.txt: bad file name (error 64)")},
-          {"a word list name with a character the program's names lack",
-           {"make", "-w", "\xE6\x97\xA5.txt"},
-           none,
-           3,
-           line("cannot read \xE6\x97\xA5.txt: bad file name (error 64)")},
-          {"a standard output that cannot be written",
-           {"make", "-w", "words.txt", "-q"},
-           [](CliRun& r) {
-             r.files.content["words.txt"] = "cat";
-             r.io.outputFails = err::DiskFull;
-           },
-           3,
-           line("cannot write standard output: disk full (error 61)")},
-          {"export of a missing file",
-           {"export", "gone.puz"},
-           none,
-           3,
-           line("cannot read gone.puz: file not found (error 53)")},
-          {"export of a damaged file",
-           {"export", "bad.puz"},
-           [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
-           2,
-           line("bad.puz is damaged: it holds no finished puzzle (error 5)")},
-          {"export with no file", {"export"}, none, 2, line("puzzle-file is required" + usage)},
-          {"three sheets to a page",
-           {"make", "-w", "words.txt", "--per-page", "3"},
-           words("cat"),
-           2,
-           line("--per-page 3: a page holds 1 or 2 sheets")},
-          {"an export onto the second puzzle file",
-           {"export", "a.puz", "bad.puz", "--pdf", "BAD.PUZ"},
-           [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
-           2,
-           line("BAD.PUZ names the file being read; an output would replace it")},
-          {"a damaged second puzzle file",
-           {"export", "demo.puz", "bad.puz", "--pdf", "set.pdf"},
-           [](CliRun& r) {
-             r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n";
-             r.files.content["words.txt"] = test::kDemonstrationWordFile;
-             ASSERT_EQ(r.run({"make", "-w", "words.txt", "-o", "demo.puz"}), 0);
-           },
-           2,
-           line("bad.puz is damaged: it holds no finished puzzle (error 5)")},
-      };
+  const BadInput
+      cases
+          [] =
+              {
+                  {"no word list", {"make"}, none, 2, line("--words: the word list is missing")},
+                  {"a missing word list is a file that cannot be read",
+                   {"make", "-w", "missing.txt"},
+                   none,
+                   3,
+                   line("cannot read missing.txt: file not found (error 53)")},
+                  {"an unreadable word list",
+                   {"make", "-w", "words.txt"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.files.failNext = {err::PermissionDenied};
+                   },
+                   3,
+                   line("cannot read words.txt: permission denied (error 70)")},
+                  {"a word list longer than any",
+                   {"make", "-w", "words.txt"},
+                   words(std::string(kMostWordListBytes + 1, ' ')),
+                   3,
+                   line("cannot read words.txt: longer than any such file (error 7)")},
+                  {"standard input longer than a word list file may be",
+                   {"make", "-w", "-"},
+                   [](CliRun& r) { r.io.input = std::string(kMostWordListBytes + 1, ' '); },
+                   3,
+                   line("cannot read standard input: longer than any such file (error 7)")},
+                  {"a character that is neither a letter nor a mark of an entry",
+                   {"make", "-w", "words.txt"},
+                   words("# pets\n\ncat, caf\xC3\xA9 & bar\n"),
+                   2,
+                   line("words.txt:3: \"caf\xC3\xA9 & bar\" holds no letter, or a character other than "
+                        "letters, "
+                        "blanks, "
+                        "hyphens, apostrophes and full stops")},
+                  {"a word over 40 letters",
+                   {"make", "-w", "words.txt"},
+                   words("cat\n" + std::string(41, 'q')),
+                   2,
+                   line("words.txt:2: \"" + std::string(40, 'q') +
+                        "...\" has 41 letters; a word has at most 40")},
+                  {"a size out of range",
+                   {"make", "-w", "words.txt", "--size", "41x10"},
+                   words("cat"),
+                   2,
+                   line("--size 41x10: the size is COLSxROWS, or one side for a square, each side from 2 to "
+                        "40")},
+                  {"a square of one side out of range",
+                   {"make", "-w", "words.txt", "--size", "41"},
+                   words("cat"),
+                   2,
+                   line(
+                       "--size 41: the size is COLSxROWS, or one side for a square, each side from 2 to 40")},
+                  {"a puzzle file of more words than the program holds",
+                   {"make", "-w", "words.txt", "-o", "big.puz"},
+                   words(distinctWords(96, 3)),
+                   2,
+                   line("-o: the interactive program holds at most 95 words; the list has 96")},
+                  {"a puzzle file of a word longer than the program holds",
+                   {"make", "-w", "words.txt", "-o", "big.puz"},
+                   words("cat " + std::string(20, 'q')),
+                   2,
+                   line("-o: the interactive program holds words of at most 19 letters; " +
+                        std::string(20, 'Q') + " has 20")},
+                  {"a puzzle file of a shape",
+                   {"make", "-w", "words.txt", "-o", "big.puz", "--shape", "heart"},
+                   words("cat"),
+                   2,
+                   line("-o: the interactive program holds no shape: its puzzle file keeps every cell of a "
+                        "rectangle "
+                        "of letters")},
+                  {"a puzzle file of a hidden message",
+                   {"make", "-w", "words.txt", "-o", "big.puz", "--message", "Well done"},
+                   words("cat"),
+                   2,
+                   line("-o: the interactive program holds no hidden message: its puzzle file and its key "
+                        "know no "
+                        "message")},
+                  {"a shape that is no built-in and no file",
+                   {"make", "-w", "words.txt", "--shape", "hexagon"},
+                   words("cat"),
+                   2,
+                   line("--shape hexagon: a shape is one of heart, star, circle, diamond, triangle, tree, "
+                        "apple, house, "
+                        "cat, fish, or a mask of lines of # (a cell) and . (no cell)")},
+                  {"a shape file that is a damaged PNG image",
+                   {"make", "-w", "words.txt", "--shape", "heart.png"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.files.content["heart.png"] = "\x89PNG\r\n\x1a\n" + std::string(30, '\0');
+                   },
+                   2,
+                   line("--shape heart.png: not a PNG image that can be read")},
+                  {"a shape file of text that is no mask",
+                   {"make", "-w", "words.txt", "--shape", "heart.txt"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.files.content["heart.txt"] = ".##.\n#o##\n";
+                   },
+                   2,
+                   line("--shape heart.txt: line 2, column 2: \"o\" is neither # (a cell) nor . (no cell)")},
+                  {"a shape file that cannot be read",
+                   {"make", "-w", "words.txt", "--shape", "shapes/heart.txt"},
+                   words("cat"),
+                   3,
+                   line("cannot read shapes/heart.txt: file not found (error 53)")},
+                  {"a puzzle file of a grid larger than the program holds",
+                   {"make", "-w", "words.txt", "-o", "big.puz", "--size", "20x12"},
+                   words("cat"),
+                   2,
+                   line("-o: the interactive program holds grids of at most 19 x 19")},
+                  {"more letters than cells, at once",
+                   {"make", "-w", "words.txt", "--size", "5x2", "--classic"},
+                   words("cats dogs mice"),
+                   1,
+                   line("the words hold 12 letters, more than the 10 cells of the grid of 5 x 2; a larger "
+                        "--size, or "
+                        "fewer or "
+                        "shorter words would help")},
+                  {"more letters than the program's largest grid, with -o",
+                   {"make", "-w", "words.txt", "-o", "big.puz", "--classic"},
+                   words(distinctWords(40, 10)),
+                   1,
+                   line("the words hold 400 letters, more than the 361 cells of the grid of 19 x 19; no -o "
+                        "(the grid "
+                        "may then "
+                        "grow to 40 x 40), or fewer or shorter words would help")},
+                  {"an entry longer than the grid's wider side",
+                   {"make", "-w", "words.txt", "--size", "6x5"},
+                   words("cat elephant"),
+                   1,
+                   line("ELEPHANT has 8 letters, more than the wider side of the grid of 6 x 5; a larger "
+                        "--size, or "
+                        "fewer or "
+                        "shorter words would help")},
+                  {"a fixed grid never suggests a lower fill",
+                   {"make", "-w", "words.txt", "-s", "5", "--size", "5x4", "--classic"},
+                   words("abc def ghi jkl mno"),
+                   1,
+                   line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed "
+                        "5; a "
+                        "larger "
+                        "--size, or fewer or shorter words would help")},
+                  {"nor does the largest grid",
+                   {"make", "-w", "words.txt", "-s", "5", "--size", "40x40", "--classic"},
+                   words("abc def ghi jkl mno"),
+                   1,
+                   line("Not Possible: the words do not fit in the grid of 40 x 40 (columns x rows) with "
+                        "seed 5; "
+                        "fewer or "
+                        "shorter words would help")},
+                  {"an empty list",
+                   {"make", "-w", "words.txt"},
+                   words("# nothing yet\n"),
+                   2,
+                   line("words.txt: no words to place")},
+                  {"an empty list on standard input",
+                   {"make", "-w", "-"},
+                   none,
+                   2,
+                   line("standard input: no words to place")},
+                  {"a fill of 0",
+                   {"make", "-w", "words.txt", "-f", "0"},
+                   words("cat"),
+                   2,
+                   line("--fill 0: the fill is a whole number from 1 to 999")},
+                  {"a fill of 1000",
+                   {"make", "-w", "words.txt", "--fill", "1000"},
+                   words("cat"),
+                   2,
+                   line("--fill 1000: the fill is a whole number from 1 to 999")},
+                  {"a fill with a fraction",
+                   {"make", "-w", "words.txt", "-f", "80.5"},
+                   words("cat"),
+                   2,
+                   line("--fill 80.5: the fill is a whole number from 1 to 999")},
+                  {"a seed that is not a number",
+                   {"make", "-w", "words.txt", "-s", "lucky"},
+                   words("cat"),
+                   2,
+                   line("--seed lucky: the seed is a whole number from 0 to 4294967295")},
+                  {"a negative seed",
+                   {"make", "-w", "words.txt", "-s", "-1"},
+                   words("cat"),
+                   2,
+                   {},
+                   "qx_grid: "},
+                  {"an empty seed",
+                   {"make", "-w", "words.txt", "-s", ""},
+                   words("cat"),
+                   2,
+                   line("--seed : the seed is a whole number from 0 to 4294967295")},
+                  {"no searches",
+                   {"make", "-w", "words.txt", "--tries", "0"},
+                   words("cat"),
+                   2,
+                   line("--tries 0: the number of searches is a whole number from 1 to 10000")},
+                  {"a title of two lines",
+                   {"make", "-w", "words.txt", "-t", "Pets\nand more"},
+                   words("cat"),
+                   2,
+                   line("--title Pets\\x0Aand more: a title is one line")},
+                  {"a title with a character the program's titles lack",
+                   {"make", "-w", "words.txt", "-t", "Pets \xE2\x80\x93 caf\xC3\xA9"},
+                   words("cat"),
+                   2,
+                   line("--title Pets \xE2\x80\x93 caf\xC3\xA9: a title holds only characters of code page "
+                        "437, the "
+                        "program's character set")},
+                  {"a title longer than the program's titles",
+                   {"make", "-w", "words.txt", "-t", "Forty characters of a title for the pets"},
+                   words("cat"),
+                   2,
+                   line("--title Forty characters of a title for the pets: a title has at most 39 "
+                        "characters")},
+                  {"a direction list without right",
+                   {"make", "-w", "words.txt", "--directions", "down,up"},
+                   words("cat"),
+                   2,
+                   line("--directions down,up: the list needs right: the program's own puzzle and a puzzle "
+                        "file lay "
+                        "their "
+                        "first word along the bottom row from left to right")},
+                  {"an unknown direction",
+                   {"make", "-w", "words.txt", "--directions", "right,across"},
+                   words("cat"),
+                   2,
+                   line("--directions right,across: \"across\" is not a direction; the directions are right, "
+                        "down, "
+                        "down-right, up-left, left, up, down-left, up-right")},
+                  {"an empty name in a direction list",
+                   {"make", "-w", "words.txt", "--directions", "right,,down"},
+                   words("cat"),
+                   2,
+                   {},
+                   "qx_grid: --directions right,,down: \"\" is not a direction"},
+                  {"a level beyond 3",
+                   {"make", "-w", "words.txt", "--level", "4"},
+                   words("cat"),
+                   2,
+                   line("--level 4: the level is 1 to 3")},
+                  {"a level and a list",
+                   {"make", "-w", "words.txt", "--level", "1", "--directions", "right"},
+                   words("cat"),
+                   2,
+                   line("--level and --directions: give one of them")},
+                  {"a set of no puzzles",
+                   {"make", "-w", "words.txt", "--count", "0"},
+                   words("cat"),
+                   2,
+                   line("--count 0: a set has 1 to 100 puzzles")},
+                  {"a set of too many",
+                   {"make", "-w", "words.txt", "--count", "101"},
+                   words("cat"),
+                   2,
+                   line("--count 101: a set has 1 to 100 puzzles")},
+                  {"a set names the puzzle not made",
+                   {"make", "-w", "words.txt", "-s", "5", "--count", "2", "--pdf", "set.pdf", "--classic"},
+                   words("abc def ghi jkl mno"),
+                   1,
+                   line("puzzle 1: Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) "
+                        "with "
+                        "seed 5; a "
+                        "lower fill gives a larger grid")},
+                  {"avoided words with the program's own fill",
+                   {"make", "-w", "words.txt", "--avoid", "bad.txt", "--allow-copies"},
+                   words("cat"),
+                   2,
+                   line("--allow-copies and --avoid: give one of them")},
+                  {"a bad entry among the avoided words",
+                   {"make", "-w", "words.txt", "--avoid", "bad.txt"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.files.content["bad.txt"] = "ass, 4x4";
+                   },
+                   2,
+                   line("bad.txt:1: \"4x4\" holds no letter, or a character other than letters, blanks, "
+                        "hyphens, "
+                        "apostrophes "
+                        "and full stops")},
+                  {"an unknown paper",
+                   {"make", "-w", "words.txt", "--paper", "a5"},
+                   words("cat"),
+                   2,
+                   line("--paper a5: the paper is a4 or letter")},
+                  {"an unknown option",
+                   {"make", "-w", "words.txt", "--colour"},
+                   words("cat"),
+                   2,
+                   line("The following argument was not expected: --colour" + usage)},
+                  {"an unknown command",
+                   {"draw"},
+                   none,
+                   2,
+                   line("draw: no such command; the commands are make, export and serve")},
+                  {"options but no command", {"--title", "Pets"}, none, 2, {}, "qx_grid: "},
+                  {"serve on an address without a port",
+                   {"serve", "--listen", "localhost"},
+                   none,
+                   2,
+                   line("--listen localhost: the address is HOST:PORT, as 127.0.0.1:8080 or [::1]:8080, with "
+                        "a port "
+                        "from "
+                        "0 (any "
+                        "free port) to 65535")},
+                  {"serve with no worker",
+                   {"serve", "--workers", "0"},
+                   none,
+                   2,
+                   line("--workers 0: the number of workers is a whole number from 1 to 64")},
+                  {"a bad SOURCE_DATE_EPOCH",
+                   {"make", "-w", "words.txt"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.io.env["SOURCE_DATE_EPOCH"] = "yesterday";
+                   },
+                   2,
+                   line("SOURCE_DATE_EPOCH yesterday: not a whole number of seconds up to 253402300799, the "
+                        "end of "
+                        "the "
+                        "year 9999")},
+                  {"a SOURCE_DATE_EPOCH past what a PDF date can give",
+                   {"make", "-w", "words.txt"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.io.env["SOURCE_DATE_EPOCH"] = "253402300800";  // the year 10000
+                   },
+                   2,
+                   line("SOURCE_DATE_EPOCH 253402300800: not a whole number of seconds up to 253402300799, "
+                        "the end "
+                        "of the "
+                        "year 9999")},
+                  {"words that cannot cross",
+                   {"make", "-w", "words.txt", "-s", "5", "--classic"},
+                   words("abc def ghi jkl mno"),
+                   1,
+                   line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seed "
+                        "5; a "
+                        "lower "
+                        "fill "
+                        "gives a larger grid")},
+                  {"and with more tries",
+                   {"make", "-w", "words.txt", "-s", "5", "--tries", "3", "--classic"},
+                   words("abc def ghi jkl mno"),
+                   1,
+                   line("Not Possible: the words do not fit in the grid of 5 x 4 (columns x rows) with seeds "
+                        "5 to 7; "
+                        "a "
+                        "lower "
+                        "fill gives a larger grid")},
+                  {"an output that cannot be written",
+                   {"make", "-w", "-", "-o", "out/pets.puz"},
+                   [](CliRun& r) {
+                     r.io.input = "cat dog";
+                     r.files.failNext = {err::PathNotFound};
+                   },
+                   3,
+                   line("cannot write out/pets.puz: path not found (error 76)")},
+                  {"two outputs into one file, in another letter case and spelling",
+                   {"make", "-w", "words.txt", "--pdf", "pets.out", "--text", "./PETS.OUT"},
+                   words("cat"),
+                   2,
+                   line("./PETS.OUT names the file of another output; each output needs a file of its own")},
+                  {"an output onto the word list",
+                   {"make", "-w", "words.txt", "--text", "Words.txt"},
+                   words("cat"),
+                   2,
+                   line("Words.txt names the file being read; an output would replace it")},
+                  {"an export onto the puzzle file",
+                   {"export", "bad.puz", "--json", "./bad.puz"},
+                   [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
+                   2,
+                   line("./bad.puz names the file being read; an output would replace it")},
+                  {"the key's SVG into another output",
+                   {"make", "-w", "words.txt", "--svg", "pets.svg", "--key", "--json", "pets-key.svg"},
+                   words("cat"),
+                   2,
+                   line(
+                       "pets-key.svg names the file of another output; each output needs a file of its own")},
+                  {"an output name with a character the program's names lack",
+                   {"make", "-w", "words.txt", "--text", "\xE6\x97\xA5.txt"},
+                   words("cat"),
+                   3,
+                   line("cannot write \xE6\x97\xA5.txt: bad file name (error 64)")},
+                  {"a word list name with a character the program's names lack",
+                   {"make", "-w", "\xE6\x97\xA5.txt"},
+                   none,
+                   3,
+                   line("cannot read \xE6\x97\xA5.txt: bad file name (error 64)")},
+                  {"a standard output that cannot be written",
+                   {"make", "-w", "words.txt", "-q"},
+                   [](CliRun& r) {
+                     r.files.content["words.txt"] = "cat";
+                     r.io.outputFails = err::DiskFull;
+                   },
+                   3,
+                   line("cannot write standard output: disk full (error 61)")},
+                  {"export of a missing file",
+                   {"export", "gone.puz"},
+                   none,
+                   3,
+                   line("cannot read gone.puz: file not found (error 53)")},
+                  {"export of a damaged file",
+                   {"export", "bad.puz"},
+                   [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
+                   2,
+                   line("bad.puz is damaged: it holds no finished puzzle (error 5)")},
+                  {"export with no file", {"export"}, none, 2, line("puzzle-file is required" + usage)},
+                  {"three sheets to a page",
+                   {"make", "-w", "words.txt", "--per-page", "3"},
+                   words("cat"),
+                   2,
+                   line("--per-page 3: a page holds 1 or 2 sheets")},
+                  {"an export onto the second puzzle file",
+                   {"export", "a.puz", "bad.puz", "--pdf", "BAD.PUZ"},
+                   [](CliRun& r) { r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n"; },
+                   2,
+                   line("BAD.PUZ names the file being read; an output would replace it")},
+                  {"a damaged second puzzle file",
+                   {"export", "demo.puz", "bad.puz", "--pdf", "set.pdf"},
+                   [](CliRun& r) {
+                     r.files.content["bad.puz"] = "CAT \r\nPets\r\nBAD.PUZ\r\n two\r\n";
+                     r.files.content["words.txt"] = test::kDemonstrationWordFile;
+                     ASSERT_EQ(r.run({"make", "-w", "words.txt", "-o", "demo.puz"}), 0);
+                   },
+                   2,
+                   line("bad.puz is damaged: it holds no finished puzzle (error 5)")},
+              };
   for (const BadInput& c : cases) {
     SCOPED_TRACE(c.what);
     CliRun r;
@@ -431,7 +501,8 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
     EXPECT_EQ(r.io.out, "");
     // Nothing is written when the run fails.
     for (const auto& [name, bytes] : r.files.content)
-      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz" || name == "bad.txt")
+      EXPECT_TRUE(name == "words.txt" || name == "bad.puz" || name == "demo.puz" || name == "bad.txt" ||
+                  name == "heart.png" || name == "heart.txt")
           << name;
   }
 }

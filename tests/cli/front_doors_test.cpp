@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "make/shape.h"
 #include "web/api.h"
 
 namespace qx {
@@ -45,6 +46,15 @@ std::vector<std::string> optionsOf(const Json& settings, test::CliRun& cli) {
       case SettingKind::wordList:
         cli.files.content[name + ".txt"] = value.get<std::string>();
         args.insert(args.end(), {option, name + ".txt"});
+        break;
+      case SettingKind::shape:
+        // A built-in's name as it is; a mask as a file of it.
+        if (Shape::named(value.get<std::string>())) {
+          args.insert(args.end(), {option, value.get<std::string>()});
+        } else {
+          cli.files.content[name + ".txt"] = value.get<std::string>();
+          args.insert(args.end(), {option, name + ".txt"});
+        }
         break;
       case SettingKind::flag:
         // A flag's option turns it from its default: "hint": false is --no-hint.
@@ -121,6 +131,11 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
       {"directions", with({{"directions", {"right", "down"}}})},
       {"level", with({{"level", 1}})},
       {"tries", with({{"tries", 3}})},
+      {"a built-in shape", with({{"shape", "heart"}})},
+      {"a mask of one's own", with({{"shape", "..#..\n.###.\n#####\n#####\n"}})},
+      {"a message", with({{"message", "Roar loudly, lion"}})},
+      {"a message in a shape", with({{"message", "Roar loudly, lion"}, {"shape", "tree"}})},
+      {"a message for each puzzle", with({{"messages", "Roar loudly, lion\nGrowl, little bear\n"}})},
       // Each refusal.
       {"no words", {{"seed", 7}}, Outcome::refused, {"words"}, "the word list is missing"},
       {"fill of 0",
@@ -194,6 +209,30 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
        Outcome::refused,
        {"title"},
        "a title holds only characters of code page 437, the program's character set"},
+      {"no such shape",
+       with({{"shape", "hexagon"}}),
+       Outcome::refused,
+       {"shape"},
+       "a shape is one of heart, star, circle, diamond, triangle, tree, apple, house, cat, fish, or a mask "
+       "of "
+       "lines of # (a cell) and . (no cell)"},
+      {"a mask that is none",
+       with({{"shape", "##\n#x\n"}}),
+       Outcome::refused,
+       {"shape"},
+       "line 2, column 2: \"x\" is neither # (a cell) nor . (no cell)"},
+      {"a message the grid cannot spell",
+       with({{"message", "Top 10"}}),
+       Outcome::refused,
+       {"message"},
+       "\"1\" has no place in the grid: a message holds letters, which the grid spells, and blanks and "
+       "punctuation, which it leaves out"},
+      {"a list of messages with a fault",
+       with({{"messages", "Roar!\n\nTop 10\n"}}),
+       Outcome::refused,
+       {"messages"},
+       "line 3: \"1\" has no place in the grid: a message holds letters, which the grid spells, and blanks "
+       "and punctuation, which it leaves out"},
       // The clashes.
       {"level and directions",
        with({{"level", 2}, {"directions", {"right"}}}),
@@ -210,12 +249,38 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
        Outcome::refused,
        {"allowCopies", "avoid"},
        "give one of them"},
+      {"the program's own puzzle and a shape",
+       with({{"classic", true}, {"shape", "star"}}),
+       Outcome::refused,
+       {"classic", "shape"},
+       "give one of them"},
+      {"a message and a list of them",
+       with({{"message", "Roar"}, {"messages", "Roar\n"}}),
+       Outcome::refused,
+       {"message", "messages"},
+       "give one of them"},
+      {"a fill and a message",
+       with({{"fill", 60}, {"message", "Roar"}}),
+       Outcome::refused,
+       {"fill", "message"},
+       "give one of them"},
+      {"a count other than the messages'",
+       with({{"count", 3}, {"messages", "Roar\nGrowl\n"}}),
+       Outcome::refused,
+       {"count", "messages"},
+       "a set has one puzzle for each message, and the list has 2; give one of them"},
       // Made by neither.
       {"a word wider than the grid",
        with({{"size", "4x4"}}),
        Outcome::notMade,
        {},
        "ZEBRA has 5 letters, more than the wider side of the grid of 4 x 4; a larger "},
+      {"a word longer than every run of the shape",
+       with({{"size", "5"}, {"shape", "star"}}),
+       Outcome::notMade,
+       {},
+       "ZEBRA has 5 letters, more than any run of the shape's cells in the ways words may run: at most 3 in "
+       "the shaped grid of 5 x 5 (columns x rows, 9 cells); a larger "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

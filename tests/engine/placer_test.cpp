@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/contained_words.h"
+#include "engine/mask.h"
 #include "engine_values.h"
 #include "platform/random.h"
 #include "support/puzzles.h"
@@ -138,6 +139,86 @@ TEST(Placer, EndsAtItsBudgetOrAStopRequestWithoutLeavingAWordOut) {
   PlacerSettings across;
   across.directions = DirectionSet::only({Direction::right});
   EXPECT_EQ(placed(wordsOf("ELEPHANT CAT"), {5, 20}, across, 1).end, SearchEnd::notPossible);
+}
+
+// A ring of cells: a 9 x 9 square with a 5 x 5 hole, so no straight run
+// across the middle holds more than two cells.
+Mask ring() {
+  Mask m(9, 9);
+  for (int r = 3; r <= 7; ++r)
+    for (int c = 3; c <= 7; ++c) m.set(c, r, false);
+  return m;
+}
+
+TEST(PlacerInAShape, WordsRunOnlyThroughTheShapesCellsAndTheRestHoldNoCell) {
+  const std::vector<std::string> words = wordsOf("APPLE PEAR PLUM FIG LIME KIWI DATE");
+  const Mask shape = ring();
+  for (const double seed : {1.0, 2.0, 3.0, 4.0, 5.0}) {
+    SCOPED_TRACE(seed);
+    PlacerSettings settings;
+    settings.shape = &shape;
+    const PlacerResult r = placed(words, {9, 9}, settings, seed);
+    expectSound(words, r, DirectionSet::all());
+    for (int row = 1; row <= 9; ++row)
+      for (int col = 1; col <= 9; ++col)
+        EXPECT_EQ(r.grid.at(col, row) == kNoCell, !shape.has(col, row)) << col << ", " << row;
+  }
+}
+
+TEST(PlacerInAShape, LeavesExactlyTheFreeCellsAskedFor) {
+  const std::vector<std::string> words = wordsOf("APPLE PEAR PLUM FIG LIME KIWI DATE MANGO");
+  const Mask shape = ring();  // 56 cells; the words hold 33 letters
+  for (const int free : {23, 26, 29}) {
+    for (const double seed : {1.0, 2.0, 3.0}) {
+      SCOPED_TRACE(std::to_string(free) + " free, seed " + std::to_string(seed));
+      PlacerSettings settings;
+      settings.shape = &shape;
+      settings.freeCells = free;
+      const PlacerResult r = placed(words, {9, 9}, settings, seed);
+      expectSound(words, r, DirectionSet::all());
+      int empty = 0;
+      for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) empty += r.grid.at(col, row) == kEmptyCell;
+      EXPECT_EQ(empty, free);
+    }
+  }
+}
+
+TEST(PlacerInAShape, EndsAtOnceWhereNoArrangementCanBeMade) {
+  const Mask shape = ring();
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    std::optional<int> freeCells;
+  };
+  const Case cases[] = {
+      {"a word longer than every run", {"ABCDEFGHIJ"}, std::nullopt},
+      {"fewer free cells than the words leave uncrossed", {"APPLE", "PEAR"}, 40},
+      {"more free cells than the longest word leaves", {"APPLE", "PEAR"}, 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlacerSettings settings;
+    settings.shape = &shape;
+    settings.freeCells = c.freeCells;
+    const PlacerResult r = placed(c.words, {9, 9}, settings, 1);
+    EXPECT_EQ(r.end, SearchEnd::notPossible);
+    EXPECT_EQ(r.counts.candidates, 0u);
+  }
+}
+
+TEST(Mask, LongestRunCountsOnlyTheAllowedDirections) {
+  const Mask shape = ring();
+  EXPECT_EQ(longestRun(shape, DirectionSet::only({Direction::right})), 9);
+  EXPECT_EQ(longestRun(shape, DirectionSet::all()), 9);
+  // Along the diagonals a ring's run is cut by its hole: two cells from each corner.
+  Mask diagonal = shape;
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 1; c <= 9; ++c)
+      if (r != c) diagonal.set(c, r, false);
+  EXPECT_EQ(longestRun(diagonal, DirectionSet::only({Direction::down})), 1);
+  EXPECT_EQ(longestRun(diagonal, DirectionSet::only({Direction::downRight})), 2);
+  EXPECT_EQ(maskOf(shapedGrid(shape)), shape);
 }
 
 }  // namespace

@@ -118,6 +118,12 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
        "fill and size: give one of them"},
       {"level 4", "POST", "/api/puzzle", settings({{"level", 4}}), 400, "level: the level is 1 to 3"},
       {"level 1", "POST", "/api/puzzle", settings({{"level", 1}}), 200, ""},
+      {"a shape", "POST", "/api/puzzle", settings({{"shape", "star"}}), 200, ""},
+      {"a mask", "POST", "/api/pdf", settings({{"shape", "#####\n#...#\n#####\n"}}), 200, ""},
+      {"a puzzle file of a shape", "POST", "/api/puz", settings({{"shape", "heart"}}), 400,
+       "the interactive program holds no shape: its puzzle file keeps every cell of a rectangle of letters"},
+      {"a puzzle file of a message", "POST", "/api/puz", settings({{"message", "Well done"}}), 400,
+       "the interactive program holds no hidden message"},
       {"level 3", "POST", "/api/puzzle", settings({{"level", 3}}), 200, ""},
       {"unknown direction", "POST", "/api/puzzle", settings({{"directions", {"right", "north"}}}), 400,
        "\"north\" is not a direction; the directions are right, down, down-right, up-left, left, up, "
