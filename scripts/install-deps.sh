@@ -4,7 +4,7 @@
 #   install-deps.sh test   that, and the tools the tests and benchmarks need
 set -euo pipefail
 run_packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libcli11-dev
-              nlohmann-json3-dev fonts-dejavu-core libcpp-httplib-dev)
+              nlohmann-json3-dev fonts-dejavu-core libboost-dev zlib1g-dev libbrotli-dev)
 test_packages=(clang clang-format libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev
                poppler-utils libxml2-dev hyperfine valgrind chromium wrk nodejs wamerican)
 case "${1:-test}" in
