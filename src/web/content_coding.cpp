@@ -73,8 +73,9 @@ Coding codingAccepted(std::string_view header) {
     else if (coding == "*")
       any = q;
   }
+  // identity not named is acceptable, but preferred to no coding the client takes.
   const int qBr = br.value_or(any.value_or(0)), qGzip = gzip.value_or(any.value_or(0));
-  const int qIdentity = identity.value_or(any.value_or(1000));
+  const int qIdentity = identity.value_or(0);
   if (qBr > 0 && qBr >= qGzip && qBr >= qIdentity) return Coding::brotli;
   if (qGzip > 0 && qGzip >= qIdentity) return Coding::gzip;
   return Coding::identity;

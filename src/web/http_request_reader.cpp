@@ -83,14 +83,14 @@ void HttpRequestReader::readHeader() {
   request_.version = message.version() == 10 ? 10 : 11;
   request_.head = message.method() == http::verb::head;
   request_.keepAlive = message.keep_alive();
-  if (const auto accept = message.find(http::field::accept_encoding); accept != message.end())
-    request_.coding = codingAccepted(accept->value());
-
   size_t fields = 0, codings = 0;
+  std::string accepted;  // the Accept-Encoding fields, as one list
   for (const auto& field : message) {
     ++fields;
     if (field.name() == http::field::transfer_encoding) ++codings;
+    if (field.name() == http::field::accept_encoding) (accepted += field.value()) += ',';
   }
+  request_.coding = codingAccepted(accepted);
   if (fields > kMostHeaderFields)
     return refuse(431, "the request has more than " + std::to_string(kMostHeaderFields) + " header fields");
   // The one coding read is chunked, alone: any other would be taken for no
