@@ -1,5 +1,6 @@
 #include "web/http_request_reader.h"
 
+#include <algorithm>
 #include <boost/beast/http/error.hpp>
 
 namespace qx::web {
@@ -36,7 +37,10 @@ size_t HttpRequestReader::take(std::string_view bytes) {
   size_t taken = 0;
   while (wantsMore() && !parser_.is_done()) {
     boost::beast::error_code ec;
-    const size_t n = parser_.put(boost::asio::const_buffer(bytes.data() + taken, bytes.size() - taken), ec);
+    // No more than a header's most at a time, so that what is refused for
+    // its length does not depend on how the bytes came.
+    const size_t n = parser_.put(
+        boost::asio::const_buffer(bytes.data() + taken, std::min(bytes.size() - taken, kMostHeaderBytes)), ec);
     taken += n;
     if (ec == http::error::need_more) break;
     if (ec) {
@@ -47,9 +51,12 @@ size_t HttpRequestReader::take(std::string_view bytes) {
     if (n == 0) break;  // within the body: more bytes are needed
   }
   if (wantsMore() && parser_.is_done()) readBody();
-  // A chunk's size line that goes on and on.
-  if (wantsMore() && bytes.size() - taken >= kMostHeaderBytes)
-    refuse(400, "a chunk's size line is longer than " + kib(kMostHeaderBytes));
+  // The parser asks for more than a header's most at once: a header block,
+  // or a chunk's size line, that goes on and on.
+  if (wantsMore() && bytes.size() - taken >= kMostHeaderBytes) {
+    if (!parser_.is_header_done()) refuseUnread(http::error::header_limit);
+    else refuse(400, "a chunk's size line is longer than " + kib(kMostHeaderBytes));
+  }
   return taken;
 }
 
