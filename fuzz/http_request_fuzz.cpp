@@ -24,7 +24,8 @@ std::string outcomeOf(const std::optional<web::ReadRequest>& r) {
   if (!r) return "unread";
   std::string text = r->method + " " + r->path + " " + std::to_string(static_cast<int>(r->coding)) + " " +
                      std::to_string(r->keepAlive) + " ";
-  if (const auto* a = std::get_if<web::Answer>(&r->work)) return text + std::to_string(a->status) + " " + a->body;
+  if (const auto* a = std::get_if<web::Answer>(&r->work))
+    return text + std::to_string(a->status) + " " + a->body;
   const web::PuzzleJob& job = std::get<web::PuzzleJob>(r->work);
   return text + "make " + std::to_string(job.output) + " " + std::to_string(job.seed);
 }

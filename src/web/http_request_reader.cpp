@@ -40,7 +40,8 @@ size_t HttpRequestReader::take(std::string_view bytes) {
     // No more than a header's most at a time, so that what is refused for
     // its length does not depend on how the bytes came.
     const size_t n = parser_.put(
-        boost::asio::const_buffer(bytes.data() + taken, std::min(bytes.size() - taken, kMostHeaderBytes)), ec);
+        boost::asio::const_buffer(bytes.data() + taken, std::min(bytes.size() - taken, kMostHeaderBytes)),
+        ec);
     taken += n;
     if (ec == http::error::need_more) break;
     if (ec) {
@@ -54,8 +55,10 @@ size_t HttpRequestReader::take(std::string_view bytes) {
   // The parser asks for more than a header's most at once: a header block,
   // or a chunk's size line, that goes on and on.
   if (wantsMore() && bytes.size() - taken >= kMostHeaderBytes) {
-    if (!parser_.is_header_done()) refuseUnread(http::error::header_limit);
-    else refuse(400, "a chunk's size line is longer than " + kib(kMostHeaderBytes));
+    if (!parser_.is_header_done())
+      refuseUnread(http::error::header_limit);
+    else
+      refuse(400, "a chunk's size line is longer than " + kib(kMostHeaderBytes));
   }
   return taken;
 }
