@@ -2,7 +2,8 @@
 // client may send. It never crashes, and:
 // - the first byte says where the rest is cut into the pieces that come
 //   one after another, as reads of a socket give them; the request read
-//   from the pieces is the one read from all of the bytes at once;
+//   from the pieces is the one read from all of the bytes at once (but a
+//   header cut short may be refused at once where the pieces wait);
 // - a request read is an answer to give at once, or a puzzle to make
 //   within its budget; a refusal carries {"error"}, one of a body or a
 //   header too large closes the connection; an answer's status is one
@@ -47,7 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reader.wantsMore()) reader.takeEnd();
   const std::optional<web::ReadRequest> pieces =
       reader.ended() ? std::nullopt : std::optional<web::ReadRequest>(std::move(reader.request()));
-  require(outcomeOf(pieces) == outcomeOf(whole), "the request read in pieces is the one read at once");
+  // A header cut short may be refused as malformed when its bytes come at
+  // once, and wait for its end when they come in pieces.
+  const auto refusedOrUnread = [](const std::optional<web::ReadRequest>& r) {
+    return !r ||
+           (std::holds_alternative<web::Answer>(r->work) && std::get<web::Answer>(r->work).status == 400);
+  };
+  if (!pieces || !whole)
+    require(refusedOrUnread(pieces) && refusedOrUnread(whole),
+            "a request unread in pieces is unread, or refused, at once");
+  else
+    require(outcomeOf(pieces) == outcomeOf(whole), "the request read in pieces is the one read at once");
   if (!whole) return 0;
 
   if (const auto* a = std::get_if<web::Answer>(&whole->work)) {

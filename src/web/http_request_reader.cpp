@@ -35,10 +35,27 @@ void HttpRequestReader::refuse(int status, const std::string& reason) {
 
 size_t HttpRequestReader::take(std::string_view bytes) {
   size_t taken = 0;
+  // The header goes to the parser once all of it is here, and alone, so
+  // that what it refuses does not depend on how the bytes came.
+  if (wantsMore() && !parser_.is_header_done()) {
+    const std::string_view head = bytes.substr(0, kMostHeaderBytes);
+    const size_t end = head.find("\r\n\r\n", headerSearched_);
+    if (end == std::string_view::npos) {
+      headerSearched_ = head.size() < 3 ? 0 : head.size() - 3;
+      if (bytes.size() >= kMostHeaderBytes) refuseUnread(http::error::header_limit);
+      return 0;
+    }
+    boost::beast::error_code ec;
+    taken = parser_.put(boost::asio::const_buffer(bytes.data(), end + 4), ec);
+    if (ec || !parser_.is_header_done()) {  // even all of it is not a header
+      refuseUnread(ec == http::error::need_more ? http::error::bad_line_ending : ec);
+      return taken;
+    }
+    readHeader();
+  }
   while (wantsMore() && !parser_.is_done()) {
     boost::beast::error_code ec;
-    // No more than a header's most at a time, so that what is refused for
-    // its length does not depend on how the bytes came.
+    // No more than a header's most at a time, as for the header.
     const size_t n = parser_.put(
         boost::asio::const_buffer(bytes.data() + taken, std::min(bytes.size() - taken, kMostHeaderBytes)),
         ec);
@@ -48,18 +65,13 @@ size_t HttpRequestReader::take(std::string_view bytes) {
       refuseUnread(ec);
       break;
     }
-    if (parser_.is_header_done() && !headerChecked_) readHeader();
-    if (n == 0) break;  // within the body: more bytes are needed
+    if (n == 0) break;  // more bytes are needed
   }
   if (wantsMore() && parser_.is_done()) readBody();
-  // The parser asks for more than a header's most at once: a header block,
-  // or a chunk's size line, that goes on and on.
-  if (wantsMore() && bytes.size() - taken >= kMostHeaderBytes) {
-    if (!parser_.is_header_done())
-      refuseUnread(http::error::header_limit);
-    else
-      refuse(400, "a chunk's size line is longer than " + kib(kMostHeaderBytes));
-  }
+  // The parser asks for more than a header's most at once: a chunk's size
+  // line that goes on and on.
+  if (wantsMore() && bytes.size() - taken >= kMostHeaderBytes)
+    refuse(400, "a chunk's size line is longer than " + kib(kMostHeaderBytes));
   return taken;
 }
 
@@ -85,7 +97,6 @@ bool HttpRequestReader::expectsContinue() const {
 }
 
 void HttpRequestReader::readHeader() {
-  headerChecked_ = true;
   const auto& message = parser_.get();
   const std::string_view target = message.target();
   request_.method = std::string(message.method_string());

@@ -53,7 +53,8 @@ class HttpRequestReader {
 
   boost::beast::http::request_parser<boost::beast::http::string_body> parser_;
   const uint32_t clockSeed_;
-  bool headerChecked_ = false, done_ = false, ended_ = false;
+  size_t headerSearched_ = 0;  // of the bytes not taken, those searched for the header's end
+  bool done_ = false, ended_ = false;
   ReadRequest request_;
 };
 
