@@ -31,7 +31,7 @@ inline constexpr int kRetryAfterSeconds = 1;
 // Connections open at once from one client address, and from all; past
 // either a new connection is closed at once. A silent or slow client holds
 // a few kilobytes of a connection, never a thread or a worker.
-inline constexpr int kMostConnectionsPerAddress = 32;
+inline constexpr int kMostConnectionsPerAddress = 64;
 inline constexpr int kMostConnections = 1024;
 
 // A kept connection that sends nothing for kIdleSeconds is closed. Once the

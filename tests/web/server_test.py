@@ -14,7 +14,8 @@ meet it:
 - under abuse (headers without end, chunked uploads without end, 1,000
   slow connections, 140 of the largest requests at once) the server's
   peak memory stays under 128 MB and a normal client's p99 within twice
-  its p99 on the idle server; the abusers send from 127.0.0.2 to .7;
+  its p99 on the idle server; the abusers send from 127.0.0.2 to .9,
+  the 1,000 slow connections from one of them;
 - SIGTERM ends an idle server with a kept connection open within 100 ms,
   and a busy one after the answer in flight, refusing new connections;
 - every request writes its access line; --quiet writes none.
@@ -307,11 +308,11 @@ def slow_and_idle(server):
 
 def per_address_cap(server):
     port = server.port
-    held = [connect(port, "127.0.0.2", timeout=0.5) for _ in range(40)]
+    held = [connect(port, "127.0.0.2", timeout=0.5) for _ in range(70)]
     time.sleep(0.3)
     readable, _, _ = select.select(held, [], [], 0)  # the ones closed: at their end
     open_ = len(held) - len(readable)
-    check(open_ == 32, "of 40 connections from one address, %d stay open (the cap: 32)" % open_)
+    check(open_ == 64, "of 70 connections from one address, %d stay open (the cap: 64)" % open_)
     a = exchange(port, request_bytes("GET", "/"))
     check(a and a[0] == 200, "meanwhile another address is served")
     for s in held:
@@ -349,7 +350,7 @@ def queue(program_args=("--workers", "1", "-q")):
 
 # ---- abuse --------------------------------------------------------------------
 
-def endless_sends(port, until, count, opening, more):
+def endless_sends(port, until, source, count, opening, more):
     """`count` connections from one process, each sending `opening` and then
     `more` over and over as fast as the server takes it; a connection that
     the server closes is opened again."""
@@ -357,7 +358,7 @@ def endless_sends(port, until, count, opening, more):
     while time.time() < until:
         while len(held) < count:
             s = socket.socket()
-            s.bind(("127.0.0.2", 0))
+            s.bind((source, 0))
             try:
                 s.connect(("127.0.0.1", port))
                 s.sendall(opening)
@@ -379,11 +380,11 @@ def endless_sends(port, until, count, opening, more):
 
 
 def endless_headers(port, until):
-    endless_sends(port, until, 20, b"GET / HTTP/1.1\r\nHost: qx\r\n", b"X-More: " + b"m" * 100 + b"\r\n")
+    endless_sends(port, until, "127.0.0.8", 20, b"GET / HTTP/1.1\r\nHost: qx\r\n", b"X-More: " + b"m" * 100 + b"\r\n")
 
 
 def endless_chunks(port, until):
-    endless_sends(port, until, 10, request_bytes("POST", "/api/puzzle", headers=(("Transfer-Encoding", "chunked"),)),
+    endless_sends(port, until, "127.0.0.9", 10, request_bytes("POST", "/api/puzzle", headers=(("Transfer-Encoding", "chunked"),)),
                   b"4000\r\n" + b"c" * 0x4000 + b"\r\n")
 
 
