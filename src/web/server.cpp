@@ -45,10 +45,15 @@ using boost::system::error_code;
 
 // Room for a whole header block and the reads behind it.
 constexpr size_t kReadBufferBytes = 2 * kMostHeaderBytes;
-// After an answer that closes the connection, what the client still sends
-// is read and dropped for this long, so that the answer is not lost to a
-// reset.
+// After an answer that closes the connection, the connection stays open,
+// unread, for this long before it is closed: a client reads its answer
+// before a reset could take it away, and one that sends on and on is held
+// up rather than read.
 constexpr auto kLingerTime = std::chrono::milliseconds(500);
+// What the system holds of a connection's bytes not yet read: room for the
+// largest request, and no more, so that a client that sends on and on
+// fills little, and closing it frees little.
+constexpr int kReceiveBufferBytes = 64 * 1024;
 // A failed accept (too many open files) is tried again after this pause.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 
@@ -125,6 +130,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void start() {
     error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);  // an answer leaves at once, not after an ACK
+    socket_.set_option(tcp::socket::receive_buffer_size(kReceiveBufferBytes), ignored);
     awaitRequest();
   }
 
@@ -163,10 +169,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void onRead(error_code ec, size_t n) {
     if (phase_ != Phase::idle && phase_ != Phase::reading) return;  // timed out meanwhile
     buffer_.commit(n);
-    if (ec) {
-      reader_->takeEnd();
-      return close();  // the client left, or went away mid-request: no one to answer
-    }
+    if (ec) return close();  // the client left, or went away mid-request: no one to answer
     if (phase_ == Phase::idle) return beginRequest();
     takeBytes();
   }
@@ -233,22 +236,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
     awaitRequest();
   }
 
-  // Sends no more, and drops what the client still sends for a moment.
+  // Sends no more, and closes in a moment.
   void linger() {
     phase_ = Phase::lingering;
     error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_send, ignored);
     armTimer(kLingerTime);
-    drop();
-  }
-
-  void drop() {
-    buffer_.clear();
-    socket_.async_read_some(buffer_.prepare(kReadBufferBytes),
-                            [self = shared_from_this()](error_code ec, size_t) {
-                              if (ec) return self->close();
-                              self->drop();
-                            });
   }
 
   void armTimer(std::chrono::steady_clock::duration after) {
@@ -283,7 +276,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Site& site_;
   tcp::socket socket_;
   const asio::ip::address from_;
-  asio::steady_timer timer_;
+  asio::steady_timer timer_;  // the deadline of what the connection waits for
   boost::beast::flat_buffer buffer_{kReadBufferBytes};
   std::optional<HttpRequestReader> reader_;
   std::string method_, path_;  // of the request answered, for its access line
