@@ -14,6 +14,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/write.hpp>
@@ -74,6 +75,12 @@ class Site {
   ProcessIo& io() { return io_; }
   WorkGate& gate() { return gate_; }
   bool stopping() const { return stopping_; }
+  void closeAside(tcp::socket socket) {
+    asio::post(closer_, [socket = std::move(socket)]() mutable {
+      error_code ignored;
+      socket.close(ignored);
+    });
+  }
 
   // The port listened on; throws ServeFailure.
   int listen(const ListenAddress& at);
@@ -114,6 +121,10 @@ class Site {
   asio::io_context context_{1};
   tcp::acceptor acceptor_;
   std::optional<asio::steady_timer> acceptPause_;
+  // Closes sockets off the connection thread: closing one whose client has
+  // sent much that was not read frees it all, which on loopback takes a
+  // while. Before the context ends, as a socket's end needs it.
+  asio::thread_pool closer_{1};
   WorkGate gate_;  // last: its workers end, with their makes, before what they hand answers to
 };
 
@@ -269,8 +280,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void close() {
     phase_ = Phase::lingering;
     timer_.cancel();
+    if (!socket_.is_open()) return;
     error_code ignored;
-    socket_.close(ignored);
+    socket_.cancel(ignored);  // what waits on it ends now, here
+    site_.closeAside(std::move(socket_));
   }
 
   Site& site_;
