@@ -1,3 +1,9 @@
+// GCC under the sanitizers takes the parser's Content-Length, a
+// boost::optional set wherever it is read, for one that may be unset.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "web/http_request_reader.h"
 
 #include <algorithm>
