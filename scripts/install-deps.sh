@@ -5,7 +5,7 @@
 #   install-deps.sh test     all of that, and the tools the tests and benchmarks need
 set -euo pipefail
 run_packages=(g++ cmake make pkg-config libncurses-dev libcairo2-dev libcli11-dev
-              nlohmann-json3-dev fonts-dejavu-core libcpp-httplib-dev)
+              nlohmann-json3-dev fonts-dejavu-core libboost-dev zlib1g-dev libbrotli-dev)
 # dpkg-shlibdeps and dpkg-buildflags; file, with which CPack finds the programs.
 package_packages=(dpkg-dev file)
 test_packages=(clang clang-format libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "web/json_string.h"
+#include "web/make_cost.h"
 #include "web/page_files.h"
 
 namespace qx::web {
@@ -47,17 +48,45 @@ const DoorRemedies& pageRemedies() {
   return remedies;
 }
 
-// The set stops at the request's time budget: the progress tick, called
-// now and then during the search, raises the stop request once it is spent.
-SetOutcome makeWithBudget(const MakeRequest& request, const PuzzleJob& job) {
+// The set stops when the search has spent `searchMs`: the progress tick,
+// called now and then during the search, raises the stop request then.
+SetOutcome makeWithBudget(const MakeRequest& request, const PuzzleJob& job, int64_t searchMs) {
   std::atomic<bool> outOfTime{false};
-  const int64_t deadline = steadyMilliseconds() + job.searchBudgetMs;
+  const int64_t deadline = steadyMilliseconds() + searchMs;
   return makeSet(
       request, job.output == PuzzleJob::puz ? 1 : job.settings.puzzles(),
       [&](uint64_t, uint64_t) {
         if (steadyMilliseconds() >= deadline) outOfTime.store(true, std::memory_order_relaxed);
       },
       engine::StopRequest(outOfTime));
+}
+
+// The size of the make a job asks for, as its cost is reckoned.
+MakeSize makeSizeOf(const PuzzleJob& job, const MakeRequest& request) {
+  MakeSize size;
+  for (const Entry& e : request.entries) size.letters += static_cast<int64_t>(e.letters.size());
+  if (job.output == PuzzleJob::puz) return size;
+  size.puzzles = job.settings.puzzles();
+  if (job.output == PuzzleJob::pdf) {
+    size.sheets = job.settings.puzzles();
+    size.keys = job.settings.key;
+  } else {
+    size.pages = true;
+  }
+  return size;
+}
+
+// A refusal of a make too large to be made within its budget, in the page's words.
+Answer tooLargeAnswer(const PuzzleJob& job, const MakeRequest& request) {
+  const size_t words = request.entries.size();
+  std::string what = job.settings.puzzles() > 1 ? "a class set of " + std::to_string(job.settings.puzzles()) +
+                                                  " puzzles of " + std::to_string(words) + " words"
+                                            : "a puzzle of " + std::to_string(words) + " words";
+  if (job.output == PuzzleJob::pdf && job.settings.key) what += " with their keys";
+  const std::string budget = job.budgetMs % 1000 == 0 ? std::to_string(job.budgetMs / 1000) + " s"
+                                                      : std::to_string(job.budgetMs) + " ms";
+  return errorAnswer(422, what + " is more than the server makes in " + budget +
+                              "; ask for fewer puzzles, or fewer or shorter words");
 }
 
 // The placed entry that `e` lies inside, forwards or backwards, as shown.
@@ -129,6 +158,11 @@ Answer errorAnswer(int status, const std::string& message) {
   return errorAnswer(status, RequestProblem{message, 0, {}});
 }
 
+Answer busyAnswer() {
+  return withHeader(errorAnswer(503, "the server is busy; try again in a moment"), "Retry-After",
+                    std::to_string(kRetryAfterSeconds));
+}
+
 const Headers& securityHeaders() {
   static const Headers headers = {
       {"Content-Security-Policy",
@@ -156,7 +190,12 @@ std::variant<Answer, PuzzleJob> readRequest(const Request& r) {
     if (auto* problem = std::get_if<RequestProblem>(&read)) return errorAnswer(400, *problem);
     MakeSettings& settings = std::get<MakeSettings>(read);
     const uint32_t seed = settings.seed.value_or(r.clockSeed);
-    return PuzzleJob{route.output, std::move(settings), seed, r.searchBudgetMs};
+    PuzzleJob job{route.output, std::move(settings), seed, r.budgetMs, steadyMilliseconds() + r.budgetMs, 0};
+    const MakeRequest request = requestOf(job.settings, job.seed);
+    const MakeCost cost = makeCostOf(makeSizeOf(job, request));
+    if (cost.totalMs() > job.budgetMs) return tooLargeAnswer(job, request);
+    job.drawMs = cost.drawMs;
+    return job;
   }
   return errorAnswer(404, "no such page");
 }
@@ -167,10 +206,12 @@ Answer makePuzzle(const PuzzleJob& job) {
   if (job.output == PuzzleJob::puz)
     if (std::optional<BeyondTheProgram> beyond = keptToTheProgramsLimits(request))
       return errorAnswer(400, beyondTheProgramText(*beyond));
-  SetOutcome set = makeWithBudget(request, job);
+  const int64_t searchMs = job.deadlineMs - steadyMilliseconds() - job.drawMs;
+  if (searchMs <= 0) return busyAnswer();  // the wait for a worker spent the budget
+  SetOutcome set = makeWithBudget(request, job, searchMs);
   if (set.failure && set.failure->reason == MakeFailure::stopped)
     return errorAnswer(422,
-                       "the search stopped at its time budget of " + std::to_string(job.searchBudgetMs) +
+                       "the search stopped at its time budget of " + std::to_string(job.budgetMs) +
                            " ms without a puzzle; fewer or shorter words, or a lower fill, make it quicker");
   if (set.failure) {
     std::string text = failureText(*set.failure, pageRemedies());

@@ -17,8 +17,8 @@ namespace qx::web {
 
 struct Request {
   std::string method, path, body;
-  uint32_t clockSeed = 0;  // the seed of a request that names none
-  int64_t searchBudgetMs = kSearchBudgetMs;
+  uint32_t clockSeed = 0;            // the seed of a request that names none
+  int64_t budgetMs = kMakeBudgetMs;  // of its make, from now: the body has just been read
 };
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
@@ -35,16 +35,24 @@ struct PuzzleJob {
   Output output = puzzle;
   MakeSettings settings;
   uint32_t seed = 0;
-  int64_t searchBudgetMs = kSearchBudgetMs;
+  int64_t budgetMs = kMakeBudgetMs;
+  int64_t deadlineMs = 0;  // on the steady clock: the answer is drawn by then
+  int64_t drawMs = 0;      // what drawing the answer is reckoned to take
 };
 
-// What a request asks for: an answer at once (a page file, a refusal), or
-// a puzzle to make. Cheap: nothing is searched or drawn.
+// What a request asks for: an answer at once (a page file, a refusal, a
+// make too large for its budget), or a puzzle to make, due within its
+// budget from now. Cheap: nothing is searched or drawn.
 std::variant<Answer, PuzzleJob> readRequest(const Request& request);
 
-// The puzzle made and rendered: 200, or 422 when the search ends without a
-// puzzle (Not Possible, or its time budget spent), with the reason.
+// The puzzle made and rendered: 200; 422 when the search ends without a
+// puzzle (Not Possible, or its time budget spent), with the reason; 503
+// when the wait for a worker left too little of the budget to draw it. The
+// search gets what the deadline leaves after the drawing.
 Answer makePuzzle(const PuzzleJob& job);
+
+// 503 with Retry-After: no worker is free soon enough.
+Answer busyAnswer();
 
 // readRequest, then makePuzzle when there is a puzzle to make.
 Answer answerRequest(const Request& request);

@@ -53,6 +53,8 @@ const PageFile* pageFile(std::string_view path) {
   return nullptr;
 }
 
+std::span<const PageFile> pageFiles() { return kPageFiles; }
+
 }  // namespace qx::web
 ")
 # Rewritten only when it changes, so an unchanged page compiles nothing.

@@ -2,6 +2,7 @@
 // build turns each into an array of bytes).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace qx::web {
@@ -14,5 +15,8 @@ struct PageFile {
 
 // The file served at `path`, or nullptr.
 const PageFile* pageFile(std::string_view path);
+
+// Every file of the page.
+std::span<const PageFile> pageFiles();
 
 }  // namespace qx::web

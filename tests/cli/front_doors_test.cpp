@@ -288,7 +288,7 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
     const std::vector<std::string> args = optionsOf(c.settings, cli);
     const int status = cli.run(args);
     const web::Answer page =
-        web::answerRequest({"POST", "/api/puzzle", c.settings.dump(), 1, web::kSearchBudgetMs});
+        web::answerRequest({"POST", "/api/puzzle", c.settings.dump(), 1, web::kMakeBudgetMs});
     switch (c.outcome) {
       case Outcome::made: {
         ASSERT_EQ(status, exit_status::made) << cli.io.err;
@@ -332,7 +332,7 @@ TEST(FrontDoors, APuzzleThatAlwaysSpellsTheDefaultListNamesTheWayOut) {
   EXPECT_EQ(cli.run(optionsOf(settings, cli)), exit_status::notMade);
   EXPECT_EQ(cli.io.err, "qx_grid: " + statement + "--no-default-avoid leaves out the default list)\n");
   const web::Answer page =
-      web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+      web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kMakeBudgetMs});
   EXPECT_EQ(page.status, 422);
   EXPECT_EQ(Json::parse(page.body)["error"],
             statement + "turning off the default list leaves out its words)");
@@ -341,7 +341,7 @@ TEST(FrontDoors, APuzzleThatAlwaysSpellsTheDefaultListNamesTheWayOut) {
   withoutList["defaultAvoid"] = false;
   test::CliRun again;
   EXPECT_EQ(again.run(optionsOf(withoutList, again)), exit_status::made) << again.io.err;
-  EXPECT_EQ(web::answerRequest({"POST", "/api/puzzle", withoutList.dump(), 1, web::kSearchBudgetMs}).status,
+  EXPECT_EQ(web::answerRequest({"POST", "/api/puzzle", withoutList.dump(), 1, web::kMakeBudgetMs}).status,
             200);
 }
 
@@ -360,7 +360,7 @@ TEST(FrontDoors, EverySheetFlagDrawsTheSameSheetAtBoth) {
       *std::find(args.begin(), args.end(), "--json") = "--svg";
       ASSERT_EQ(cli.run(args), exit_status::made) << cli.io.err;
       const web::Answer page =
-          web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+          web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kMakeBudgetMs});
       ASSERT_EQ(page.status, 200) << page.body;
       EXPECT_EQ(cli.io.out, Json::parse(page.body)["svg"].get<std::string>()) << "on: " << on;
       sheets[on] = cli.io.out;
@@ -384,7 +384,7 @@ TEST(FrontDoors, AWordListFaultNamesItsLineAndEntryAtBoth) {
         "stops";
     EXPECT_EQ(cli.io.err, "qx_grid: " + std::string(field) + ".txt" + fault + "\n");
     const web::Answer page =
-        web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kSearchBudgetMs});
+        web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kMakeBudgetMs});
     EXPECT_EQ(page.status, 400);
     EXPECT_EQ(Json::parse(page.body),
               (Json{{"error", std::string(field) + fault}, {"line", 3}, {"entry", "ti5ger"}}));

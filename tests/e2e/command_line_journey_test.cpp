@@ -189,8 +189,9 @@ TEST(CommandLineProcess, StandardInputLongerThanAWordFileEndsWithStatus3) {
   EXPECT_FALSE(fs::exists(d.path() / "p.puz"));
 }
 
-// Only serve loads the HTTP library: qx_grid links none of it, and starts
-// the program that holds the server from its own folder.
+// Only serve loads the web's libraries (the brotli encoder of its answers):
+// qx_grid links none of them, and starts the program that holds the server
+// from its own folder.
 TEST(CommandLineProcess, ServeRunsTheServingProgramBesideItAndNamesItWhenMissing) {
   const std::string linked = [] {
     std::string out;
@@ -199,7 +200,7 @@ TEST(CommandLineProcess, ServeRunsTheServingProgramBesideItAndNamesItWhenMissing
     pclose(ldd);
     return out;
   }();
-  EXPECT_EQ(linked.find("httplib"), std::string::npos) << linked;
+  EXPECT_EQ(linked.find("libbrotlienc"), std::string::npos) << linked;
   EXPECT_TRUE(fs::exists(fs::path(QX_BINARY).parent_path() / "qx_grid-serve"));
 
   ProcessDir d;

@@ -14,6 +14,7 @@
 #include "export/renderers.h"
 #include "files/puzzle_file_format.h"
 #include "files/puzzle_record.h"
+#include "platform/clock.h"
 #include "support/puzzles.h"
 
 namespace qx::web {
@@ -23,7 +24,7 @@ using Json = nlohmann::json;
 
 constexpr char kAnimals[] = "lion\ntiger\nbear\nwolf\nfox\ndeer\nowl\nhawk\neagle\nmoose\n";
 
-Answer post(const std::string& path, const Json& body, int64_t budgetMs = kSearchBudgetMs) {
+Answer post(const std::string& path, const Json& body, int64_t budgetMs = kMakeBudgetMs) {
   return answerRequest(Request{"POST", path, body.dump(), 77, budgetMs});
 }
 
@@ -33,11 +34,13 @@ std::string repeated(const std::string& text, int count) {
   return all;
 }
 
-std::string wordsOf(int count) {
+// `count` entries of `letters` letters each, none inside another.
+std::string wordsOf(int count, int letters = 4) {
   std::string words;
   for (int i = 0; i < count; ++i)
     words += std::string(1, static_cast<char>('A' + i % 26)) + "XQ" +
-             std::string(1, static_cast<char>('A' + i / 26)) + "\n";
+             std::string(1, static_cast<char>('A' + i / 26)) +
+             std::string(static_cast<size_t>(letters - 4), 'Z') + "\n";
   return words;
 }
 
@@ -158,7 +161,7 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Answer a = answerRequest(Request{c.method, c.path, c.body, 1, kSearchBudgetMs});
+    const Answer a = answerRequest(Request{c.method, c.path, c.body, 1, kMakeBudgetMs});
     EXPECT_EQ(a.status, c.status);
     if (c.error.empty()) continue;
     ASSERT_EQ(a.contentType, "application/json");
@@ -170,11 +173,78 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
   }
 }
 
-TEST(WebApi, ASearchPastItsBudgetAnswers422WithTheReason) {
-  const Answer a = post("/api/puzzle", {{"words", test::kCrowdedWords}, {"fill", 120}, {"seed", 5}}, 0);
-  EXPECT_EQ(a.status, 422);
-  EXPECT_NE(Json::parse(a.body)["error"].get<std::string>().find("time budget of 0 ms"), std::string::npos)
-      << a.body;
+// A make's budget runs from the reading of its body: a request too large
+// to be made within it is refused at once, a wait for a worker that spends
+// it is answered 503, and the search gets what the drawing leaves.
+TEST(WebApi, AMakeIsAnsweredWithinItsBudget) {
+  struct Size {
+    const char* name;
+    std::string path;
+    Json settings;
+    int64_t budgetMs;
+    std::string refusal;  // a part of the 422's message; empty: the job is taken
+  };
+  const Json wide = {{"size", "40x40"}, {"seed", 1}};
+  const auto with = [&](Json extra) {
+    extra.update(wide);
+    return extra;
+  };
+  const Size sizes[] = {
+      {"a class set of 30", "/api/pdf", with({{"words", wordsOf(30, 8)}, {"count", 30}, {"key", true}}),
+       kMakeBudgetMs, ""},
+      {"one puzzle of the most words", "/api/pdf", with({{"words", wordsOf(150, 40)}, {"key", true}}),
+       kMakeBudgetMs, ""},
+      {"the most puzzles of the most words", "/api/pdf",
+       with({{"words", wordsOf(150, 8)}, {"count", 100}, {"key", true}}), kMakeBudgetMs,
+       "a class set of 100 puzzles of 150 words with their keys is more than the server makes in 2 s; ask "
+       "for fewer puzzles"},
+      {"the same as one puzzle's answer", "/api/puzzle",
+       with({{"words", wordsOf(150, 8)}, {"count", 100}, {"key", true}}), kMakeBudgetMs, ""},
+      {"the same for a puzzle file", "/api/puz",
+       with({{"words", wordsOf(90, 8)}, {"count", 100}, {"size", "19x19"}}), kMakeBudgetMs, ""},
+      {"a class set of 30 in a small budget", "/api/pdf",
+       with({{"words", wordsOf(30, 8)}, {"count", 30}, {"key", true}}), 100,
+       "a class set of 30 puzzles of 30 words with their keys is more than the server makes in 100 ms"},
+  };
+  for (const Size& s : sizes) {
+    SCOPED_TRACE(s.name);
+    const int64_t before = steadyMilliseconds();
+    const auto read = readRequest(Request{"POST", s.path, s.settings.dump(), 1, s.budgetMs});
+    if (s.refusal.empty()) {
+      ASSERT_TRUE(std::holds_alternative<PuzzleJob>(read));
+      const PuzzleJob& job = std::get<PuzzleJob>(read);
+      EXPECT_GE(job.deadlineMs, before + s.budgetMs);
+      EXPECT_LE(job.deadlineMs, steadyMilliseconds() + s.budgetMs);
+      EXPECT_LT(job.drawMs, s.budgetMs);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<Answer>(read));
+    const Answer& a = std::get<Answer>(read);
+    EXPECT_EQ(a.status, 422);
+    EXPECT_NE(Json::parse(a.body)["error"].get<std::string>().find(s.refusal), std::string::npos) << a.body;
+  }
+
+  // The wait for a worker spent the budget: 503 without a search.
+  auto read = readRequest(Request{"POST", "/api/puzzle", Json{{"words", kAnimals}}.dump(), 1, kMakeBudgetMs});
+  PuzzleJob job = std::get<PuzzleJob>(read);
+  job.deadlineMs = steadyMilliseconds() + job.drawMs;
+  const Answer busy = makePuzzle(job);
+  EXPECT_EQ(busy.status, 503);
+  EXPECT_EQ(busy.headers, (Headers{{"Retry-After", std::to_string(kRetryAfterSeconds)}}));
+
+  // The search stops when it has spent what the drawing leaves of the budget.
+  read =
+      readRequest(Request{"POST", "/api/puzzle",
+                          Json{{"words", test::kCrowdedWords}, {"fill", 120}, {"seed", 5}}.dump(), 1, 1000});
+  job = std::get<PuzzleJob>(read);
+  job.deadlineMs = steadyMilliseconds() + job.drawMs + 20;
+  const int64_t start = steadyMilliseconds();
+  const Answer stopped = makePuzzle(job);
+  EXPECT_LT(steadyMilliseconds() - start, 500);
+  EXPECT_EQ(stopped.status, 422);
+  EXPECT_NE(Json::parse(stopped.body)["error"].get<std::string>().find("time budget of 1000 ms"),
+            std::string::npos)
+      << stopped.body;
 }
 
 TEST(WebApi, ThePageRunsOnlyItsOwnScriptAndStyle) {
@@ -327,7 +397,7 @@ TEST(WebApi, PuzzlesMadeAtOnceAreThoseMadeOneAtATime) {
     return Request{
         "POST", n % 2 ? "/api/puzzle" : "/api/pdf",
         Json{{"words", test::dictionaryLikeWords(12 + n % 7, n)}, {"seed", n}, {"key", true}}.dump(), 0,
-        kSearchBudgetMs};
+        kMakeBudgetMs};
   };
   std::vector<std::string> alone;
   for (int n = 0; n < kThreads * kEach; ++n) {
