@@ -42,11 +42,13 @@ const std::string* encodedPageFile(std::string_view path, Coding coding) {
   return nullptr;
 }
 
-// The body in `coding`, or nothing where it goes out as it is.
+// The body in `coding`, or nothing where it goes out as it is. A page
+// file, compressed once already, goes compressed however small it is.
 std::optional<std::string> encodedBody(const Answer& a, const Framing& f) {
   if (f.coding == Coding::identity) return std::nullopt;
   if (a.status == 200)
     if (const std::string* page = encodedPageFile(f.path, f.coding)) return *page;
+  if (a.body.size() < kLeastCompressedBytes) return std::nullopt;
   std::string packed = compressed(a.body, f.coding, Effort::fast);
   if (packed.size() > a.body.size() - a.body.size() / 16) return std::nullopt;  // saves too little
   return packed;
@@ -61,7 +63,7 @@ HttpAnswer httpAnswerOf(Answer a, const Framing& f) {
   for (const auto& [name, value] : securityHeaders()) out.set(name, value);
   for (const auto& [name, value] : a.headers) out.set(name, value);
   out.set(http::field::content_type, a.contentType);
-  if (a.body.size() >= kLeastCompressedBytes) {
+  if (a.body.size() >= kLeastCompressedBytes || (a.status == 200 && pageFile(f.path) != nullptr)) {
     out.set(http::field::vary, "Accept-Encoding");
     if (std::optional<std::string> encoded = encodedBody(a, f)) {
       out.set(http::field::content_encoding, codingName(f.coding));
