@@ -1,0 +1,286 @@
+#include "export/book_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "export/sheet_font.h"
+#include "export/sheet_text.h"
+
+namespace qx {
+namespace {
+
+constexpr TrimSize kTrims[] = {
+    {Trim::sixByNine, "6x9", "6 x 9 in", {6 * kPointsPerInch, 9 * kPointsPerInch}},
+    {Trim::eightByTen, "8x10", "8 x 10 in", {8 * kPointsPerInch, 10 * kPointsPerInch}},
+    {Trim::letter, "8.5x11", "8.5 x 11 in", {8.5 * kPointsPerInch, 11 * kPointsPerInch}},
+    {Trim::a4, "a4", "A4", {595.276, 841.890}},
+    {Trim::a5, "a5", "A5", {419.528, 595.276}},
+};
+
+// The inner margin grows in steps with the page count: up to each count, this margin.
+struct GutterStep {
+  int mostPages;
+  double inches;
+};
+constexpr GutterStep kGutterSteps[] = {{150, 0.375}, {300, 0.5}, {500, 0.625}};
+constexpr double kWidestGutter = 0.75;
+
+constexpr double kLineSpacing = 1.5;  // of the contents, in type sizes
+constexpr double kGap = 16;
+constexpr double kSlotGap = 18;  // between solutions
+// The title page's title stands this far down its box, the line under it below.
+constexpr double kTitleDrop = 0.3;
+
+double lineHeight(double size) { return kLineSpacing * size; }
+
+// The height the heading of a contents or solutions page takes.
+double pageHeadingHeight(const BookType& type) { return lineHeight(type.heading) + kGap; }
+
+int contentsLinesPerPage(const BookOptions& o) {
+  const BookType type = bookType(o.largePrint);
+  const double room = trimSize(o.trim).size.y - kTopMargin - kBottomMargin - pageHeadingHeight(type);
+  return std::max(1, static_cast<int>(room / lineHeight(type.text)));
+}
+
+// The solutions' places on a page: columns and rows.
+struct SolutionGrid {
+  int cols, rows;
+};
+SolutionGrid solutionGrid(int perPage) {
+  return perPage <= 2 ? SolutionGrid{1, perPage} : SolutionGrid{2, perPage / 2};
+}
+
+// A solution's place on a page, from 0 in reading order.
+PageBox solutionSlot(const PageBox& box, const BookType& type, int perPage, int slot) {
+  const SolutionGrid g = solutionGrid(perPage);
+  const double top = box.top + pageHeadingHeight(type);
+  const double width = (box.width - (g.cols - 1) * kSlotGap) / g.cols;
+  const double height = (box.top + box.height - top - (g.rows - 1) * kSlotGap) / g.rows;
+  return {box.left + (slot % g.cols) * (width + kSlotGap), top + (slot / g.cols) * (height + kSlotGap), width,
+          height};
+}
+
+// The heading of a solution: its puzzle's number and title.
+std::string solutionHeading(const BookPuzzle& b, int number) {
+  const std::string title = sheetText(b.puzzle.title);
+  return std::to_string(number) + "." + (title.empty() ? "" : " " + title);
+}
+
+// A solution in its place: the key's grid, without the key's list, under
+// its heading, as large as fits.
+SheetLayout solutionLayout(const BookPuzzle& b, int number, const PageBox& slot, Point trim,
+                           const BookType& type, bool& fits) {
+  SheetLayout l;
+  l.width = trim.x;
+  l.height = trim.y;
+  l.keyPage = true;
+  l.greyKey = true;
+  const double centre = slot.left + slot.width / 2;
+  l.above.push_back(centredLine(solutionHeading(b, number), true, type.text, centre, slot.width, slot.top));
+  const double top = slot.top + lineHeight(type.text);
+  const Puzzle& p = b.puzzle;
+  l.cell = std::min(slot.width / p.grid.cols(), (slot.top + slot.height - top) / p.grid.rows());
+  fits = l.cell >= type.solutionCell;
+  l.gridLeft = centre - p.grid.cols() * l.cell / 2;
+  l.gridTop = top;
+  l.list.heading = {"", true, type.text, l.gridLeft, top};
+  l.list.size = type.text;
+  return l;
+}
+
+// A line at the foot of the page with its number, centred under the box.
+SheetLine pageNumberLine(int page, const PageBox& box, Point trim, const BookType& type) {
+  SheetLine line =
+      centredLine(std::to_string(page), false, type.text, box.left + box.width / 2, box.width, 0);
+  line.baseline = trim.y - kBottomMargin / 2;
+  return line;
+}
+
+// A contents line: the text at the box's left, the page number at its
+// right, dots between.
+SheetLine textAt(std::string text, bool bold, double size, double left, double baseline) {
+  return {std::move(text), bold, size, left, baseline};
+}
+void addContentsLine(std::vector<SheetLine>& lines, const std::string& text, int page, const PageBox& box,
+                     double baseline, const BookType& type) {
+  const std::string number = std::to_string(page);
+  const double numberWidth = type.text * textAdvance(false, number);
+  const double dot = type.text * textAdvance(false, " .");
+  // The text keeps room for a few dots and the number; a longer one narrows.
+  const double room = box.width - numberWidth - 3 * dot;
+  SheetLine shown = centredLine(text, false, type.text, 0, room, baseline);
+  shown.left = box.left;
+  shown.baseline = baseline;
+  const double textWidth = shown.size * textAdvance(false, text);
+  lines.push_back(shown);
+  const double dotsLeft = box.left + textWidth + dot / 2;
+  const int dots = static_cast<int>((box.left + box.width - numberWidth - dot / 2 - dotsLeft) / dot);
+  std::string leader;
+  for (int i = 0; i < dots; ++i) leader += " .";
+  const double leaderRight = box.left + box.width - numberWidth - dot / 2;
+  lines.push_back(textAt(leader, false, type.text, leaderRight - dots * dot, baseline));
+  lines.push_back(textAt(number, false, type.text, box.left + box.width - numberWidth, baseline));
+}
+
+// What the contents list, in order: a chapter's heading (page 0) where the
+// book has more than one, each puzzle, and the solutions.
+struct ContentsEntry {
+  std::string text;
+  int page;
+};
+std::vector<ContentsEntry> contentsOf(const std::vector<BookPuzzle>& book, const BookPlan& plan) {
+  std::vector<ContentsEntry> entries;
+  const bool chapters = std::any_of(book.begin(), book.end(),
+                                    [&](const BookPuzzle& b) { return b.chapter != book.front().chapter; });
+  for (size_t i = 0; i < book.size(); ++i) {
+    if (chapters && (i == 0 || book[i].chapter != book[i - 1].chapter))
+      entries.push_back({book[i].chapter, 0});
+    entries.push_back(
+        {solutionHeading(book[i], static_cast<int>(i) + 1), plan.puzzlePage(static_cast<int>(i))});
+  }
+  entries.push_back({"Solutions", plan.firstSolutionPage()});
+  return entries;
+}
+
+int chapterCount(const std::vector<BookPuzzle>& book) {
+  int chapters = book.empty() ? 0 : 1;
+  for (size_t i = 1; i < book.size(); ++i) chapters += book[i].chapter != book[i - 1].chapter;
+  return chapters;
+}
+
+BookPage titlePage(const BookOptions& o, int puzzles, const PageBox& box, const BookType& type) {
+  BookPage page;
+  const double centre = box.left + box.width / 2;
+  double y = box.top + kTitleDrop * box.height;
+  page.lines.push_back(centredLine(o.title, true, type.title, centre, box.width, y));
+  y += kLineSpacing * page.lines.back().size + kGap;
+  const std::string count = std::to_string(puzzles) + (o.largePrint ? " large-print" : "") +
+                            (puzzles == 1 ? " word search" : " word searches");
+  page.lines.push_back(centredLine(count, false, type.heading, centre, box.width, y));
+  return page;
+}
+
+}  // namespace
+
+std::span<const TrimSize> trimSizes() { return kTrims; }
+
+const TrimSize& trimSize(Trim trim) {
+  return *std::find_if(std::begin(kTrims), std::end(kTrims),
+                       [&](const TrimSize& t) { return t.trim == trim; });
+}
+
+double gutterFor(int pages) {
+  for (const GutterStep& step : kGutterSteps)
+    if (pages <= step.mostPages) return step.inches * kPointsPerInch;
+  return kWidestGutter * kPointsPerInch;
+}
+
+PageBox pageBox(Point trim, int page, int pages) {
+  const double gutter = gutterFor(pages);
+  const bool rightHand = page % 2 == 1;
+  return {rightHand ? gutter : kOuterMargin, kTopMargin, trim.x - gutter - kOuterMargin,
+          trim.y - kTopMargin - kBottomMargin};
+}
+
+bool solutionsPerPageAllowed(int perPage) {
+  return std::find(std::begin(kSolutionsPerPageChoices), std::end(kSolutionsPerPageChoices), perPage) !=
+         std::end(kSolutionsPerPageChoices);
+}
+
+BookType bookType(bool largePrint) {
+  // Large print: letters of 20 pt fill kLetterShare of their cells.
+  if (largePrint) return {20 / kLetterShare, 16, 20 / kLetterShare, 36, 20, 16};
+  return {16, 9, 8, 28, 16, 11};
+}
+
+BookPlan bookPlan(int puzzles, int chapters, const BookOptions& o) {
+  BookPlan plan;
+  plan.puzzles = puzzles;
+  const int contentsLines = puzzles + (chapters > 1 ? chapters : 0) + 1;
+  const int perPage = contentsLinesPerPage(o);
+  plan.contentsPages = (contentsLines + perPage - 1) / perPage;
+  plan.solutionPages = (puzzles + o.solutionsPerPage - 1) / o.solutionsPerPage;
+  return plan;
+}
+
+int mostGridSide(const BookOptions& o, const BookPlan& plan) {
+  const Point trim = trimSize(o.trim).size;
+  const BookType type = bookType(o.largePrint);
+  const PageBox box = pageBox(trim, 1, plan.pages());
+  const PageBox slot = solutionSlot(box, type, o.solutionsPerPage, 0);
+  const double solutionSide = std::min(slot.width, slot.height - lineHeight(type.text));
+  const int side = static_cast<int>(std::min(box.width / type.cell, solutionSide / type.solutionCell));
+  return std::clamp(side, 0, engine::kMostGridSide);
+}
+
+BookPage puzzlePage(const std::vector<BookPuzzle>& book, int i, const BookOptions& o, const BookPlan& plan,
+                    bool& fits) {
+  const Point trim = trimSize(o.trim).size;
+  const BookType type = bookType(o.largePrint);
+  const int number = plan.puzzlePage(i);
+  const PageBox box = pageBox(trim, number, plan.pages());
+  SheetOptions sheet;
+  sheet.hint = false;
+  const SheetFrame frame{trim, box.left, box.top, box.width, box.height, type.cell, type.wordSize};
+  BookPage page;
+  page.sheets.push_back(
+      {&book[i].puzzle, sheetLayout(book[i].puzzle, sheet, false, SheetPlace{i + 1, 0, 1}, frame)});
+  fits = page.sheets.back().layout.legible;
+  page.lines.push_back(pageNumberLine(number, box, trim, type));
+  return page;
+}
+
+std::vector<BookPage> bookPages(const std::vector<BookPuzzle>& book, const BookOptions& o) {
+  const Point trim = trimSize(o.trim).size;
+  const BookType type = bookType(o.largePrint);
+  const int count = static_cast<int>(book.size());
+  const BookPlan plan = bookPlan(count, chapterCount(book), o);
+  std::vector<BookPage> pages;
+  pages.push_back(titlePage(o, count, pageBox(trim, 1, plan.pages()), type));
+
+  const std::vector<ContentsEntry> contents = contentsOf(book, plan);
+  const int perContentsPage = contentsLinesPerPage(o);
+  for (int first = 0; first < static_cast<int>(contents.size()); first += perContentsPage) {
+    const int number = static_cast<int>(pages.size()) + 1;
+    const PageBox box = pageBox(trim, number, plan.pages());
+    BookPage page;
+    page.lines.push_back(
+        centredLine("Contents", true, type.heading, box.left + box.width / 2, box.width, box.top));
+    double baseline = box.top + pageHeadingHeight(type) + kCapHeight * type.text;
+    for (int k = first; k < std::min<int>(first + perContentsPage, static_cast<int>(contents.size())); ++k) {
+      const ContentsEntry& e = contents[static_cast<size_t>(k)];
+      if (e.page == 0)
+        page.lines.push_back(textAt(e.text, true, type.text, box.left, baseline));
+      else
+        addContentsLine(page.lines, e.text, e.page, box, baseline, type);
+      baseline += lineHeight(type.text);
+    }
+    page.lines.push_back(pageNumberLine(number, box, trim, type));
+    pages.push_back(std::move(page));
+  }
+
+  for (int i = 0; i < count; ++i) {
+    bool fits = true;
+    pages.push_back(puzzlePage(book, i, o, plan, fits));
+    if (!fits) throw BookPageDoesNotFit{i + 1, false};
+  }
+
+  for (int first = 0; first < count; first += o.solutionsPerPage) {
+    const int number = static_cast<int>(pages.size()) + 1;
+    const PageBox box = pageBox(trim, number, plan.pages());
+    BookPage page;
+    page.lines.push_back(
+        centredLine("Solutions", true, type.heading, box.left + box.width / 2, box.width, box.top));
+    for (int i = first; i < std::min(count, first + o.solutionsPerPage); ++i) {
+      bool fits = true;
+      const PageBox slot = solutionSlot(box, type, o.solutionsPerPage, i - first);
+      page.sheets.push_back({&book[i].puzzle, solutionLayout(book[i], i + 1, slot, trim, type, fits)});
+      if (!fits) throw BookPageDoesNotFit{i + 1, true};
+    }
+    page.lines.push_back(pageNumberLine(number, box, trim, type));
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+}  // namespace qx
