@@ -96,29 +96,31 @@ SheetLine pageNumberLine(int page, const PageBox& box, Point trim, const BookTyp
   return line;
 }
 
-// A contents line: the text at the box's left, the page number at its
-// right, dots between.
 SheetLine textAt(std::string text, bool bold, double size, double left, double baseline) {
   return {std::move(text), bold, size, left, baseline};
 }
-void addContentsLine(std::vector<SheetLine>& lines, const std::string& text, int page, const PageBox& box,
-                     double baseline, const BookType& type) {
+
+// A contents line: the text at the box's left, the page number at its
+// right, and dots between them that stand where the other lines' dots do,
+// ending before the widest number.
+void addContentsLine(std::vector<SheetLine>& lines, const std::string& text, int page, int lastPage,
+                     const PageBox& box, double baseline, const BookType& type) {
   const std::string number = std::to_string(page);
   const double numberWidth = type.text * textAdvance(false, number);
+  const double widestNumber = type.text * textAdvance(false, std::to_string(lastPage));
   const double dot = type.text * textAdvance(false, " .");
-  // The text keeps room for a few dots and the number; a longer one narrows.
-  const double room = box.width - numberWidth - 3 * dot;
-  SheetLine shown = centredLine(text, false, type.text, 0, room, baseline);
+  const double leaderRight = box.left + box.width - widestNumber - dot / 2;
+  // The text keeps room for a few dots; a longer one narrows.
+  SheetLine shown = centredLine(text, false, type.text, 0, leaderRight - box.left - 3 * dot, baseline);
   shown.left = box.left;
   shown.baseline = baseline;
-  const double textWidth = shown.size * textAdvance(false, text);
+  const double textRight = box.left + shown.size * textAdvance(false, text);
   lines.push_back(shown);
-  const double dotsLeft = box.left + textWidth + dot / 2;
-  const int dots = static_cast<int>((box.left + box.width - numberWidth - dot / 2 - dotsLeft) / dot);
+  const int last = static_cast<int>((leaderRight - box.left) / dot);  // the dots' places from the box's left
+  const int first = static_cast<int>(std::ceil((textRight - box.left) / dot));
   std::string leader;
-  for (int i = 0; i < dots; ++i) leader += " .";
-  const double leaderRight = box.left + box.width - numberWidth - dot / 2;
-  lines.push_back(textAt(leader, false, type.text, leaderRight - dots * dot, baseline));
+  for (int k = first; k < last; ++k) leader += " .";
+  if (!leader.empty()) lines.push_back(textAt(leader, false, type.text, box.left + first * dot, baseline));
   lines.push_back(textAt(number, false, type.text, box.left + box.width - numberWidth, baseline));
 }
 
@@ -213,8 +215,7 @@ int mostGridSide(const BookOptions& o, const BookPlan& plan) {
   return std::clamp(side, 0, engine::kMostGridSide);
 }
 
-BookPage puzzlePage(const std::vector<BookPuzzle>& book, int i, const BookOptions& o, const BookPlan& plan,
-                    bool& fits) {
+BookPage puzzlePage(const BookPuzzle& puzzle, int i, const BookOptions& o, const BookPlan& plan, bool& fits) {
   const Point trim = trimSize(o.trim).size;
   const BookType type = bookType(o.largePrint);
   const int number = plan.puzzlePage(i);
@@ -224,7 +225,7 @@ BookPage puzzlePage(const std::vector<BookPuzzle>& book, int i, const BookOption
   const SheetFrame frame{trim, box.left, box.top, box.width, box.height, type.cell, type.wordSize};
   BookPage page;
   page.sheets.push_back(
-      {&book[i].puzzle, sheetLayout(book[i].puzzle, sheet, false, SheetPlace{i + 1, 0, 1}, frame)});
+      {&puzzle.puzzle, sheetLayout(puzzle.puzzle, sheet, false, SheetPlace{i + 1, 0, 1}, frame)});
   fits = page.sheets.back().layout.legible;
   page.lines.push_back(pageNumberLine(number, box, trim, type));
   return page;
@@ -252,7 +253,7 @@ std::vector<BookPage> bookPages(const std::vector<BookPuzzle>& book, const BookO
       if (e.page == 0)
         page.lines.push_back(textAt(e.text, true, type.text, box.left, baseline));
       else
-        addContentsLine(page.lines, e.text, e.page, box, baseline, type);
+        addContentsLine(page.lines, e.text, e.page, plan.pages(), box, baseline, type);
       baseline += lineHeight(type.text);
     }
     page.lines.push_back(pageNumberLine(number, box, trim, type));
@@ -261,7 +262,7 @@ std::vector<BookPage> bookPages(const std::vector<BookPuzzle>& book, const BookO
 
   for (int i = 0; i < count; ++i) {
     bool fits = true;
-    pages.push_back(puzzlePage(book, i, o, plan, fits));
+    pages.push_back(puzzlePage(book[i], i, o, plan, fits));
     if (!fits) throw BookPageDoesNotFit{i + 1, false};
   }
 

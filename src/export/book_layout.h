@@ -82,7 +82,7 @@ BookPlan bookPlan(int puzzles, int chapters, const BookOptions& options);
 
 // The largest square grid whose puzzle page and solution keep the book's
 // least cells across the width and height they have; the word list may
-// ask for a smaller one (puzzlePageFits says).
+// ask for a smaller one (puzzlePage says whether it fits).
 int mostGridSide(const BookOptions& options, const BookPlan& plan);
 
 // A page: its lines of text, and the sheets on it.
@@ -95,10 +95,10 @@ struct BookPage {
   std::vector<BookSheet> sheets;
 };
 
-// The puzzle page of puzzle i (from 0), and whether it keeps the book's
+// The page of the book's puzzle i (from 0), and whether it keeps the book's
 // least sizes.
-BookPage puzzlePage(const std::vector<BookPuzzle>& book, int i, const BookOptions& options,
-                    const BookPlan& plan, bool& fits);
+BookPage puzzlePage(const BookPuzzle& puzzle, int i, const BookOptions& options, const BookPlan& plan,
+                    bool& fits);
 
 // Every page of the book in order. Throws BookPageDoesNotFit.
 struct BookPageDoesNotFit {

@@ -140,7 +140,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
       r.size ? *r.size
       : r.classic || r.fill
           ? engine::gridSizeFor(measures, static_cast<int16_t>(r.fill.value_or(kDefaultFill)), r.mostSide)
-          : engine::roomySquareFor(measures, leastRoomySide(r.directions), r.mostSide);
+          : engine::roomySquareFor(measures, r.leastSide.value_or(leastRoomySide(r.directions)), r.mostSide);
 
   ProgressObserver progress(tick);
   std::optional<Puzzle> kept;  // a finished puzzle with copies, kept in case no later search does better
