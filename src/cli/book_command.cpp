@@ -93,13 +93,16 @@ class BookRun {
   // puzzle has, as large as its page holds beside the list.
   Puzzle made(const SourcedList& list, int i, uint32_t seed);
   void noteTheMake(const SourcedList& list, const Puzzle& p);
+  // What would give a grid larger than `side`, and why it is that small.
+  std::string largerPageText(int side) const;
 
   const BookArguments& a_;
   CliServices& h_;
   ProgressLine line_;
   BookOptions options_;
   BookPlan plan_;
-  int mostSide_ = 0;
+  int mostPageSide_ = 0;  // of a puzzle page's grid
+  int mostSide_ = 0;      // of a grid on its page and in its solution's share of a page
   std::set<std::string> grids_;
 };
 
@@ -117,10 +120,7 @@ Puzzle BookRun::made(const SourcedList& list, int i, uint32_t seed) {
     MakeOutcome outcome = makePuzzle(request, {}, engine::StopRequest(h_.interrupt));
     if (const MakeFailure* f = std::get_if<MakeFailure>(&outcome)) {
       if (f->reason == MakeFailure::stopped) throw Refusal{exit_status::notMade, "stopped; nothing written"};
-      const std::string page = std::string(trimSize(options_.trim).shown) + " page";
-      const DoorRemedies remedies{"a larger --trim",
-                                  "a larger --trim (a " + page + " holds grids of at most " +
-                                      gridSizeText(side, side) + " in " + typeSizesText(options_) + ")"};
+      const DoorRemedies remedies{"a larger --trim", largerPageText(side)};
       throw Refusal{exit_status::notMade, printableText(list.source) + ": " + failureText(*f, remedies)};
     }
     Puzzle p = std::move(std::get<Puzzle>(outcome));
@@ -140,6 +140,17 @@ Puzzle BookRun::made(const SourcedList& list, int i, uint32_t seed) {
                                               std::string(trimSize(options_.trim).shown) + " page in " +
                                               typeSizesText(options_) + "; fewer words would help"};
   }
+}
+
+std::string BookRun::largerPageText(int side) const {
+  const std::string page = "a " + std::string(trimSize(options_.trim).shown) + " page";
+  const std::string most = gridSizeText(side, side) + " in " + typeSizesText(options_);
+  if (side < mostSide_)
+    return "a larger --trim (" + page + " holds this word list beside a grid of at most " + most + ")";
+  if (mostSide_ < mostPageSide_)
+    return "fewer --solutions-per-page, or a larger --trim (a solution's share of " + page + " at " +
+           std::to_string(options_.solutionsPerPage) + " to a page holds grids of at most " + most + ")";
+  return "a larger --trim (" + page + " holds grids of at most " + most + ")";
 }
 
 void BookRun::noteTheMake(const SourcedList& list, const Puzzle& p) {
@@ -192,7 +203,8 @@ int BookRun::run() {
   int chapters = 1;
   for (int i = 1; i < count; ++i) chapters += lists[i].list.difficulty != lists[i - 1].list.difficulty;
   plan_ = bookPlan(count, chapters, options_);
-  mostSide_ = mostGridSide(options_, plan_);
+  mostPageSide_ = mostPuzzleSide(options_, plan_);
+  mostSide_ = std::min(mostPageSide_, mostSolutionSide(options_, plan_));
   const int steps = count + plan_.pages();
 
   std::vector<BookPuzzle> book;

@@ -16,9 +16,13 @@ bool isWordFile(const DirectoryEntry& e) {
   return !e.isDirectory && name.size() > 4 && name.substr(name.size() - 4) == ".TXT";
 }
 
-std::vector<SourcedList> sourced(std::vector<BookList> lists, const std::string& source) {
+// A CSV's lists, each named by the file and its theme: "book.csv (Animals)".
+std::vector<SourcedList> themed(std::vector<BookList> lists, const std::string& source) {
   std::vector<SourcedList> out;
-  for (BookList& l : lists) out.push_back({std::move(l), source});
+  for (BookList& l : lists) {
+    const std::string name = source + " (" + cp437ToUtf8(l.title) + ")";
+    out.push_back({std::move(l), name});
+  }
   return out;
 }
 
@@ -42,7 +46,7 @@ std::vector<SourcedList> readBookLists(Files& files, const std::string& path, Di
   try {
     const BookListsRead read = parseBookCsv(files.readAll(name, kMostBookCsvBytes), path, difficulty);
     if (read.problem) throw Refusal{exit_status::badUse, *read.problem};
-    return sourced(read.lists, path);
+    return themed(read.lists, path);
   } catch (const PlatformError& e) {
     // A folder is no regular file; anything else that is none is refused below.
     if (e.code != err::PathFileAccessError)

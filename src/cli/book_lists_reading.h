@@ -12,7 +12,8 @@
 
 namespace qx {
 
-// A list with the file it comes from, as messages name it.
+// A list with the file it comes from, as messages name it (a CSV's with
+// its theme).
 struct SourcedList {
   BookList list;
   std::string source;

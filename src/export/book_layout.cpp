@@ -205,14 +205,17 @@ BookPlan bookPlan(int puzzles, int chapters, const BookOptions& o) {
   return plan;
 }
 
-int mostGridSide(const BookOptions& o, const BookPlan& plan) {
-  const Point trim = trimSize(o.trim).size;
+int mostPuzzleSide(const BookOptions& o, const BookPlan& plan) {
+  const PageBox box = pageBox(trimSize(o.trim).size, 1, plan.pages());
+  return std::min(static_cast<int>(box.width / bookType(o.largePrint).cell), engine::kMostGridSide);
+}
+
+int mostSolutionSide(const BookOptions& o, const BookPlan& plan) {
   const BookType type = bookType(o.largePrint);
-  const PageBox box = pageBox(trim, 1, plan.pages());
-  const PageBox slot = solutionSlot(box, type, o.solutionsPerPage, 0);
-  const double solutionSide = std::min(slot.width, slot.height - lineHeight(type.text));
-  const int side = static_cast<int>(std::min(box.width / type.cell, solutionSide / type.solutionCell));
-  return std::clamp(side, 0, engine::kMostGridSide);
+  const PageBox slot =
+      solutionSlot(pageBox(trimSize(o.trim).size, 1, plan.pages()), type, o.solutionsPerPage, 0);
+  const double side = std::min(slot.width, slot.height - lineHeight(type.text));
+  return std::clamp(static_cast<int>(side / type.solutionCell), 0, engine::kMostGridSide);
 }
 
 BookPage puzzlePage(const BookPuzzle& puzzle, int i, const BookOptions& o, const BookPlan& plan, bool& fits) {

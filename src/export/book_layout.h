@@ -33,7 +33,7 @@ const TrimSize& trimSize(Trim trim);
 // The margins: the outer, top and bottom ones of every page, and the
 // inner one by the book's page count: 0.375 in up to 150 pages, 0.5 in up
 // to 300, 0.625 in up to 500 and 0.75 in beyond.
-inline constexpr double kOuterMargin = 0.5 * kPointsPerInch;
+inline constexpr double kOuterMargin = 0.375 * kPointsPerInch;
 inline constexpr double kTopMargin = 0.5 * kPointsPerInch;
 inline constexpr double kBottomMargin = 0.75 * kPointsPerInch;  // the page number stands in it
 double gutterFor(int pages);
@@ -80,10 +80,12 @@ struct BookPlan {
 };
 BookPlan bookPlan(int puzzles, int chapters, const BookOptions& options);
 
-// The largest square grid whose puzzle page and solution keep the book's
-// least cells across the width and height they have; the word list may
-// ask for a smaller one (puzzlePage says whether it fits).
-int mostGridSide(const BookOptions& options, const BookPlan& plan);
+// The largest square grid that keeps the book's least cell across the
+// width of a puzzle page (its word list may ask for a smaller one:
+// puzzlePage says whether it fits), and across the width and height of a
+// solution's share of a page.
+int mostPuzzleSide(const BookOptions& options, const BookPlan& plan);
+int mostSolutionSide(const BookOptions& options, const BookPlan& plan);
 
 // A page: its lines of text, and the sheets on it.
 struct BookSheet {

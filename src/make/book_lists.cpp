@@ -142,6 +142,9 @@ BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Di
     const std::string& word = (*fields)[1];
     if (name.empty()) return refuse(lineNumber, "the theme is empty");
     if (word.empty()) return refuse(lineNumber, "the word is empty");
+    if (word.find_first_of(",;") != std::string::npos)
+      return refuse(lineNumber, "the word \"" + printableText(word, kMostQuotedCharacters) +
+                                    "\" holds a comma or a semicolon: a row holds one word");
     std::optional<Difficulty> difficulty;
     if (fields->size() == 3 && !(*fields)[2].empty()) {
       difficulty = difficultyNamed((*fields)[2]);
@@ -165,7 +168,9 @@ BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Di
       theme.difficulty = difficulty;
       theme.difficultyLine = lineNumber;
     }
-    theme.text += word + "\n";
+    // Each word ends its line with a separator, so that a theme of one
+    // word with blanks in it is one entry, not a line of words.
+    theme.text += word + ";\n";
     theme.lines.push_back(lineNumber);
   }
   if (themes.empty()) {
