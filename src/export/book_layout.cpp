@@ -225,7 +225,7 @@ BookPage puzzlePage(const BookPuzzle& puzzle, int i, const BookOptions& o, const
   const PageBox box = pageBox(trim, number, plan.pages());
   SheetOptions sheet;
   sheet.hint = false;
-  const SheetFrame frame{trim, box.left, box.top, box.width, box.height, type.cell, type.wordSize};
+  const SheetFrame frame{trim, box.left, box.top, box.width, box.height, type.cell, type.wordSize, type.text};
   BookPage page;
   page.sheets.push_back(
       {&puzzle.puzzle, sheetLayout(puzzle.puzzle, sheet, false, SheetPlace{i + 1, 0, 1}, frame)});

@@ -182,7 +182,7 @@ SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPa
   l.lowercase = options.lowercase;
   // The sheet's share of the page, side by side with the others.
   const SheetFrame frame = given.value_or(SheetFrame{
-      page, kSheetMargin, kSheetMargin, l.width - 2 * kSheetMargin, l.height - 2 * kSheetMargin, 0, 0});
+      page, kSheetMargin, kSheetMargin, l.width - 2 * kSheetMargin, l.height - 2 * kSheetMargin, 0, 0, 0});
   const double inner = (frame.width - (place.perPage - 1) * kSlotGap) / place.perPage;
   const double centre = frame.left + place.slot * (inner + kSlotGap) + inner / 2;
   double y = frame.top;
@@ -193,7 +193,7 @@ SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPa
   };
 
   for (const HeadingLine& line : headingOf(p, options, keyPage, place.number))
-    addLine(l.above, line.text, line.bold, line.size);
+    addLine(l.above, line.text, line.bold, std::max(line.size, frame.legibleTextSize));
   if (!l.above.empty()) y += kGap;
 
   l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0, 0};  // bold, in the list's type

@@ -60,6 +60,7 @@ struct SheetFrame {
   double left = 0, top = 0, width = 0, height = 0;  // the sheet's part, from the page's top left corner
   double legibleCell = 0;                           // the least cell
   double legibleWordSize = 0;                       // the least type of the word list
+  double legibleTextSize = 0;                       // the least type of the heading's lines
 };
 
 // Which sheet of a page, and of a set, a layout is for.
