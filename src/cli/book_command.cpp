@@ -83,11 +83,19 @@ class BookRun {
   void say(const std::string& message) {
     if (!a_.quiet) h_.io.writeStandardError("qx_grid: " + message + "\n");
   }
-  void showProgress(int done, int total) {
+  // The bar erased, then what the makes noted, which waited for it.
+  void endProgress() {
+    h_.io.writeStandardError(line_.erase());
+    for (const std::string& note : notes_) say(note);
+    notes_.clear();
+  }
+  // The book's puzzles from their lists, from `seed` on, and its PDF
+  // drawn; `seed` ends after the last one's. Throws Refusal.
+  std::string madeBook(const std::vector<SourcedList>& lists, uint32_t& seed, long long creationDate);
+  void showProgress(int done, int total, const char* what) {
     if (h_.interrupt.load()) throw Refusal{exit_status::notMade, "stopped; nothing written"};
     if (a_.quiet || !h_.io.standardErrorIsTerminal()) return;
-    if (auto text = line_.bar(steadyMilliseconds(), done, total, "steps (puzzles made, then pages drawn)"))
-      h_.io.writeStandardError(*text);
+    if (auto text = line_.bar(steadyMilliseconds(), done, total, what)) h_.io.writeStandardError(*text);
   }
   // Puzzle i of the book from its list, from `seed` on: a grid no earlier
   // puzzle has, as large as its page holds beside the list.
@@ -104,6 +112,7 @@ class BookRun {
   int mostPageSide_ = 0;  // of a puzzle page's grid
   int mostSide_ = 0;      // of a grid on its page and in its solution's share of a page
   std::set<std::string> grids_;
+  std::vector<std::string> notes_;
 };
 
 Puzzle BookRun::made(const SourcedList& list, int i, uint32_t seed) {
@@ -156,17 +165,46 @@ std::string BookRun::largerPageText(int side) const {
 void BookRun::noteTheMake(const SourcedList& list, const Puzzle& p) {
   const std::string source = printableText(list.source) + ": ";
   for (const DuplicateEntry& d : p.notes.duplicates)
-    say(source + "left out " + d.shown + " (line " + std::to_string(d.line) + "): a duplicate of " +
-        d.firstShown + " (line " + std::to_string(d.firstLine) + ")");
+    notes_.push_back(source + "left out " + d.shown + " (line " + std::to_string(d.line) +
+                     "): a duplicate of " + d.firstShown + " (line " + std::to_string(d.firstLine) + ")");
   if (!p.notes.folded.empty()) {
     std::string named;
     for (const std::string& w : p.notes.folded) named += (named.empty() ? "" : ", ") + w;
-    say(source + "letters with marks stand in the grid as their base letters in " + named);
+    notes_.push_back(source + "letters with marks stand in the grid as their base letters in " + named);
   }
   for (const Entry& e : p.notes.leftOut)
-    say(source + "left out " + e.shown + ": it lies inside another word");
+    notes_.push_back(source + "left out " + e.shown + ": it lies inside another word");
   for (const EntryCopy& c : p.notes.copies)
-    say(source + p.entries[static_cast<size_t>(c.entry)].shown + " reads twice in the grid");
+    notes_.push_back(source + p.entries[static_cast<size_t>(c.entry)].shown + " reads twice in the grid");
+}
+
+std::string BookRun::madeBook(const std::vector<SourcedList>& lists, uint32_t& seed, long long creationDate) {
+  const int count = static_cast<int>(lists.size());
+  std::vector<BookPuzzle> book;
+  for (int i = 0; i < count; ++i) {
+    Puzzle p = made(lists[i], i, seed);
+    noteTheMake(lists[i], p);
+    seed = *p.seed + 1;
+    book.push_back({std::move(p), std::string(difficultyLevel(lists[i].list.difficulty).chapter)});
+    showProgress(i + 1, count, "puzzles made");
+  }
+  try {
+    return renderBook(book, options_, creationDate,
+                      [&](int drawn, int pages) { showProgress(drawn, pages, "pages drawn"); });
+  } catch (const BookPageDoesNotFit& f) {
+    const SourcedList& list = lists[static_cast<size_t>(f.number) - 1];
+    throw Refusal{exit_status::notMade,
+                  f.solution ? "--solutions-per-page " + std::to_string(options_.solutionsPerPage) +
+                                   ": the solution of puzzle " + std::to_string(f.number) + " (" +
+                                   printableText(list.source) + ") does not fit its share of a page in " +
+                                   typeSizesText(options_) + "; fewer solutions to a page would help"
+                             : printableText(list.source) + ": the puzzle does not fit its page in " +
+                                   typeSizesText(options_)};
+  } catch (const SheetFontMissing& f) {
+    throw sheetFontRefusal(f);
+  } catch (const SheetFontFailure& f) {
+    throw sheetFontRefusal(f);
+  }
 }
 
 int BookRun::run() {
@@ -205,42 +243,16 @@ int BookRun::run() {
   plan_ = bookPlan(count, chapters, options_);
   mostPageSide_ = mostPuzzleSide(options_, plan_);
   mostSide_ = std::min(mostPageSide_, mostSolutionSide(options_, plan_));
-  const int steps = count + plan_.pages();
 
-  std::vector<BookPuzzle> book;
   const uint32_t firstSeed = seed;
-  for (int i = 0; i < count; ++i) {
-    Puzzle p = made(lists[i], i, seed);
-    noteTheMake(lists[i], p);
-    seed = *p.seed + 1;
-    book.push_back({std::move(p), std::string(difficultyLevel(lists[i].list.difficulty).chapter)});
-    showProgress(i + 1, steps);
-  }
   std::string pdf;
   try {
-    pdf =
-        renderBook(book, options_, creationDate, [&](int drawn, int) { showProgress(count + drawn, steps); });
-  } catch (const BookPageDoesNotFit& f) {
-    const SourcedList& list = lists[static_cast<size_t>(f.number) - 1];
-    h_.io.writeStandardError(line_.erase());
-    throw Refusal{exit_status::notMade,
-                  f.solution ? "--solutions-per-page " + std::to_string(options_.solutionsPerPage) +
-                                   ": the solution of puzzle " + std::to_string(f.number) + " (" +
-                                   printableText(list.source) + ") does not fit its share of a page in " +
-                                   typeSizesText(options_) + "; fewer solutions to a page would help"
-                             : printableText(list.source) + ": the puzzle does not fit its page in " +
-                                   typeSizesText(options_)};
-  } catch (const SheetFontMissing& f) {
-    h_.io.writeStandardError(line_.erase());
-    throw sheetFontRefusal(f);
-  } catch (const SheetFontFailure& f) {
-    h_.io.writeStandardError(line_.erase());
-    throw sheetFontRefusal(f);
-  } catch (const Refusal&) {
-    h_.io.writeStandardError(line_.erase());
+    pdf = madeBook(lists, seed, creationDate);
+  } catch (...) {
+    endProgress();
     throw;
   }
-  h_.io.writeStandardError(line_.erase());
+  endProgress();
 
   const std::string out = a_.out.value_or("");
   try {
