@@ -97,7 +97,7 @@ TEST(BookLayout, LargePrintKeepsTwentyPointLettersAndASixteenPointListOnPuzzleAn
   const SheetLayout& l = page.sheets.at(0).layout;
   EXPECT_GE(kLetterShare * l.cell, 20 - 1e-9);
   EXPECT_GE(l.list.size, 16);
-  for (const SheetLine& line : l.above) EXPECT_GE(line.size, 16) << line.text;  // its title and number
+  for (const SheetLine& line : l.above) EXPECT_GE(line.size, 16) << line.text;     // its title and number
   for (const SheetLine& line : page.lines) EXPECT_GE(line.size, 16) << line.text;  // its page number
   const std::vector<BookPage> pages = bookPages(book, o);
   ASSERT_EQ(pages.size(), 4u);
