@@ -83,8 +83,6 @@ SheetLayout solutionLayout(const BookPuzzle& b, int number, const PageBox& slot,
   fits = l.cell >= type.solutionCell;
   l.gridLeft = centre - p.grid.cols() * l.cell / 2;
   l.gridTop = top;
-  l.list.heading = {"", true, type.text, l.gridLeft, top};
-  l.list.size = type.text;
   return l;
 }
 

@@ -214,7 +214,8 @@ BookListsRead bookListOfFile(std::string_view bytes, const std::string& fileName
   }
   const std::string_view firstLine = trimmed(bytes.substr(0, bytes.find_first_of("\r\n")));
   std::string title;
-  if (!firstLine.empty() && firstLine.front() == '#') {
+  const bool fromNote = !firstLine.empty() && firstLine.front() == '#';
+  if (fromNote) {
     title = std::string(trimmed(firstLine.substr(1)));
   } else {
     std::string_view name = fileName;
@@ -228,8 +229,8 @@ BookListsRead bookListOfFile(std::string_view bytes, const std::string& fileName
     std::replace(title.begin(), title.end(), '_', ' ');
   }
   const Title shown = titleOf(title);
-  if (shown.problem) {
-    read.problem = at(source, 1) + *shown.problem;
+  if (shown.problem) {  // a note's title is the file's first line; a name's, the file's
+    read.problem = (fromNote ? at(source, 1) : printableText(source) + ": ") + *shown.problem;
     return read;
   }
   list.title = shown.cp437;

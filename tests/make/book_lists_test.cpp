@@ -118,9 +118,24 @@ TEST(BookWordFile, TheTitleIsTheFirstNoteLineElseTheFilesName) {
     EXPECT_EQ(read.lists[0].title, c.title) << c.fileName;
     EXPECT_EQ(read.lists[0].difficulty, Difficulty::hard);
   }
-  const BookListsRead bad = bookListOfFile("lion\nti9er\n", "cats.txt", Difficulty::easy, "dir/cats.txt");
-  ASSERT_TRUE(bad.problem);
-  EXPECT_EQ(bad.problem->substr(0, 21), "dir/cats.txt:2: \"ti9e");
+  struct Bad {
+    std::string bytes, fileName, problem;
+  };
+  const Bad bad[] = {
+      {"lion\nti9er\n", "cats.txt",
+       "dir/cats.txt:2: \"ti9er\" holds no letter, or a character other than letters, blanks, hyphens, "
+       "apostrophes "
+       "and full stops"},
+      {"# " + std::string(61, 'C') + "\nlion\n", "cats.txt",
+       "dir/cats.txt:1: the title \"" + std::string(40, 'C') + "...\" is longer than 60 characters"},
+      {"lion\n", "\xE2\x82\xAC.txt",
+       "dir/\xE2\x82\xAC.txt: the title \"\xE2\x82\xAC\" holds a character the sheets cannot show"},
+  };
+  for (const Bad& b : bad) {
+    const BookListsRead read = bookListOfFile(b.bytes, b.fileName, Difficulty::easy, "dir/" + b.fileName);
+    ASSERT_TRUE(read.problem) << b.fileName;
+    EXPECT_EQ(*read.problem, b.problem);
+  }
 }
 
 TEST(Difficulty, EachChapterRunsMoreWaysOrInALargerGridThanTheOneBefore) {
