@@ -60,8 +60,9 @@ PageBox solutionSlot(const PageBox& box, const BookType& type, int perPage, int 
           height};
 }
 
-// The heading of a solution: its puzzle's number and title.
-std::string solutionHeading(const BookPuzzle& b, int number) {
+// A puzzle's number and title, as the contents list it and its solution
+// is headed: "12. Animals".
+std::string numberedTitle(const BookPuzzle& b, int number) {
   const std::string title = sheetText(b.puzzle.title);
   return std::to_string(number) + "." + (title.empty() ? "" : " " + title);
 }
@@ -76,7 +77,7 @@ SheetLayout solutionLayout(const BookPuzzle& b, int number, const PageBox& slot,
   l.keyPage = true;
   l.greyKey = true;
   const double centre = slot.left + slot.width / 2;
-  l.above.push_back(centredLine(solutionHeading(b, number), true, type.text, centre, slot.width, slot.top));
+  l.above.push_back(centredLine(numberedTitle(b, number), true, type.text, centre, slot.width, slot.top));
   const double top = slot.top + lineHeight(type.text);
   const Puzzle& p = b.puzzle;
   l.cell = std::min(slot.width / p.grid.cols(), (slot.top + slot.height - top) / p.grid.rows());
@@ -136,7 +137,7 @@ std::vector<ContentsEntry> contentsOf(const std::vector<BookPuzzle>& book, const
     if (chapters && (i == 0 || book[i].chapter != book[i - 1].chapter))
       entries.push_back({book[i].chapter, 0});
     entries.push_back(
-        {solutionHeading(book[i], static_cast<int>(i) + 1), plan.puzzlePage(static_cast<int>(i))});
+        {numberedTitle(book[i], static_cast<int>(i) + 1), plan.puzzlePage(static_cast<int>(i))});
   }
   entries.push_back({"Solutions", plan.firstSolutionPage()});
   return entries;
@@ -188,7 +189,9 @@ bool solutionsPerPageAllowed(int perPage) {
 }
 
 BookType bookType(bool largePrint) {
-  // Large print: letters of 20 pt fill kLetterShare of their cells.
+  // The cell, the word list, the solution's cell; the title, the headings,
+  // the other text. Large print: letters of 20 pt fill kLetterShare of
+  // their cells.
   if (largePrint) return {20 / kLetterShare, 16, 20 / kLetterShare, 36, 20, 16};
   return {16, 9, 8, 28, 16, 11};
 }
