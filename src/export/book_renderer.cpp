@@ -20,7 +20,9 @@ std::string renderBook(const std::vector<BookPuzzle>& book, const BookOptions& o
     for (size_t i = 0; i < pages.size(); ++i) {
       if (i > 0) cairo_show_page(cr.get());
       std::vector<SheetMark> marks;
-      for (const SheetLine& line : pages[i].lines) marks.push_back(lineRun(line));
+      marks.reserve(pages[i].lines.size());
+      for (const SheetLine& line : pages[i].lines)
+        marks.emplace_back(std::in_place_type<GlyphRun>, lineRun(line));
       drawMarks(cr.get(), marks, faces);
       for (const BookSheet& sheet : pages[i].sheets)
         drawSheetPage(cr.get(), *sheet.puzzle, sheet.layout, faces);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <variant>
 
@@ -42,6 +42,21 @@ std::vector<std::string> linesOf(const std::string& page) {
   return lines;
 }
 
+// A contents line "12. Savanna 12 . . . . 14": the text before the dots
+// and the page number after them; none for a line without dots.
+struct ContentsLine {
+  std::string text;
+  int page;
+};
+std::optional<ContentsLine> contentsLine(const std::string& line) {
+  const size_t leader = line.find(" . ");
+  const size_t last = line.find_last_of(' ');
+  if (leader == std::string::npos || line.find_first_not_of("0123456789", last + 1) != std::string::npos)
+    return std::nullopt;
+  return ContentsLine{line.substr(0, line.find_last_not_of(' ', leader) + 1),
+                      std::stoi(line.substr(last + 1))};
+}
+
 bool holds(const std::vector<std::string>& lines, const std::string& wanted) {
   return std::find(lines.begin(), lines.end(), wanted) != lines.end();
 }
@@ -68,19 +83,16 @@ TEST(RenderBook, TitleContentsPuzzlesAndSolutionsOnTheirPages) {
   EXPECT_EQ(contents.at(0), "Contents");
   EXPECT_EQ(contents.at(1), "Easy");
   EXPECT_EQ(contents.at(6), "Hard");
-  const std::regex entry(R"((\d+)\. (.*?) [. ]+ (\d+))");
-  std::vector<int> listed;
-  for (const std::string& line : contents) {
-    std::smatch m;
-    if (!std::regex_match(line, m, entry)) continue;
-    const int number = std::stoi(m[1]);
-    EXPECT_EQ(m[2], "Savanna " + std::to_string(number));
-    listed.push_back(std::stoi(m[3]));
-    EXPECT_EQ(listed.back(), 2 + number) << line;
+  std::vector<ContentsLine> listed;
+  for (const std::string& line : contents)
+    if (std::optional<ContentsLine> l = contentsLine(line)) listed.push_back(*l);
+  ASSERT_EQ(listed.size(), 10u);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(listed[i].text, std::to_string(i + 1) + ". Savanna " + std::to_string(i + 1));
+    EXPECT_EQ(listed[i].page, 3 + i);
   }
-  EXPECT_EQ(listed.size(), 9u);
-  EXPECT_TRUE(std::regex_match(contents.at(contents.size() - 2), std::regex(R"(Solutions [. ]+ 12)")))
-      << contents.at(contents.size() - 2);
+  EXPECT_EQ(listed[9].text, "Solutions");
+  EXPECT_EQ(listed[9].page, 12);
   EXPECT_EQ(contents.back(), "2");
 
   // Each puzzle's page: its title and number at the top, its page number at the foot.
@@ -136,7 +148,8 @@ TEST(RenderBook, NothingIsDrawnTranslucent) {
   const std::string pdf = renderBook(bookOf(3, 1), BookOptions{}, 0);
   // cairo sets a translucent stroke by a graphics state of /CA (stroking)
   // or /ca (filling) below 1, and a translucent image by a soft mask.
-  EXPECT_FALSE(std::regex_search(pdf, std::regex(R"(/(CA|ca) 0)")));
+  EXPECT_EQ(pdf.find("/CA 0"), std::string::npos);
+  EXPECT_EQ(pdf.find("/ca 0"), std::string::npos);
   EXPECT_EQ(pdf.find("/SMask"), std::string::npos);
 }
 
