@@ -384,15 +384,6 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("FILE.PUZ ...");
   addSheetOptions(*exporter, o);
 
-  CLI::App* server = app.add_subcommand("serve", "Serve the web page that makes puzzles");
-  server
-      ->add_option("--listen", o.listen,
-                   "Address to listen on (default 127.0.0.1:8080; port 0: any free port)")
-      ->type_name("HOST:PORT");
-  server->add_option("--workers", o.workers, "Puzzles made at once (default one for each processor)")
-      ->type_name("N");
-  server->add_flag("-q,--quiet", o.quiet, "No access lines on standard error");
-
   BookArguments book;
   std::optional<std::string> bookOut, bookPdf;
   CLI::App* booker =
@@ -409,7 +400,8 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("TEXT");
   std::string trims;
   for (const TrimSize& t : trimSizes()) trims += (trims.empty() ? "" : "|") + std::string(t.name);
-  booker->add_option("--trim", book.trim, "The page's trim size (default 6x9, in inches)")->type_name(trims);
+  booker->add_option("--trim", book.trim, "The page's trim size: inches, or A4 or A5 (default 6x9)")
+      ->type_name(trims);
   booker->add_flag("--large-print", book.largePrint,
                    "Grid letters of at least 20 pt and the list in 16 pt, solutions too");
   booker
@@ -423,6 +415,15 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
   booker->add_option("-s,--seed", book.seed, "Seed of the first puzzle (default from the clock)")
       ->type_name("N");
   booker->add_flag("-q,--quiet", book.quiet, "Only errors on standard error");
+
+  CLI::App* server = app.add_subcommand("serve", "Serve the web page that makes puzzles");
+  server
+      ->add_option("--listen", o.listen,
+                   "Address to listen on (default 127.0.0.1:8080; port 0: any free port)")
+      ->type_name("HOST:PORT");
+  server->add_option("--workers", o.workers, "Puzzles made at once (default one for each processor)")
+      ->type_name("N");
+  server->add_flag("-q,--quiet", o.quiet, "No access lines on standard error");
 
   Run run(services);
   if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !make->check_name(args[0]) &&
