@@ -119,8 +119,8 @@ Path strokeOutline(Point from, Point to, double radius) {
   return path;
 }
 
-// Each hidden word as a translucent stroke; the outlines go over every
-// stroke, so a crossing word never hides one.
+// Each hidden word as a translucent stroke (a grey key's: opaque grey);
+// the outlines go over every stroke, so a crossing word never hides one.
 void addKeyStrokes(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& l) {
   const std::vector<PlacedEntry> listed = listedPlacements(p);
   const auto ends = [&](const PlacedEntry& w) {
