@@ -111,9 +111,9 @@ std::string difficultyNames() {
 
 BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Difficulty fallback) {
   BookListsRead read;
+  // A problem gives no lists, not even those read before it.
   const auto refuse = [&](int line, const std::string& what) {
-    read.problem = at(source, line) + what;
-    return read;
+    return BookListsRead{{}, at(source, line) + what};
   };
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // a byte order mark
   std::vector<Theme> themes;
@@ -190,8 +190,7 @@ BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Di
     if (list.words.problem) {
       WordListProblem problem = *list.words.problem;
       problem.line = csvLine(problem.line);
-      read.problem = wordListMessage(source, problem);
-      return read;
+      return BookListsRead{{}, wordListMessage(source, problem)};
     }
     for (DuplicateEntry& d : list.words.duplicates) {
       d.line = csvLine(d.line);

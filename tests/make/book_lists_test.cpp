@@ -77,8 +77,8 @@ TEST(BookCsv, ABadRowIsRefusedWithItsLine) {
       {"Animals,lion\nAnimals," + std::string(41, 'a') + "\n",
        "book.csv:2: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40"},
       {"theme,word\n# nothing else\n", "book.csv: no rows of theme and word"},
-      {"Caf\xC3\xA9 \xE2\x82\xAC,latte\n",
-       "book.csv:1: the title \"Caf\xC3\xA9 \xE2\x82\xAC\" holds a character the sheets cannot show"},
+      {"Tea,chai\nCaf\xC3\xA9 \xE2\x82\xAC,latte\n",
+       "book.csv:2: the title \"Caf\xC3\xA9 \xE2\x82\xAC\" holds a character the sheets cannot show"},
       {std::string(61, 'T') + ",word\n",
        "book.csv:1: the title \"" + std::string(40, 'T') + "...\" is longer than 60 characters"},
   };
@@ -86,6 +86,7 @@ TEST(BookCsv, ABadRowIsRefusedWithItsLine) {
     const BookListsRead read = parseBookCsv(c.csv, "book.csv", Difficulty::medium);
     ASSERT_TRUE(read.problem) << c.csv;
     EXPECT_EQ(*read.problem, c.message) << c.csv;
+    EXPECT_TRUE(read.lists.empty()) << c.csv;  // none of the themes before the fault
   }
 }
 
