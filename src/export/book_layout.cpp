@@ -149,12 +149,32 @@ int chapterCount(const std::vector<BookPuzzle>& book) {
   return chapters;
 }
 
+// A text broken at its blanks into lines that fit the width at `size`,
+// as many words on each as fit (a word wider than the width alone).
+std::vector<std::string> wrapped(const std::string& text, bool bold, double size, double width) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!lines.empty() && size * textAdvance(bold, lines.back() + " " + word) <= width)
+      lines.back() += " " + word;
+    else
+      lines.push_back(word);
+  }
+  return lines;
+}
+
 BookPage titlePage(const BookOptions& o, int puzzles, const PageBox& box, const BookType& type) {
   BookPage page;
   const double centre = box.left + box.width / 2;
   double y = box.top + kTitleDrop * box.height;
-  page.lines.push_back(centredLine(o.title, true, type.title, centre, box.width, y));
-  y += kLineSpacing * page.lines.back().size + kGap;
+  for (const std::string& line : wrapped(o.title, true, type.title, box.width)) {
+    page.lines.push_back(centredLine(line, true, type.title, centre, box.width, y));
+    y += kLineSpacing * page.lines.back().size;
+  }
+  y += kGap;
   const std::string count = std::to_string(puzzles) + (o.largePrint ? " large-print" : "") +
                             (puzzles == 1 ? " word search" : " word searches");
   page.lines.push_back(centredLine(count, false, type.heading, centre, box.width, y));

@@ -146,6 +146,23 @@ TEST(BookLayout, TheSolutionsAreOpaqueGreysAndTheTextBlack) {
   EXPECT_GT(strokes, 5 * 10);  // every word of every solution
 }
 
+TEST(BookLayout, ALongTitleIsBrokenIntoLinesOfTheTitlesSize) {
+  BookOptions o;
+  o.title = "The Great Big Book of Word Searches for Long Winter Evenings";
+  const std::vector<BookPage> pages = bookPages({bookPuzzle("Animals", 12, 1)}, o);
+  const std::vector<SheetLine>& lines = pages.at(0).lines;
+  ASSERT_GE(lines.size(), 3u);  // the title's lines and the count under them
+  std::string title;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    title += (i > 0 ? " " : "") + lines[i].text;
+    EXPECT_EQ(lines[i].size, bookType(false).title) << lines[i].text;
+    if (i > 0) {
+      EXPECT_GT(lines[i].baseline, lines[i - 1].baseline);
+    }
+  }
+  EXPECT_EQ(title, o.title);
+}
+
 TEST(BookLayout, EverythingStaysInsideThePagesMargins) {
   for (const TrimSize& t : trimSizes()) {
     BookOptions o;

@@ -57,10 +57,6 @@ std::optional<ContentsLine> contentsLine(const std::string& line) {
                       std::stoi(line.substr(last + 1))};
 }
 
-bool holds(const std::vector<std::string>& lines, const std::string& wanted) {
-  return std::find(lines.begin(), lines.end(), wanted) != lines.end();
-}
-
 TEST(RenderBook, TitleContentsPuzzlesAndSolutionsOnTheirPages) {
   const std::vector<BookPuzzle> book = bookOf(9, 4);
   BookOptions o;
@@ -75,8 +71,7 @@ TEST(RenderBook, TitleContentsPuzzlesAndSolutionsOnTheirPages) {
   ASSERT_GE(pages.size(), 14u);
 
   const std::vector<std::string> title = linesOf(pages[0]);
-  EXPECT_TRUE(holds(title, "Big Cats"));
-  EXPECT_TRUE(holds(title, "9 word searches"));
+  EXPECT_EQ(title, (std::vector<std::string>{"Big Cats", "9 word searches"}));
 
   // The contents: each chapter, then each puzzle with the page it is on.
   const std::vector<std::string> contents = linesOf(pages[1]);
