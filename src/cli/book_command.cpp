@@ -238,9 +238,12 @@ int BookRun::run() {
     return x.list.difficulty < y.list.difficulty;
   });
   const int count = static_cast<int>(lists.size());
-  int chapters = 1;
-  for (int i = 1; i < count; ++i) chapters += lists[i].list.difficulty != lists[i - 1].list.difficulty;
-  plan_ = bookPlan(count, chapters, options_);
+  std::vector<int> chapters;  // the puzzles in each
+  for (int i = 0; i < count; ++i) {
+    if (i == 0 || lists[i].list.difficulty != lists[i - 1].list.difficulty) chapters.push_back(0);
+    ++chapters.back();
+  }
+  plan_ = bookPlan(chapters, options_);
   mostPageSide_ = mostPuzzleSide(options_, plan_);
   mostSide_ = std::min(mostPageSide_, mostSolutionSide(options_, plan_));
 

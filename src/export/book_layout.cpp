@@ -123,6 +123,16 @@ void addContentsLine(std::vector<SheetLine>& lines, const std::string& text, int
   lines.push_back(textAt(number, false, type.text, box.left + box.width - numberWidth, baseline));
 }
 
+// The puzzles in each chapter of the book, in order.
+std::vector<int> chapterSizes(const std::vector<BookPuzzle>& book) {
+  std::vector<int> sizes;
+  for (size_t i = 0; i < book.size(); ++i) {
+    if (i == 0 || book[i].chapter != book[i - 1].chapter) sizes.push_back(0);
+    ++sizes.back();
+  }
+  return sizes;
+}
+
 // What the contents list, in order: a chapter's heading (page 0) where the
 // book has more than one, each puzzle, and the solutions.
 struct ContentsEntry {
@@ -131,8 +141,7 @@ struct ContentsEntry {
 };
 std::vector<ContentsEntry> contentsOf(const std::vector<BookPuzzle>& book, const BookPlan& plan) {
   std::vector<ContentsEntry> entries;
-  const bool chapters = std::any_of(book.begin(), book.end(),
-                                    [&](const BookPuzzle& b) { return b.chapter != book.front().chapter; });
+  const bool chapters = chapterSizes(book).size() > 1;
   for (size_t i = 0; i < book.size(); ++i) {
     if (chapters && (i == 0 || book[i].chapter != book[i - 1].chapter))
       entries.push_back({book[i].chapter, 0});
@@ -143,10 +152,30 @@ std::vector<ContentsEntry> contentsOf(const std::vector<BookPuzzle>& book, const
   return entries;
 }
 
-int chapterCount(const std::vector<BookPuzzle>& book) {
-  int chapters = book.empty() ? 0 : 1;
-  for (size_t i = 1; i < book.size(); ++i) chapters += book[i].chapter != book[i - 1].chapter;
-  return chapters;
+// Which contents lines are a chapter's heading: one before each chapter's
+// puzzles where the book has more than one, then the solutions' line.
+std::vector<bool> contentsHeadings(const std::vector<int>& chapters) {
+  std::vector<bool> headings;
+  for (int size : chapters) {
+    if (chapters.size() > 1) headings.push_back(true);
+    headings.insert(headings.end(), static_cast<size_t>(size), false);
+  }
+  headings.push_back(false);
+  return headings;
+}
+
+// Where each contents page starts, in the contents' lines: as many as a
+// page holds, but a chapter's heading never last on its page.
+std::vector<size_t> contentsPageStarts(const std::vector<bool>& headings, const BookOptions& o) {
+  const size_t perPage = static_cast<size_t>(contentsLinesPerPage(o));
+  std::vector<size_t> starts;
+  for (size_t first = 0; first < headings.size();) {
+    starts.push_back(first);
+    size_t end = std::min(first + perPage, headings.size());
+    if (end < headings.size() && end - first > 1 && headings[end - 1]) --end;
+    first = end;
+  }
+  return starts;
 }
 
 // A text broken at its blanks into lines that fit the width at `size`,
@@ -216,13 +245,11 @@ BookType bookType(bool largePrint) {
   return {16, 9, 8, 28, 16, 11};
 }
 
-BookPlan bookPlan(int puzzles, int chapters, const BookOptions& o) {
+BookPlan bookPlan(const std::vector<int>& chapters, const BookOptions& o) {
   BookPlan plan;
-  plan.puzzles = puzzles;
-  const int contentsLines = puzzles + (chapters > 1 ? chapters : 0) + 1;
-  const int perPage = contentsLinesPerPage(o);
-  plan.contentsPages = (contentsLines + perPage - 1) / perPage;
-  plan.solutionPages = (puzzles + o.solutionsPerPage - 1) / o.solutionsPerPage;
+  for (int size : chapters) plan.puzzles += size;
+  plan.contentsPages = static_cast<int>(contentsPageStarts(contentsHeadings(chapters), o).size());
+  plan.solutionPages = (plan.puzzles + o.solutionsPerPage - 1) / o.solutionsPerPage;
   return plan;
 }
 
@@ -259,21 +286,23 @@ std::vector<BookPage> bookPages(const std::vector<BookPuzzle>& book, const BookO
   const Point trim = trimSize(o.trim).size;
   const BookType type = bookType(o.largePrint);
   const int count = static_cast<int>(book.size());
-  const BookPlan plan = bookPlan(count, chapterCount(book), o);
+  const std::vector<int> chapters = chapterSizes(book);
+  const BookPlan plan = bookPlan(chapters, o);
   std::vector<BookPage> pages;
   pages.push_back(titlePage(o, count, pageBox(trim, 1, plan.pages()), type));
 
   const std::vector<ContentsEntry> contents = contentsOf(book, plan);
-  const int perContentsPage = contentsLinesPerPage(o);
-  for (int first = 0; first < static_cast<int>(contents.size()); first += perContentsPage) {
+  std::vector<size_t> starts = contentsPageStarts(contentsHeadings(chapters), o);
+  starts.push_back(contents.size());
+  for (size_t c = 0; c + 1 < starts.size(); ++c) {
     const int number = static_cast<int>(pages.size()) + 1;
     const PageBox box = pageBox(trim, number, plan.pages());
     BookPage page;
     page.lines.push_back(
         centredLine("Contents", true, type.heading, box.left + box.width / 2, box.width, box.top));
     double baseline = box.top + pageHeadingHeight(type) + kCapHeight * type.text;
-    for (int k = first; k < std::min<int>(first + perContentsPage, static_cast<int>(contents.size())); ++k) {
-      const ContentsEntry& e = contents[static_cast<size_t>(k)];
+    for (size_t k = starts[c]; k < starts[c + 1]; ++k) {
+      const ContentsEntry& e = contents[k];
       if (e.page == 0)
         page.lines.push_back(textAt(e.text, true, type.text, box.left, baseline));
       else

@@ -70,15 +70,15 @@ struct BookPuzzle {
   std::string chapter;
 };
 
-// The pages of a book of `puzzles` puzzles in `chapters` chapters: the
-// title page, the contents, the puzzles and the solutions, in that order.
+// The pages of a book whose chapters hold these many puzzles, in order:
+// the title page, the contents, the puzzles and the solutions.
 struct BookPlan {
   int puzzles = 0, contentsPages = 0, solutionPages = 0;
   int pages() const { return 1 + contentsPages + puzzles + solutionPages; }
   int puzzlePage(int i) const { return 2 + contentsPages + i; }  // puzzle i from 0
   int firstSolutionPage() const { return 2 + contentsPages + puzzles; }
 };
-BookPlan bookPlan(int puzzles, int chapters, const BookOptions& options);
+BookPlan bookPlan(const std::vector<int>& chapters, const BookOptions& options);
 
 // The largest square grid that keeps the book's least cell across the
 // width of a puzzle page (its word list may ask for a smaller one:

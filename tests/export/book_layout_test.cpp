@@ -69,17 +69,37 @@ TEST(BookLayout, TrimSizesInPoints) {
 TEST(BookLayout, ThePlanCountsTitleContentsPuzzlesAndSolutionPages) {
   BookOptions o;
   o.solutionsPerPage = 4;
-  const BookPlan small = bookPlan(9, 1, o);
+  const BookPlan small = bookPlan({9}, o);
   EXPECT_EQ(small.contentsPages, 1);
   EXPECT_EQ(small.solutionPages, 3);
   EXPECT_EQ(small.pages(), 1 + 1 + 9 + 3);
   EXPECT_EQ(small.puzzlePage(0), 3);
   EXPECT_EQ(small.firstSolutionPage(), 12);
   o.solutionsPerPage = 6;
-  const BookPlan large = bookPlan(100, 4, o);  // 100 puzzles, 4 chapter headings and the solutions' line
-  EXPECT_GT(large.contentsPages, 1);
+  const BookPlan large = bookPlan({25, 25, 25, 25}, o);
+  EXPECT_EQ(large.contentsPages,
+            4);  // 105 lines (the chapters' headings and the solutions' among them), 31 a page
   EXPECT_EQ(large.solutionPages, 17);
-  EXPECT_EQ(large.pages(), 1 + large.contentsPages + 100 + 17);
+  EXPECT_EQ(large.pages(), 1 + 4 + 100 + 17);
+}
+
+TEST(BookLayout, AChapterHeadingNeverEndsAContentsPage) {
+  // A 6 x 9 in contents page holds 31 lines: the first chapter's heading
+  // and 29 puzzles, then the second's heading would be the last.
+  BookOptions o;
+  std::vector<BookPuzzle> book;
+  for (int i = 0; i < 31; ++i) book.push_back(bookPuzzle("P", 10, 100 + i, i < 29 ? "Easy" : "Hard"));
+  const BookPlan plan = bookPlan({29, 2}, o);
+  EXPECT_EQ(plan.contentsPages, 2);
+  const std::vector<BookPage> pages = bookPages(book, o);
+  ASSERT_EQ(static_cast<int>(pages.size()), plan.pages());
+  const std::vector<SheetLine>& first = pages[1].lines;
+  const std::vector<SheetLine>& second = pages[2].lines;
+  EXPECT_EQ(first.at(1).text, "Easy");
+  // Puzzle 29's page number ends the first page's contents, then the page's own number.
+  EXPECT_EQ(first.at(first.size() - 2).text, std::to_string(plan.puzzlePage(28)));
+  EXPECT_EQ(first.back().text, "2");
+  EXPECT_EQ(second.at(1).text, "Hard");
 }
 
 TEST(BookLayout, LargePrintKeepsTwentyPointLettersAndASixteenPointListOnPuzzleAndSolutionPages) {
@@ -87,7 +107,7 @@ TEST(BookLayout, LargePrintKeepsTwentyPointLettersAndASixteenPointListOnPuzzleAn
   o.trim = Trim::letter;
   o.largePrint = true;
   o.solutionsPerPage = 1;
-  const BookPlan plan = bookPlan(1, 1, o);
+  const BookPlan plan = bookPlan({1}, o);
   const int most = std::min(mostPuzzleSide(o, plan), mostSolutionSide(o, plan));
   EXPECT_GE(most, 12);
   const std::vector<BookPuzzle> book = {bookPuzzle("Savanna", 12, 5)};
