@@ -1,7 +1,6 @@
 #include "cli/book_command.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "cli/book_lists_reading.h"
@@ -15,7 +14,6 @@
 #include "make/setting_values.h"
 #include "make/settings.h"
 #include "platform/clock.h"
-#include "platform/cp437.h"
 #include "state/text.h"
 
 namespace qx {
@@ -50,7 +48,7 @@ BookOptions bookOptionsOf(const BookArguments& a) {
   }
   o.solutionsPerPage = a.largePrint ? kDefaultLargePrintSolutionsPerPage : kDefaultSolutionsPerPage;
   if (a.solutionsPerPage) {
-    const std::optional<uint64_t> n = wholeNumber(*a.solutionsPerPage, 1, 6);
+    const std::optional<uint64_t> n = wholeNumber(*a.solutionsPerPage, 0, UINT64_MAX);
     if (!n || !solutionsPerPageAllowed(static_cast<int>(*n)))
       throw badUse("--solutions-per-page " + printableText(*a.solutionsPerPage) +
                    ": the solutions go 1, 2, 4 or 6 to a page");
