@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 work=${QX_FUZZ_WORK:-/tmp/qx-fuzz}
-targets=(puzzle_file puzzle_record printer_definition key_decoder mask_match dos_names web_settings http_request)
+targets=(puzzle_file puzzle_record printer_definition key_decoder mask_match dos_names web_settings http_request book_csv)
 
 scripts/install-deps.sh
 CXX=clang++ cmake -S . -B build-fuzz -DQX_FUZZ=ON -DQX_BENCHMARKS=OFF > /dev/null

@@ -7,14 +7,18 @@
 #include <optional>
 #include <set>
 
+#include "cli/book_command.h"
 #include "cli/output_names.h"
 #include "cli/outputs.h"
 #include "cli/progress_line.h"
+#include "cli/refusal.h"
+#include "export/book_layout.h"
 #include "export/png_mask.h"
 #include "export/renderers.h"
 #include "export/sheet_font.h"
 #include "files/puzzle_file_format.h"
 #include "files/puzzle_record.h"
+#include "make/book_lists.h"
 #include "make/failure_text.h"
 #include "make/make_puzzle.h"
 #include "make/setting_values.h"
@@ -53,33 +57,6 @@ struct Options {
     return rows;
   }
 };
-
-// A message and the exit status it ends the run with.
-struct Refusal {
-  int status;
-  std::string message;
-};
-
-const char* errorText(int code) {
-  switch (code) {
-    case err::FileNotFound: return "file not found";
-    case err::PathNotFound: return "path not found";
-    case err::PermissionDenied: return "permission denied";
-    case err::DiskFull: return "disk full";
-    case err::TooManyFiles: return "too many files";
-    case err::BadFileName:
-    case err::BadFileNameOrNumber: return "bad file name";
-    case err::DeviceUnavailable: return "device unavailable";
-    case err::DeviceIoError: return "device I/O error";
-    case err::OutOfMemory: return "longer than any such file";  // reads are bounded by what the file can hold
-    default: return "path/file access error";
-  }
-}
-
-std::string fileFailureText(const char* verb, const std::string& path, int code) {
-  return std::string("cannot ") + verb + " " + printableText(path) + ": " + errorText(code) + " (error " +
-         std::to_string(code) + ")";
-}
 
 // A setting as the command line names it: its long option.
 std::string optionName(const Setting& s) {
@@ -207,12 +184,7 @@ OutputRequest Run::outputs(const Options& o, const MakeSettings& s, int count) {
                                              : printableText(path) + " names the file of another output") +
                         "; each output needs a file of its own"};
   }
-  r.creationDate = kFixedCreationDate;
-  if (const auto epoch = h_.io.environment("SOURCE_DATE_EPOCH"))
-    r.creationDate = static_cast<long long>(
-        checked(wholeNumber(*epoch, 0, kLatestPdfDate),
-                "SOURCE_DATE_EPOCH " + printableText(*epoch) + ": not a whole number of seconds up to " +
-                    std::to_string(kLatestPdfDate) + ", the end of the year 9999"));
+  r.creationDate = pdfCreationDate(h_.io);
   return r;
 }
 
@@ -275,13 +247,9 @@ int Run::write(const std::vector<Puzzle>& puzzles, const std::vector<std::string
   } catch (const FileFailure& f) {
     throw Refusal{exit_status::fileFailed, fileFailureText("write", f.path, f.code)};
   } catch (const SheetFontMissing& f) {
-    throw Refusal{exit_status::fileFailed, "cannot find the font file " + f.path +
-                                               ", which the sheets are drawn in: install the package " +
-                                               kSheetFontPackage};
+    throw sheetFontRefusal(f);
   } catch (const SheetFontFailure& f) {
-    throw Refusal{exit_status::fileFailed, fileFailureText("read", f.path, f.code) +
-                                               "; the sheets need the DejaVu fonts (" + kSheetFontPackage +
-                                               ")"};
+    throw sheetFontRefusal(f);
   } catch (const PlatformError& e) {  // a puzzle the renderers refuse
     throw Refusal{exit_status::badUse, "cannot render the puzzle (error " + std::to_string(e.code) + ")"};
   }
@@ -448,6 +416,38 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("FILE.PUZ ...");
   addSheetOptions(*exporter, o);
 
+  BookArguments book;
+  std::optional<std::string> bookOut, bookPdf;
+  CLI::App* booker =
+      app.add_subcommand("book", "Make a puzzle book in one PDF from a folder of word files or a CSV");
+  booker
+      ->add_option("source", book.source,
+                   "A folder of word files (NAME.txt; folders easy/ ... expert/ for chapters), or a CSV of "
+                   "theme,word[,difficulty] rows")
+      ->required()
+      ->type_name("FOLDER|FILE.csv");
+  booker->add_option("-o,--out", bookOut, "Write the book's PDF (- for standard output)")->type_name("FILE");
+  booker->add_option("--pdf", bookPdf, "The same as -o")->type_name("FILE");
+  booker->add_option("--title", book.title, std::string("The book's title (default ") + "\"Word Searches\")")
+      ->type_name("TEXT");
+  std::string trims;
+  for (const TrimSize& t : trimSizes()) trims += (trims.empty() ? "" : "|") + std::string(t.name);
+  booker->add_option("--trim", book.trim, "The page's trim size: inches, or A4 or A5 (default 6x9)")
+      ->type_name(trims);
+  booker->add_flag("--large-print", book.largePrint,
+                   "Grid letters of at least 20 pt and the list in 16 pt, solutions too");
+  booker
+      ->add_option("--solutions-per-page", book.solutionsPerPage,
+                   "Solutions on a page: 4 or 6 (default 6); 1 or 2 (default 1 with --large-print)")
+      ->type_name("N");
+  booker
+      ->add_option("--difficulty", book.difficulty,
+                   "The chapter of the lists that name none: " + difficultyNames() + " (default medium)")
+      ->type_name("NAME");
+  booker->add_option("-s,--seed", book.seed, "Seed of the first puzzle (default from the clock)")
+      ->type_name("N");
+  booker->add_flag("-q,--quiet", book.quiet, "Only errors on standard error");
+
   CLI::App* server = app.add_subcommand("serve", "Serve the web page that makes puzzles");
   server
       ->add_option("--listen", o.listen,
@@ -459,14 +459,20 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
 
   Run run(services);
   if (!args.empty() && !args[0].empty() && args[0][0] != '-' && !make->check_name(args[0]) &&
-      !exporter->check_name(args[0]) && !server->check_name(args[0])) {
-    run.say(printableText(args[0]) + ": no such command; the commands are make, export and serve");
+      !exporter->check_name(args[0]) && !server->check_name(args[0]) && !booker->check_name(args[0])) {
+    run.say(printableText(args[0]) + ": no such command; the commands are make, export, book and serve");
     return exit_status::badUse;
   }
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
     app.parse(reversed);
     if (server->parsed()) return run.serve(o);
+    if (booker->parsed()) {
+      if (bookOut && bookPdf)
+        throw Refusal{exit_status::badUse, "-o and --pdf both name the book's PDF: give one"};
+      book.out = bookOut ? bookOut : bookPdf;
+      return makeBook(book, services);
+    }
     return make->parsed() ? run.make(o) : run.exportPuzzle(o);
   } catch (const CLI::CallForHelp&) {
     services.io.writeStandardOutput(app.help());

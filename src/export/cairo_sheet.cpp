@@ -58,6 +58,7 @@ void setSheetFont(cairo_t* cr, cairo_font_face_t* face, double size) {
 }
 
 void draw(cairo_t* cr, const GlyphRun& run, const SheetFaces& faces) {
+  if (run.glyphs.empty()) return;  // an empty line may have no size, which no font takes
   std::vector<cairo_glyph_t> glyphs;
   glyphs.reserve(run.glyphs.size());
   for (const PlacedGlyph& g : run.glyphs) glyphs.push_back({g.glyph->index, g.at.x, g.at.y});
@@ -68,9 +69,13 @@ void draw(cairo_t* cr, const GlyphRun& run, const SheetFaces& faces) {
 
 }  // namespace
 
-void drawSheetPage(cairo_t* cr, const Puzzle& p, const SheetLayout& l, const SheetFaces& faces) {
+void drawMarks(cairo_t* cr, const std::vector<SheetMark>& marks, const SheetFaces& faces) {
   cairo_set_tolerance(cr, kFlatteningTolerance);
-  for (const SheetMark& mark : sheetMarks(p, l)) std::visit([&](const auto& m) { draw(cr, m, faces); }, mark);
+  for (const SheetMark& mark : marks) std::visit([&](const auto& m) { draw(cr, m, faces); }, mark);
+}
+
+void drawSheetPage(cairo_t* cr, const Puzzle& p, const SheetLayout& l, const SheetFaces& faces) {
+  drawMarks(cr, sheetMarks(p, l), faces);
 }
 
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "export/sheet_drawing.h"
 #include "export/sheet_font.h"
 #include "export/sheet_layout.h"
 
@@ -21,6 +22,9 @@ using CairoSurface = std::unique_ptr<cairo_surface_t, CairoDeleter>;
 // Draws the puzzle's sheet, or its answer key, as laid out, in the faces
 // lent to this rendering. Throws SheetFontFailure.
 void drawSheetPage(cairo_t* cr, const Puzzle& p, const SheetLayout& layout, const SheetFaces& faces);
+
+// Draws marks in the faces lent to this rendering. Throws SheetFontFailure.
+void drawMarks(cairo_t* cr, const std::vector<SheetMark>& marks, const SheetFaces& faces);
 
 // A cairo write function that appends to the std::string at `closure`.
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length);

@@ -1,10 +1,8 @@
 // Puzzles as a PDF: the sheets, then their answer keys, one or two to a page.
 #include <cairo-pdf.h>
 
-#include <chrono>
-#include <cstdio>
-
 #include "export/cairo_sheet.h"
+#include "export/pdf_metadata.h"
 #include "export/renderers.h"
 #include "platform/failure.h"
 
@@ -13,22 +11,6 @@ namespace {
 
 constexpr double kCutLineGrey = 0.6;
 constexpr double kCutLineDash = 4;
-
-// Seconds since the epoch as an ISO 8601 date in UTC, the form the PDF's
-// dates are given in.
-std::string isoDate(long long seconds) {
-  using namespace std::chrono;
-  const sys_seconds t{std::chrono::seconds{seconds}};
-  const sys_days day = floor<days>(t);
-  const year_month_day date{day};
-  const hh_mm_ss time{t - day};
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()));
-  return text;
-}
 
 // A dashed line down the middle of a page of two sheets, to cut along.
 void drawCutLine(cairo_t* cr, const SheetLayout& l) {
@@ -56,11 +38,7 @@ std::string pdfOfSheets(const std::vector<PlacedSheet>& sheets, const SheetOptio
   {
     const Point paper = paperSize(options.paper);
     const CairoSurface surface(cairo_pdf_surface_create_for_stream(appendToString, &bytes, paper.x, paper.y));
-    const std::string date = isoDate(creationDate);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
-                                   sheetText(sheets.front().puzzle->title).c_str());
+    setPdfMetadata(surface.get(), sheetText(sheets.front().puzzle->title), creationDate);
     const SheetFaces faces;  // held until the surface, which draws in them, is finished
     const CairoContext cr(cairo_create(surface.get()));
     for (size_t i = 0; i < sheets.size(); ++i) {

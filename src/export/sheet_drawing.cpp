@@ -24,6 +24,9 @@ constexpr double kOutlineShade = 0.45;
 constexpr double kRingShare = 0.42;
 constexpr double kRingLineShare = 0.07;
 constexpr Rgb kRingColour{0.7, 0.05, 0.1};
+// The grey key's strokes: a light band, outlined in a dark grey.
+constexpr double kGreyStroke = 0.85;
+constexpr double kGreyOutline = 0.4;
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb grey(double level) { return {level, level, level}; }
@@ -86,12 +89,6 @@ class RunMaker {
 
   GlyphRun run_;
 };
-
-GlyphRun lineRun(const SheetLine& line) {
-  RunMaker run(line.bold, line.size, kBlack);
-  run.add(line.text, line.left, line.baseline);
-  return std::move(run).made();
-}
 
 void moveTo(Path& path, Point to) { path.push_back({PathStep::move, to}); }
 void lineTo(Path& path, Point to) { path.push_back({PathStep::line, to}); }
@@ -218,8 +215,8 @@ Path frameOf(const Puzzle& p, const SheetLayout& l) {
   return frame;
 }
 
-// Each hidden word as a translucent stroke; the outlines go over every
-// stroke, so a crossing word never hides one.
+// Each hidden word as a translucent stroke (a grey key's: opaque grey);
+// the outlines go over every stroke, so a crossing word never hides one.
 void addKeyStrokes(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& l) {
   const std::vector<PlacedEntry> listed = listedPlacements(p);
   const auto ends = [&](const PlacedEntry& w) {
@@ -234,16 +231,16 @@ void addKeyStrokes(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLa
     moveTo(line, from);
     lineTo(line, to);
     marks.push_back(StrokedPath{std::move(line), kStrokeShare * l.cell, true,
-                                strokeColour(static_cast<int>(k)), kStrokeAlpha});
+                                l.greyKey ? grey(kGreyStroke) : strokeColour(static_cast<int>(k)),
+                                l.greyKey ? 1 : kStrokeAlpha});
   }
   const double outlineWidth = std::max(kLeastOutline, kOutlineShare * l.cell);
   for (size_t k = 0; k < listed.size(); ++k) {
     const auto [from, to] = ends(listed[k]);
     const Rgb c = strokeColour(static_cast<int>(k));
-    marks.push_back(StrokedPath{strokeOutline(from, to, kStrokeShare * l.cell / 2),
-                                outlineWidth,
-                                false,
-                                {kOutlineShade * c.r, kOutlineShade * c.g, kOutlineShade * c.b}});
+    marks.push_back(StrokedPath{
+        strokeOutline(from, to, kStrokeShare * l.cell / 2), outlineWidth, false,
+        l.greyKey ? grey(kGreyOutline) : Rgb{kOutlineShade * c.r, kOutlineShade * c.g, kOutlineShade * c.b}});
   }
 }
 
@@ -262,7 +259,7 @@ void addGrid(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& 
 
   if (l.keyPage) {
     addKeyStrokes(marks, p, l);
-    marks.push_back(gridNumbers(p, l));
+    if (l.labelSize > 0) marks.push_back(gridNumbers(p, l));
   }
 
   // The letters: the hidden words' in black, the key's fill letters in
@@ -293,6 +290,12 @@ void addGrid(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& 
 }
 
 }  // namespace
+
+GlyphRun lineRun(const SheetLine& line) {
+  RunMaker run(line.bold, line.size, kBlack);
+  run.add(line.text, line.left, line.baseline);
+  return std::move(run).made();
+}
 
 std::vector<SheetMark> sheetMarks(const Puzzle& p, const SheetLayout& l) {
   std::vector<SheetMark> marks;

@@ -39,6 +39,9 @@ struct GlyphRun {
 
 using SheetMark = std::variant<StrokedPath, GlyphRun>;
 
+// A line of text in black.
+GlyphRun lineRun(const SheetLine& line);
+
 // The marks of the puzzle's sheet, or of its answer key, as laid out.
 // Throws SheetFontFailure.
 std::vector<SheetMark> sheetMarks(const Puzzle& p, const SheetLayout& layout);

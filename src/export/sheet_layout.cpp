@@ -28,15 +28,6 @@ constexpr double kSlotGap = 2 * kGap;  // between two sheets side by side on a p
 constexpr double kLabelCells = 0.8;    // the key's band of column and row numbers, in cells
 constexpr double kLabelShare = 0.42;   // their type, in cells
 
-// A line centred on x = centre, at most `size` and as large as fits the
-// width, its top at y.
-SheetLine centredLine(const std::string& text, bool bold, double size, double centre, double width,
-                      double y) {
-  const double w = size * textAdvance(bold, text);
-  const double fitted = w > width ? size * width / w : size;
-  return {text, bold, fitted, centre - w * fitted / size / 2, y + kCapHeight * fitted};
-}
-
 // A list set in columns: its lines, and each column's left edge from the
 // list's left edge.
 struct Columns {
@@ -146,8 +137,9 @@ struct ListType {
   bool legible;
 };
 template <class CellFor>
-ListType listTypeOf(const CellFor& cellFor, int entries, double legibleCell) {
-  const double leastSize = entries <= kShortList ? kShortListWordSize : kLegibleWordSize;
+ListType listTypeOf(const CellFor& cellFor, int entries, double legibleCell, double legibleWordSize) {
+  const double leastSize =
+      std::max(legibleWordSize, entries <= kShortList ? kShortListWordSize : kLegibleWordSize);
   const std::optional<double> besideLeast = cellFor(leastSize);
   if (besideLeast && *besideLeast >= legibleCell) {
     const double leastCell = std::max(legibleCell, kLeastGridShare * *besideLeast);
@@ -167,31 +159,41 @@ ListType listTypeOf(const CellFor& cellFor, int entries, double legibleCell) {
 
 }  // namespace
 
+SheetLine centredLine(const std::string& text, bool bold, double size, double centre, double width,
+                      double y) {
+  const double w = size * textAdvance(bold, text);
+  const double fitted = w > width ? size * width / w : size;
+  return {text, bold, fitted, centre - w * fitted / size / 2, y + kCapHeight * fitted};
+}
+
 Point SheetList::originOf(int i) const {
   return {columnLeft[i / lines], top + (i % lines) * lineHeight + kCapHeight * size};
 }
 
 Point paperSize(Paper paper) { return paper == Paper::A4 ? Point{595.276, 841.890} : Point{612, 792}; }
 
-SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPage, const SheetPlace& place) {
+SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPage, const SheetPlace& place,
+                        const std::optional<SheetFrame>& given) {
   SheetLayout l;
-  const Point page = paperSize(options.paper);
+  const Point page = given ? given->page : paperSize(options.paper);
   l.width = page.x;
   l.height = page.y;
   l.keyPage = keyPage;
   l.lowercase = options.lowercase;
   // The sheet's share of the page, side by side with the others.
-  const double inner = (l.width - 2 * kSheetMargin - (place.perPage - 1) * kSlotGap) / place.perPage;
-  const double centre = kSheetMargin + place.slot * (inner + kSlotGap) + inner / 2;
-  double y = kSheetMargin;
-  const double bottom = l.height - kSheetMargin;
+  const SheetFrame frame = given.value_or(SheetFrame{
+      page, kSheetMargin, kSheetMargin, l.width - 2 * kSheetMargin, l.height - 2 * kSheetMargin, 0, 0, 0});
+  const double inner = (frame.width - (place.perPage - 1) * kSlotGap) / place.perPage;
+  const double centre = frame.left + place.slot * (inner + kSlotGap) + inner / 2;
+  double y = frame.top;
+  const double bottom = frame.top + frame.height;
   const auto addLine = [&](std::vector<SheetLine>& lines, const std::string& text, bool bold, double size) {
     lines.push_back(centredLine(text, bold, size, centre, inner, y));
     y += kLineSpacing * lines.back().size;
   };
 
   for (const HeadingLine& line : headingOf(p, options, keyPage, place.number))
-    addLine(l.above, line.text, line.bold, line.size);
+    addLine(l.above, line.text, line.bold, std::max(line.size, frame.legibleTextSize));
   if (!l.above.empty()) y += kGap;
 
   l.list.heading = {keyPage ? kKeyListHeading : "FIND:", true, 0, 0, 0};  // bold, in the list's type
@@ -232,10 +234,11 @@ SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPa
     return std::min(widestCell, (room - aroundListFor(size)) / (p.grid.rows() + labelCells));
   };
 
-  const double legibleCell = keyPage             ? kLegibleKeyCell
-                             : place.perPage > 1 ? kLegibleSharedCell
-                                                 : kLegibleCell;
-  const ListType type = listTypeOf(cellFor, static_cast<int>(l.list.entries.size()), legibleCell);
+  const double legibleCell = std::max(frame.legibleCell, keyPage             ? kLegibleKeyCell
+                                                         : place.perPage > 1 ? kLegibleSharedCell
+                                                                             : kLegibleCell);
+  const ListType type =
+      listTypeOf(cellFor, static_cast<int>(l.list.entries.size()), legibleCell, frame.legibleWordSize);
   const double size = type.size;
   l.cell = std::max(0.0, cellFor(size).value_or(0));  // and `columns` for this size
   l.legible = type.legible && l.cell >= legibleCell;

@@ -3,6 +3,7 @@
 // page's top left corner. A page holds one sheet, or two side by side.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct SheetLayout {
   double width = 0, height = 0;  // the paper
   bool keyPage = false;
   bool lowercase = false;
+  // The key's strokes in opaque greys rather than translucent colours: a
+  // page printed in black ink, with nothing drawn through another.
+  bool greyKey = false;
   std::vector<SheetLine> above;  // the heading, centred
   double gridLeft = 0, gridTop = 0, cell = 0;
   // The key numbers the columns above the grid and the rows at its left,
@@ -49,6 +53,16 @@ struct SheetLayout {
   }
 };
 
+// A page of its own size with the part of it a sheet fills and the least
+// sizes the sheet keeps there: a book's page.
+struct SheetFrame {
+  Point page;                                       // the page's width and height
+  double left = 0, top = 0, width = 0, height = 0;  // the sheet's part, from the page's top left corner
+  double legibleCell = 0;                           // the least cell
+  double legibleWordSize = 0;                       // the least type of the word list
+  double legibleTextSize = 0;                       // the least type of the heading's lines
+};
+
 // Which sheet of a page, and of a set, a layout is for.
 struct SheetPlace {
   int number = 0;  // the puzzle's number in a set, from 1; 0 for a puzzle alone
@@ -60,8 +74,14 @@ struct SheetPlace {
 // Everything fits inside the paper's margins and the place's share of the
 // page; where the sizes a solver reads with ease do not fit, everything is
 // smaller and the layout says it is not legible.
+// A frame puts the sheet on its page instead of the paper's page within
+// its margins.
 SheetLayout sheetLayout(const Puzzle& p, const SheetOptions& options, bool keyPage,
-                        const SheetPlace& place = {});
+                        const SheetPlace& place = {}, const std::optional<SheetFrame>& frame = std::nullopt);
+
+// A line centred on x = centre, at most `size` and as large as fits the
+// width, its top at y.
+SheetLine centredLine(const std::string& text, bool bold, double size, double centre, double width, double y);
 
 // Width and height of the paper in points.
 Point paperSize(Paper paper);

@@ -260,14 +260,16 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   if (r.size) {
     grid = {*r.size, cellsAt(r, *r.size), std::nullopt};
   } else if (sized) {
-    step = stepFor(r, needs, r.fill || message ? 0 : leastRoomySide(r.directions), failure);
+    step = stepFor(r, needs, r.fill || message ? 0 : r.leastSide.value_or(leastRoomySide(r.directions)),
+                   failure);
     if (!step) return failure;
     grid = *gridStep(r, *step);
   } else {
     const engine::GridSize size =
         r.classic || r.fill
             ? engine::gridSizeFor(measures, static_cast<int16_t>(r.fill.value_or(kDefaultFill)), r.mostSide)
-            : engine::roomySquareFor(measures, leastRoomySide(r.directions), r.mostSide);
+            : engine::roomySquareFor(measures, r.leastSide.value_or(leastRoomySide(r.directions)),
+                                     r.mostSide);
     grid = {size, engine::Mask(size.cols, size.rows), std::nullopt};
   }
   if (message) grid.freeCells = needs.message;

@@ -29,6 +29,7 @@ struct MakeRequest {
   engine::DirectionSet directions = engine::DirectionSet::all();
   std::optional<engine::GridSize> size;  // fixed; none: from the entries and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
+  std::optional<int> leastSide;          // of a roomy square; none: the directions' (kLeastRoomySide)
   std::string title;                     // code page 437
   std::optional<int> fill;               // none: a roomy square, or kDefaultFill for the classic make
   uint32_t seed = 0;

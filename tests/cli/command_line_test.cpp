@@ -355,7 +355,7 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                    {"draw"},
                    none,
                    2,
-                   line("draw: no such command; the commands are make, export and serve")},
+                   line("draw: no such command; the commands are make, export, book and serve")},
                   {"options but no command", {"--title", "Pets"}, none, 2, {}, "qx_grid: "},
                   {"serve on an address without a port",
                    {"serve", "--listen", "localhost"},

@@ -34,5 +34,15 @@ TEST(ProgressLine, EachLineOverwritesTheLastAndTheEraseBlanksIt) {
   EXPECT_EQ(line.erase(), "");
 }
 
+TEST(ProgressLine, ABarShowsAfterItsOwnFirstIntervalWithTheStepsDone) {
+  ProgressLine line(0, 1000);
+  EXPECT_FALSE(line.bar(999, 10, 100, "steps"));  // a book of less than a second shows nothing
+  EXPECT_EQ(*line.bar(1000, 10, 100, "steps"), "\rqx_grid: [###...........................] 10 of 100 steps");
+  EXPECT_FALSE(line.bar(1050, 50, 100, "steps"));
+  const std::string full = "qx_grid: [##############################] 100 of 100 steps";
+  EXPECT_EQ(*line.bar(1100, 100, 100, "steps"), "\r" + full);
+  EXPECT_EQ(line.erase(), "\r" + std::string(full.size(), ' ') + "\r");
+}
+
 }  // namespace
 }  // namespace qx
