@@ -12,7 +12,7 @@
 # in, built into its build-compare folder (NEW_BUILD_DIR names another); a
 # commit is built in a worktree like the old one, and a directory is taken
 # as a work tree. OLD_BIN / NEW_BIN name a folder that already holds
-# qx_grid and qx_grid-serve, and skip that side's build (OLD_COMMIT is then
+# the programs (qx_grid, and qx_grid-serve in commits that had it), and skip that side's build (OLD_COMMIT is then
 # only a label and may be left out). KEEP_OUTPUTS=1 keeps the temporary
 # directory with both sides' outputs for a look at what differs.
 #
@@ -59,7 +59,7 @@ usage() {  # STATUS
 build_tree() {  # SOURCE_DIR BUILD_DIR LOG
   echo "building $1 into $2" >&2
   if ! { cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DQX_TESTS=OFF -DQX_BENCHMARKS=OFF &&
-         cmake --build "$2" --target qx_grid qx_grid-serve -j "$jobs"; } >"$3" 2>&1; then
+         cmake --build "$2" -j "$jobs"; } >"$3" 2>&1; then
     tail -n 30 "$3" >&2
     die "the build of $1 failed"
   fi
@@ -79,7 +79,7 @@ build_commit() {  # COMMIT NAME
 }
 
 check_bin() {  # NAME FOLDER
-  [[ -x $2/qx_grid && -x $2/qx_grid-serve ]] || die "$1: no qx_grid and qx_grid-serve in $2"
+  [[ -x $2/qx_grid ]] || die "$1: no qx_grid in $2"
   "$2/qx_grid" --version >/dev/null || die "$1: $2/qx_grid --version fails"
 }
 

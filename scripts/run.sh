@@ -7,5 +7,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" run >&2
 cmake -S "$root" -B "$root/build-run" -DQX_TESTS=OFF -DQX_BENCHMARKS=OFF > /dev/null
-cmake --build "$root/build-run" --target qx_grid qx_grid-serve -j "$(nproc)" >&2
+cmake --build "$root/build-run" --target qx_grid -j "$(nproc)" >&2
 exec "$root/build-run/qx_grid" "$@"

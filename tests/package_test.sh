@@ -119,13 +119,12 @@ else
   echo "package test: skipped systemd-analyze verify: systemd-analyze is not installed" >&2
 fi
 
-# lintian's errors and warnings fail, but two: the copyright file waits for
-# the project's licence, and qx_grid-serve is no command of its own but
-# what qx_grid serve runs, which qx_grid(1) tells of.
+# lintian's errors and warnings fail, but one: the copyright file waits for
+# the project's licence.
 if command -v lintian > /dev/null; then
   said=$(lintian --fail-on none "$deb" 2>&1) || fail "lintian did not run: $said"
   findings=$(grep -E '^[EW]: ' <<< "$said" |
-    grep -vxE 'E: qx-grid: no-copyright-file|W: qx-grid: no-manual-page \[usr/bin/qx_grid-serve\]' || true)
+    grep -vxE 'E: qx-grid: no-copyright-file' || true)
   [ -z "$findings" ] || fail "lintian: $findings"
 else
   echo "package test: skipped lintian: it is not installed" >&2

@@ -189,29 +189,5 @@ TEST(CommandLineProcess, StandardInputLongerThanAWordFileEndsWithStatus3) {
   EXPECT_FALSE(fs::exists(d.path() / "p.puz"));
 }
 
-// Only serve loads the web's libraries (the brotli encoder of its answers):
-// qx_grid links none of them, and starts the program that holds the server
-// from its own folder.
-TEST(CommandLineProcess, ServeRunsTheServingProgramBesideItAndNamesItWhenMissing) {
-  const std::string linked = [] {
-    std::string out;
-    FILE* ldd = popen("ldd '" QX_BINARY "'", "r");
-    for (char buffer[4096]; fgets(buffer, sizeof buffer, ldd);) out += buffer;
-    pclose(ldd);
-    return out;
-  }();
-  EXPECT_EQ(linked.find("libbrotlienc"), std::string::npos) << linked;
-  EXPECT_TRUE(fs::exists(fs::path(QX_BINARY).parent_path() / "qx_grid-serve"));
-
-  ProcessDir d;
-  fs::copy_file(QX_BINARY, d.path() / "alone");
-  const std::string command =
-      "cd '" + d.path().string() + "' && ./alone serve --listen 127.0.0.1:0 2> stderr";
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
-  EXPECT_EQ(d.get("stderr"),
-            "qx_grid: cannot start " + (d.path() / "qx_grid-serve").string() + " (error 53)\n");
-}
-
 }  // namespace
 }  // namespace qx::e2e
