@@ -502,7 +502,7 @@ function shapeCard(name, mask) {
   card.className = 'shape-card';
   const radio = document.createElement('input');
   Object.assign(radio, { type: 'radio', name: 'shape', value: name, id: 'shape-' + name });
-  const drawing = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+  const drawing = document.createElementNS(shapePicker.ownDrawing.namespaceURI, 'svg');
   drawing.setAttribute('class', 'shape-drawing');
   drawing.setAttribute('aria-hidden', 'true');
   drawMask(drawing, mask);
