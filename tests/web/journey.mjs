@@ -757,6 +757,7 @@ async function journey(context, url, byKeyboard) {
       checkShaped(await oval.json());
 
       await page.setInputFiles('#shapeFile', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('#x#\n###\n') });
+      await page.waitForFunction(() => document.getElementById('shape-message').textContent.startsWith('notes.txt'));
       assert.equal(await page.textContent('#shape-message'),
         'notes.txt is neither a PNG image nor a text of lines of # (a cell) and . (no cell).');
       const none = puzzleAnswer(page, (s) => s.shape === undefined);
