@@ -103,7 +103,8 @@ async function solveAll(page, puzzle, mark, each = async () => {}) {
       assert.equal(shown.said, `${w.word} found. ${n - i - 1} of ${n} words left.`);
     } else {
       assert.equal(shown.left, `All ${n} words found. Well done!`);
-      assert.equal(shown.said, `${w.word} found. You found all ${n} words. Well done!`);
+      assert.equal(shown.said, `${w.word} found. You found all ${n} words. Well done!` +
+        (puzzle.message ? ' Now the secret message: the letters left over spell it.' : ''));
     }
     await each(i);
   }

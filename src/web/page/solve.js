@@ -127,7 +127,8 @@ function markFound(i, line) {
   }
   left.textContent = countText();
   if (wordsLeft() === 0) {
-    say(wordShown(i) + ' found. You found all ' + found.length + ' words. Well done!');
+    say(wordShown(i) + ' found. You found all ' + found.length + ' words. Well done!' +
+        (puzzle.message ? ' Now the secret message: the letters left over spell it.' : ''));
     document.body.classList.add('finished');
   } else {
     say(wordShown(i) + ' found. ' + countText() + '.');
