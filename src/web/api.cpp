@@ -9,6 +9,7 @@
 #include "make/failure_text.h"
 #include "make/make_puzzle.h"
 #include "make/setting_values.h"
+#include "make/shape.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "web/json_string.h"
@@ -22,6 +23,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr char kJsonType[] = "application/json";
+constexpr std::string_view kShapesPath = "/api/shapes";
+// The longer side of the grid the page's shape picker draws each built-in
+// shape in: about a sheet's grid, where a shape shows as the pupils see it.
+constexpr int kShapePreviewSide = 15;
 
 struct Route {
   std::string_view path;
@@ -142,6 +147,22 @@ std::string puzzleAnswer(const Puzzle& p, const SheetOptions& options) {
   return out;
 }
 
+// The built-in shapes as the page's picker draws them: each one's mask in
+// the grid of its proportions whose longer side is kShapePreviewSide, from
+// the same outlines every make scales.
+const std::string& shapesAnswer() {
+  static const std::string answer = [] {
+    Json shapes = Json::array();
+    for (const std::string_view name : shapeNames()) {
+      const Shape shape = *Shape::named(name);
+      shapes.push_back(
+          {{"name", name}, {"mask", maskRows(shape.maskAt(shape.sizeWithSide(kShapePreviewSide)))}});
+    }
+    return jsonText(Json{{"side", kShapePreviewSide}, {"shapes", shapes}});
+  }();
+  return answer;
+}
+
 Answer attachment(std::string contentType, std::string body, const std::string& fileName) {
   return withHeader(Answer{200, std::move(contentType), std::move(body), {}}, "Content-Disposition",
                     "attachment; filename=\"" + fileName + "\"");
@@ -180,6 +201,12 @@ std::variant<Answer, PuzzleJob> readRequest(const Request& r) {
     if (r.method != "GET" && r.method != "HEAD")
       return withHeader(errorAnswer(405, "the page is read with GET"), "Allow", "GET, HEAD");
     return Answer{200, std::string(file->contentType), std::string(file->bytes), {}};
+  }
+  if (r.path == kShapesPath) {
+    if (r.method != "GET" && r.method != "HEAD")
+      return withHeader(errorAnswer(405, std::string(kShapesPath) + " is read with GET"), "Allow",
+                        "GET, HEAD");
+    return Answer{200, kJsonType, shapesAnswer(), {}};
   }
   for (const Route& route : kApiRoutes) {
     if (r.path != route.path) continue;

@@ -1,6 +1,7 @@
 // The web front door as pure functions: a request value in, an answer value
-// out. GET serves the page's files; POST /api/puzzle, /api/pdf and /api/puz
-// make a puzzle from the settings in the body. No request reads or writes a
+// out. GET serves the page's files and, at /api/shapes, the built-in
+// shapes' masks for the page's picker; POST /api/puzzle, /api/pdf and
+// /api/puz make a puzzle from the settings in the body. No request reads or writes a
 // file of the server.
 #pragma once
 

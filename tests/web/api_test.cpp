@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "export/renderers.h"
 #include "files/puzzle_file_format.h"
 #include "files/puzzle_record.h"
+#include "make/shape.h"
 #include "platform/clock.h"
 #include "support/puzzles.h"
 
@@ -74,6 +76,8 @@ TEST(WebApi, EveryRequestGetsItsAnswer) {
       {"script", "GET", "/app.js", "", 200, ""},
       {"style", "GET", "/app.css", "", 200, ""},
       {"page by POST", "POST", "/", "", 405, "GET"},
+      {"shapes", "GET", "/api/shapes", "", 200, ""},
+      {"shapes by POST", "POST", "/api/shapes", "", 405, "/api/shapes is read with GET"},
       {"API by GET", "GET", "/api/puzzle", "", 405, "POST"},
       {"no such page", "GET", "/etc/passwd", "", 404, "no such page"},
       {"no file of the server", "GET", "/../CMakeLists.txt", "", 404, "no such page"},
@@ -283,6 +287,34 @@ TEST(WebApi, ThePageRunsOnlyItsOwnScriptAndStyle) {
   EXPECT_NE(policy.find("style-src 'self';"), std::string::npos);
   EXPECT_EQ(policy.find("unsafe"), std::string::npos);
   EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos);
+}
+
+// The picker's masks are the makes' own: the heart of the page's data is
+// the heart a grid of its size is made in, row for row.
+TEST(WebApi, TheShapesOfThePickerAreTheMasksAMakeUses) {
+  const Answer a = answerRequest(Request{"GET", "/api/shapes", "", 0, 0});
+  ASSERT_EQ(a.status, 200);
+  EXPECT_EQ(a.contentType, "application/json");
+  const Json doc = Json::parse(a.body);
+  EXPECT_EQ(doc["side"], 15);
+  std::vector<std::string> names;
+  for (const Json& s : doc["shapes"]) names.push_back(s["name"]);
+  EXPECT_EQ(names, std::vector<std::string>(shapeNames().begin(), shapeNames().end()));
+  for (const Json& s : doc["shapes"]) {
+    SCOPED_TRACE(s["name"].get<std::string>());
+    const std::vector<std::string> rows = s["mask"];
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(std::max(rows.size(), rows.front().size()), 15u);
+    EXPECT_TRUE(
+        std::any_of(rows.begin(), rows.end(), [](const std::string& r) { return r.find('#') != r.npos; }));
+  }
+  const Json& picked = doc["shapes"][0];
+  ASSERT_EQ(picked["name"], "heart");
+  const std::string size = std::to_string(picked["mask"][0].get<std::string>().size()) + "x" +
+                           std::to_string(picked["mask"].size());
+  const Json heart = Json::parse(
+      post("/api/puzzle", {{"words", kAnimals}, {"seed", 2}, {"shape", "heart"}, {"size", size}}).body);
+  EXPECT_EQ(heart["mask"], picked["mask"]);
 }
 
 // Every word of the answer reads along its cells in the grid.

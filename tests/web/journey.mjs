@@ -22,9 +22,10 @@ import { failedToRun, madeUpWords, puzzleAnswer, report, startBrowser, startServ
 const program = resolve(process.argv[2]);
 const screenshots = process.argv[3];
 const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'EAGLE', 'MOOSE'];
+// The shapes are one radio group: one stop, at the shape chosen.
 const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'allowCopies', 'keepContained', 'showKey', 'key', 'count',
-  'perPage', 'get-pdf', 'get-set', 'get-puz', 'get-json', 'share', 'level', 'byDirection', 'fill', 'size', 'classic',
-  'paper', 'lowercase', 'nameLine', 'hint', 'seed', 'next', 'same', 'tries'];
+  'perPage', 'get-pdf', 'get-set', 'get-puz', 'get-json', 'share', 'shape-none', 'message', 'messages', 'level',
+  'byDirection', 'fill', 'size', 'classic', 'paper', 'lowercase', 'nameLine', 'hint', 'seed', 'next', 'same', 'tries'];
 // Once the directions are chosen one by one: right stays and takes no focus.
 const DIRECTION_TAB_ORDER = ['byDirection', 'dir-down', 'dir-down-right', 'dir-up-left', 'dir-left', 'dir-up', 'dir-down-left',
   'dir-up-right', 'fill'];
@@ -85,6 +86,34 @@ async function shownSvg(page) {
   const src = await page.getAttribute('#sheet', 'src');
   assert.ok(src.startsWith(SVG_ADDRESS), src.slice(0, 40));
   return decodeURIComponent(src.slice(SVG_ADDRESS.length));
+}
+
+// At 1280 x 800, scrolled to the top, the sheet and every download button lie inside the window.
+async function sheetAndDownloadsInSight(page) {
+  await page.evaluate(() => window.scrollTo(0, 0));
+  const view = page.viewportSize();
+  assert.deepEqual(view, { width: 1280, height: 800 });
+  for (const id of ['sheet', 'get-pdf', 'get-set', 'get-puz', 'get-json']) {
+    const box = await page.locator('#' + id).boundingBox();
+    assert.ok(box && box.width > 0 && box.height > 0, '#' + id + ' is not shown');
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= view.width && box.y + box.height <= view.height,
+      '#' + id + ' lies outside the window: ' + JSON.stringify(box));
+  }
+}
+
+// The letters of a shaped answer: a blank in its grid exactly where its
+// mask has no cell, every word and the message's letters on the shape's
+// cells, and the message's cells reading its letters.
+function checkShaped(puzzle) {
+  assert.ok(puzzle.mask, 'the answer has no mask');
+  assert.deepEqual(puzzle.mask.map((row) => row.length), puzzle.grid.map((row) => row.length));
+  puzzle.grid.forEach((row, r) => [...row].forEach((c, i) =>
+    assert.equal(c === ' ', puzzle.mask[r][i] === '.', `row ${r + 1}, column ${i + 1}: "${c}" against the mask`)));
+  assert.ok(puzzle.mask.some((row) => row.includes('.')), 'the mask has no cell outside the shape');
+  const cells = [...puzzle.words.flatMap((w) => w.cells), ...(puzzle.message ? puzzle.message.cells : [])];
+  for (const [col, row] of cells) assert.equal(puzzle.mask[row - 1][col - 1], '#', `column ${col}, row ${row} is outside`);
+  if (puzzle.message)
+    assert.equal(puzzle.message.cells.map(([col, row]) => puzzle.grid[row - 1][col - 1]).join(''), puzzle.message.letters);
 }
 
 // Tab from where the focus is to the control `id`, at most once round the page.
@@ -212,17 +241,7 @@ async function journey(context, url, byKeyboard) {
     });
   }
 
-  await step('at 1280 x 800 the sheet and every download button are in sight without scrolling' + how, async () => {
-    await page.evaluate(() => window.scrollTo(0, 0));
-    const view = page.viewportSize();
-    assert.deepEqual(view, { width: 1280, height: 800 });
-    for (const id of ['sheet', 'get-pdf', 'get-set', 'get-puz', 'get-json']) {
-      const box = await page.locator('#' + id).boundingBox();
-      assert.ok(box && box.width > 0 && box.height > 0, '#' + id + ' is not shown');
-      assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= view.width && box.y + box.height <= view.height,
-        '#' + id + ' lies outside the window: ' + JSON.stringify(box));
-    }
-  });
+  await step('at 1280 x 800 the sheet and every download button are in sight without scrolling' + how, () => sheetAndDownloadsInSight(page));
 
   await step('on a 390 x 844 phone the page is one column and nothing runs off its side' + how, async () => {
     await page.setViewportSize({ width: 390, height: 844 });
@@ -607,6 +626,174 @@ async function journey(context, url, byKeyboard) {
     await page.waitForFunction(() => document.querySelectorAll('#notes li').length === 0);
   });
 
+  if (!byKeyboard) {
+    await step('a heart with a secret message: the preview carries the shape, the JSON its mask and message, and it fits', async () => {
+      const answered = puzzleAnswer(page, (s) => s.shape === 'heart' && s.message === 'Well done!');
+      await page.check('#shape-heart');
+      await page.fill('#message', 'Well done!');
+      assert.equal(await page.textContent('#message-said'), '8 letters for the grid to leave over.');
+      const response = await answered;
+      assert.equal(response.status(), 200);
+      const heart = await response.json();
+      checkShaped(heart);
+      assert.deepEqual([heart.message.text, heart.message.letters], ['Well done!', 'WELLDONE']);
+      assert.deepEqual(heart.words.map((w) => w.word).sort(), [...WORDS].sort());
+      // The sheet shown is the server's: it draws the shape's cells alone.
+      // The key is still switched on: the preview shows the heart's key.
+      await page.waitForFunction((svg) => decodeURIComponent(document.getElementById('sheet').src).endsWith(svg), heart.keySvg);
+      assert.match(await page.getAttribute('#sheet', 'alt'), /^Answer key "Animals": a heart of \d+ by \d+ \(\d+ cells\) letters/);
+      const cells = heart.mask.join('').split('#').length - 1;
+      assert.equal(await page.textContent('#status'), `A heart of ${heart.cols} x ${heart.rows} (${cells} cells), ` +
+        `10 words, seed ${heart.seed}. The 8 letters left over spell the secret message.`);
+      assert.equal(await page.textContent('#message-said'), 'It fits: the 8 letters left over spell it.');
+      // The fill rests while a message sizes the grid.
+      assert.equal(response.request().postDataJSON().fill, undefined);
+      assert.equal(await page.isDisabled('#fill'), true);
+      assert.match(page.url(), /shape=heart/);
+      assert.match(page.url(), /message=Well\+done%21/);
+      await sheetAndDownloadsInSight(page);
+      if (screenshots) {
+        await page.screenshot({ path: join(screenshots, 'heart-message-1280x800.png') });
+        await page.locator('#shape').scrollIntoViewIfNeeded();
+        await page.screenshot({ path: join(screenshots, 'shape-picker-1280x800.png') });
+        await page.setViewportSize({ width: 390, height: 844 });
+        await page.screenshot({ path: join(screenshots, 'heart-message-390x844.png'), fullPage: true });
+        await page.setViewportSize({ width: 1280, height: 800 });
+      }
+      // The address makes the same heart again.
+      const tab = await context.newPage();
+      const again = puzzleAnswer(tab);
+      await tab.goto(page.url());
+      assert.deepEqual((await (await again).json()).grid, heart.grid);
+      assert.equal(await tab.isChecked('#shape-heart'), true);
+      await tab.close();
+    });
+
+    await step('a message that does not fit, or holds a digit, is said in the page\'s words beside the message', async () => {
+      const tooLong = 'There are far more letters in this message than the small grid leaves over';
+      const refused = puzzleAnswer(page, (s) => s.message === tooLong && s.size === '8x8');
+      await page.fill('#size', '8x8');
+      await page.fill('#message', tooLong);
+      assert.equal((await refused).status(), 422);
+      await page.waitForFunction(() => document.getElementById('message-said').textContent.startsWith('Does not fit'));
+      const said = await page.textContent('#message-said');
+      assert.match(said, /^Does not fit: the message's 61 letters need more cells than the words leave in the shaped grid of 8 x 8 .*a shorter message would help\.$/);
+      assert.equal(await page.textContent('#status'), said.replace(/^Does not fit: /, '').replace(/\.$/, ''));
+
+      const digit = puzzleAnswer(page, (s) => s.message === 'Room 101');
+      await page.fill('#size', '');
+      await page.fill('#message', 'Room 101');
+      assert.equal((await digit).status(), 400);
+      await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Message: '));
+      assert.equal(await page.textContent('#status'), 'Message: "1" has no place in the grid: a message holds letters, ' +
+        'which the grid spells, and blanks and punctuation, which it leaves out');
+      assert.equal(await page.textContent('#message-said'), await page.textContent('#status'));
+
+      const back = puzzleAnswer(page, (s) => s.message === 'Well done!' && s.size === undefined);
+      await page.fill('#message', 'Well done!');
+      assert.equal((await back).status(), 200);
+    });
+
+    await step('one message per puzzle: shown for a class set, the set has a puzzle for each, each key its message', async () => {
+      const messages = ['Happy spring', 'Well done', 'See you soon'];
+      await page.fill('#messages', messages.join('\n') + '\n# a note\n');
+      assert.equal(await page.textContent('#messages-said'),
+        'The class set has 3 puzzles, one for each message, in place of the number above.');
+      const asked = page.waitForRequest((r) => r.url().endsWith('/api/pdf'));
+      const downloading = page.waitForEvent('download');
+      await page.click('#get-set');
+      const sent = (await asked).postDataJSON();
+      assert.deepEqual([sent.count, sent.message, sent.shape], [undefined, undefined, 'heart']);
+      const file = join(work, 'messages.pdf');
+      await (await downloading).saveAs(file);
+      assert.match(execFileSync('pdfinfo', [file]).toString(), /^Pages:\s+6$/m);  // three sheets, three keys
+      const text = execFileSync('pdftotext', [file, '-']).toString().replace(/\s+/g, ' ');
+      for (const m of messages) assert.ok(text.toUpperCase().includes(m.toUpperCase()), m + ' is in no key');
+      assert.match(page.url(), /messages=Happy\+spring/);
+      // A single puzzle needs no list.
+      await page.fill('#count', '1');
+      assert.equal(await page.isVisible('#messages'), false);
+      await page.fill('#count', '30');
+      assert.equal(await page.isVisible('#messages'), true);
+      await page.fill('#messages', '');
+    });
+
+    await step('a shape of one\'s own: a text mask or a PNG, drawn on its card and sent as the mask\'s text; a bad file is said', async () => {
+      const cross = ['..###..', '..###..', '#######', '#######', '#######', '..###..', '..###..'];
+      const clear = puzzleAnswer(page, (s) => s.message === undefined && s.shape === undefined);
+      await page.fill('#message', '');
+      await page.check('#shape-own');
+      assert.equal((await clear).status(), 200);  // no file yet: no shape
+      assert.equal(await page.textContent('#shape-message'), 'Choose the file of your shape: until then the grid has none.');
+      const own = puzzleAnswer(page, (s) => s.shape === cross.join('\n') + '\n');
+      await page.setInputFiles('#shapeFile', { name: 'cross.txt', mimeType: 'text/plain', buffer: Buffer.from(cross.join('\r\n') + '\r\n') });
+      const answer = await (await own).json();
+      checkShaped(answer);
+      assert.equal(await page.textContent('#shape-message'), 'Your shape, cross.txt: 7 x 7, drawn to the grid\'s size.');
+      assert.equal(await page.locator('#own-drawing path').count(), 1);
+      assert.match(page.url(), /shape=own#mask=2n3c2n_2n3c2n_7c_7c_7c_2n3c2n_2n3c2n$/);
+      const tab = await context.newPage();
+      const again = puzzleAnswer(tab);
+      await tab.goto(page.url());
+      assert.equal((await again).request().postDataJSON().shape, cross.join('\n') + '\n');
+      await tab.close();
+
+      // A PNG is read in the browser, dark pixels the cells.
+      const png = Buffer.from(await page.evaluate(() => {
+        const canvas = document.createElement('canvas');
+        Object.assign(canvas, { width: 40, height: 30 });
+        const g = canvas.getContext('2d');
+        g.fillStyle = '#000';
+        g.beginPath();
+        g.ellipse(20, 15, 19, 14, 0, 0, 2 * Math.PI);
+        g.fill();
+        return canvas.toDataURL('image/png').split(',')[1];
+      }), 'base64');
+      const fromPng = puzzleAnswer(page, (s) => typeof s.shape === 'string' && s.shape.split('\n').length === 31);
+      await page.setInputFiles('#shapeFile', { name: 'oval.png', mimeType: 'image/png', buffer: png });
+      const oval = await fromPng;
+      const rows = oval.request().postDataJSON().shape.trim().split('\n');
+      assert.deepEqual([rows.length, rows[0].length, rows[0][0], rows[15][20]], [30, 40, '.', '#']);
+      checkShaped(await oval.json());
+
+      await page.setInputFiles('#shapeFile', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('#x#\n###\n') });
+      await page.waitForFunction(() => document.getElementById('shape-message').textContent.startsWith('notes.txt'));
+      assert.equal(await page.textContent('#shape-message'),
+        'notes.txt is neither a PNG image nor a text of lines of # (a cell) and . (no cell).');
+      const none = puzzleAnswer(page, (s) => s.shape === undefined);
+      await page.check('#shape-none');
+      assert.equal((await (await none).json()).mask, undefined);
+      assert.equal(await page.isVisible('#shapeFile'), false);
+    });
+  }
+
+  if (byKeyboard) {
+    await step('the shape chosen with the keys alone: one Tab stop, the arrows move through the labelled shapes', async () => {
+      const names = ['None (a rectangle)', 'Heart', 'Star', 'Circle', 'Diamond', 'Triangle', 'Tree', 'Apple', 'House', 'Cat',
+        'Fish', 'My own'];
+      const group = page.getByRole('group', { name: 'Shape', exact: true });
+      assert.equal(await group.getByRole('radio').count(), names.length);
+      for (const name of names) assert.equal(await group.getByRole('radio', { name, exact: true }).count(), 1, name);
+      assert.equal(await page.textContent('#shape > legend'), 'Shape');
+      await tabTo(page, 'shape-none');
+      const heart = puzzleAnswer(page, (s) => s.shape === 'heart');
+      await page.keyboard.press('ArrowRight');
+      checkShaped(await (await heart).json());
+      const star = puzzleAnswer(page, (s) => s.shape === 'star');
+      await page.keyboard.press('ArrowRight');
+      checkShaped(await (await star).json());
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'shape-star');
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'message');
+      await page.keyboard.press('Shift+Tab');
+      const none = puzzleAnswer(page, (s) => s.shape === undefined);
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('ArrowLeft');
+      assert.equal((await (await none).json()).mask, undefined);
+      assert.equal(await page.isChecked('#shape-none'), true);
+    });
+  }
+
   await step("the program's own puzzle: classic is sent, and its first word runs along the bottom row" + how, async () => {
     const answered = puzzleAnswer(page, (s) => s.classic === true);
     if (byKeyboard) {
@@ -633,8 +820,8 @@ let server, started;
 try {
   started = await startServer(program, work);
   server = started.server;
-  // The refusals of a bad entry and of a bad number of searches.
-  const { context, pageErrors, close } = await startBrowser(/status of 400/);
+  // The refusals of a bad entry, of a bad number of searches and of a message that does not fit.
+  const { context, pageErrors, close } = await startBrowser(/status of (400|422)/);
   await journey(context, started.url, false);
   await journey(context, started.url, true);
   await step('no script error and no blocked resource on the page', async () => assert.deepEqual(pageErrors, []));

@@ -3,8 +3,10 @@
 // puzzle is solved with the mouse (dragging some words, clicking the first
 // and last letters of others), then with the keyboard alone, then once
 // more offline; wrong marks are cleared, damaged links say so, the link
-// of a 40 x 40 grid of 150 words stays short, and the codec keeps every
-// kind of entry and refuses every cut of a link.
+// of a 40 x 40 grid of 150 words stays short, a heart with a secret
+// message is solved on its own cells and its message checked, and the
+// codec keeps every kind of entry and of grid, reads the links shared
+// before shapes, and refuses every cut of a link.
 //
 //   node solve_journey.mjs path/to/qx_grid [screenshot-folder]
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -101,7 +103,8 @@ async function solveAll(page, puzzle, mark, each = async () => {}) {
       assert.equal(shown.said, `${w.word} found. ${n - i - 1} of ${n} words left.`);
     } else {
       assert.equal(shown.left, `All ${n} words found. Well done!`);
-      assert.equal(shown.said, `${w.word} found. You found all ${n} words. Well done!`);
+      assert.equal(shown.said, `${w.word} found. You found all ${n} words. Well done!` +
+        (puzzle.message ? ' Now the secret message: the letters left over spell it.' : ''));
     }
     await each(i);
   }
@@ -300,6 +303,63 @@ async function solving(context, url) {
   });
 }
 
+async function shapedPuzzle(context, url) {
+  await step('a heart with a secret message: only its cells are drawn and marked, and the message is checked once all are found', async () => {
+    const { page: teacher, puzzle, link } = await shared(context, url, WORDS, { shape: 'heart', message: 'Well done!' });
+    await teacher.close();
+    assert.ok(puzzle.mask && puzzle.message, 'the teacher\'s puzzle has no shape or no message');
+    const page = await context.newPage();
+    await page.goto(link);
+    const shown = await page.evaluate(() => [...document.querySelectorAll('#grid [role=row]')]
+      .map((row) => [...row.querySelectorAll('[role=gridcell]')].map((c) => (c.classList.contains('void') ? ' ' : c.textContent)).join('')));
+    assert.deepEqual(shown, puzzle.grid);  // a blank where the mask has no cell
+    const outside = await page.locator('#grid .void').count();
+    assert.equal(outside, puzzle.mask.join('').split('.').length - 1);
+    assert.equal(await page.locator('#grid .void[tabindex]').count(), 0);
+    assert.equal(await page.textContent('#secret-about'), 'The letters no word uses, read row by row from the top left, ' +
+      'spell a secret message of 8 letters. Find every word, then write it here.');
+
+    const r = puzzle.mask.findIndex((row) => /#\.+#/.test(row));
+    assert.ok(r >= 0, 'the heart has no row with a gap');
+    const gap = /#(\.+)#/.exec(puzzle.mask[r]);
+
+    // The keys: Tab to the first cell of the shape, and the arrows step over the gap.
+    await page.keyboard.press('Tab');
+    const first = puzzle.mask[0].indexOf('#');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+      `Row 1, column ${first + 1}: ${puzzle.grid[0][first]}`);
+    await keysTo(page, [gap.index + 1, r + 1], 'Escape');
+    await page.keyboard.press('ArrowRight');
+    const over = gap.index + gap[1].length + 1;
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
+      `Row ${r + 1}, column ${over + 1}: ${puzzle.grid[r][over]}`);
+
+    // A click outside the shape marks nothing; a line across a gap in it finds nothing.
+    await page.mouse.click(...await centre(page, [gap.index + 2, r + 1]));
+    assert.equal(await page.locator('#grid [aria-selected=true]').count(), 0);
+    await clickBoth(page, [gap.index + 1, r + 1], [gap.index + gap[1].length + 2, r + 1]);
+    assert.equal(await page.textContent('#said'), 'Words run only through the letters of the shape. Try again.');
+
+    await page.fill('#secret-typed', 'well done');
+    await page.click('#secret-form button');
+    assert.equal(await page.textContent('#secret-said'), 'Find every word first: the letters left over then spell it.');
+    await solveAll(page, puzzle, (p, from, to, i) => (i % 2 === 0 ? drag(p, from, to) : clickBoth(p, from, to)));
+    await page.fill('#secret-typed', 'Well gone');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.textContent('#secret-said'), 'Not quite: read the letters left over row by row, from the top left.');
+    assert.equal(await page.getAttribute('#secret-typed', 'aria-invalid'), 'true');
+    await page.fill('#secret-typed', 'Well done!');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.textContent('#secret-said'), 'Yes! That is the secret message. Well done!');
+    if (screenshots) {
+      await page.screenshot({ path: join(screenshots, 'solve-shaped-1280x800.png') });
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.screenshot({ path: join(screenshots, 'solve-shaped-390x844.png'), fullPage: true });
+    }
+    await page.close();
+  });
+}
+
 async function bigPuzzle(context, url) {
   await step('a 40 x 40 grid of 150 words: the link stays short and opens the whole puzzle', async () => {
     const { page: teacher, puzzle, link } = await shared(context, url, madeUpWords(150),
@@ -333,18 +393,25 @@ async function bigPuzzle(context, url) {
 // comes back as it went, and every cut or changed character of a link is
 // refused as damaged, never read as another puzzle.
 async function codec(context, url) {
-  await step('the link keeps blanks, hyphens, apostrophes, full stops and folded letters, and refuses every cut', async () => {
+  await step('the link keeps blanks, hyphens, apostrophes, full stops, folded letters, a shape and a message, and refuses every cut', async () => {
     const page = await context.newPage();
     await page.goto(url + 'solve.html#');
-    const result = await page.evaluate(async () => {
+    const results = await page.evaluate(async () => {
       const { encodePuzzle, decodePuzzle, LinkFault } = await import('/puzzle_link.js');
-      const puzzle = {
+      const puzzles = [{
         title: 'Ça va ’s «quiz»', cols: 9, rows: 5, lowercase: true,
         grid: ['NEWYORKAB', 'ICECREAMC', 'ONEILSTIV', 'CAFESTRAS', 'ESSEXYZQW'],
         words: [{ shown: 'NEW YORK', letters: 'NEWYORK' }, { shown: 'ICE-CREAM', letters: 'ICECREAM' },
           { shown: "O'NEIL", letters: 'ONEIL' }, { shown: 'ST. IV', letters: 'STIV' }, { shown: 'CAFÉ', letters: 'CAFE' },
           { shown: 'ÉSSEX', letters: 'ESSEX' }],
-      };
+        message: 0,
+      }, {
+        title: 'Diamond', cols: 5, rows: 5, lowercase: false,
+        grid: ['  O  ', ' HOP ', 'CATSX', ' WIN ', '  E  '],
+        words: [{ shown: 'CATS', letters: 'CATS' }, { shown: 'HOP', letters: 'HOP' }, { shown: 'WIN', letters: 'WIN' }],
+        message: 3,
+      }];
+      return puzzles.map((puzzle) => {
       const code = encodePuzzle(puzzle);
       const back = decodePuzzle('#' + code);
       const refused = (fragment) => { try { decodePuzzle(fragment); return false; } catch (e) { return e instanceof LinkFault; } };
@@ -357,10 +424,28 @@ async function codec(context, url) {
         if (!refused(fragment)) changed.push(i);
       }
       return { same: JSON.stringify(back) === JSON.stringify(puzzle), back, cuts, changed };
+      });
     });
-    assert.ok(result.same, JSON.stringify(result.back));
-    assert.deepEqual(result.cuts, []);
-    assert.deepEqual(result.changed, []);
+    for (const result of results) {
+      assert.ok(result.same, JSON.stringify(result.back));
+      assert.deepEqual(result.cuts, []);
+      assert.deepEqual(result.changed, []);
+    }
+    await page.close();
+  });
+
+  await step('a link of a square grid shared before shapes and messages opens as it did', async () => {
+    const page = await context.newPage();
+    // Written by the first form of the link: a 4 x 3 grid of CAT, OWL and DOG.
+    await page.goto(url + 'solve.html#AQwgQntjIQNjS3NYgTk6y7jcbIAwgT-dZfw3G-D3d_t_');
+    assert.equal(await page.textContent('h1'), 'Old link');
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#grid [role=row]')]
+      .map((row) => [...row.querySelectorAll('[role=gridcell]')].map((c) => c.textContent).join(''))), ['CATS', 'OWLX', 'DOGZ']);
+    assert.deepEqual(await page.locator('#words li .word').allTextContents(), ['CAT', 'OWL', 'DOG']);
+    assert.equal(await page.locator('#grid .void').count(), 0);
+    assert.equal(await page.isVisible('#secret'), false);
+    await drag(page, [1, 3], [3, 3]);
+    assert.equal(await page.textContent('#left'), '2 of 3 words left');
     await page.close();
   });
 }
@@ -372,6 +457,7 @@ try {
   // The PDF refused for half a page.
   const { context, pageErrors, close } = await startBrowser(/status of 400/);
   await solving(context, started.url);
+  await shapedPuzzle(context, started.url);
   await bigPuzzle(context, started.url);
   await codec(context, started.url);
   await step('no script error and no blocked resource on the pages', async () => assert.deepEqual(pageErrors, []));

@@ -1,28 +1,37 @@
 // The page of qx_grid serve: the settings go to the API as JSON after a
 // short pause in the typing; the sheet's SVG comes back and is shown. The
 // page's address always carries the settings and the seed, so a copied
-// link makes the same puzzle again. The make's notes (duplicates, folded
-// letters, words left out) are shown beside the words. A share link holds
-// the puzzle on show for pupils to solve on screen.
-import { encodePuzzle } from '/puzzle_link.js';
+// link makes the same puzzle again (a mask of one's own in its fragment,
+// which no request carries). The make's notes (duplicates, folded letters,
+// words left out) are shown beside the words. The shape picker draws the
+// built-in shapes from the server's own masks. A share link holds the
+// puzzle on show for pupils to solve on screen.
+import { encodePuzzle, NO_CELL } from '/puzzle_link.js';
 
 // Short enough that the sheet follows the typing within 300 ms (the
 // server's answer takes most of that), long enough that a word typed at
 // speed asks for one puzzle.
 const PAUSE_MS = 100;
 const MOST_SEED = 4294967295;
+// A PNG of one's own is drawn this many pixels on its longer side at most
+// before it is read as cells: finer than any grid's cells, and its text
+// well inside a request.
+const OWN_MOST_SIDE = 200;
+// The most characters of a mask's text the page sends: a request's body is
+// at most 64 KiB, its settings and words besides.
+const OWN_MOST_TEXT = 48000;
 
 const $ = (id) => document.getElementById(id);
 const controls = {
   title: $('title'), words: $('words'), avoid: $('avoid'), defaultAvoid: $('defaultAvoid'),
   allowCopies: $('allowCopies'), keepContained: $('keepContained'), level: $('level'), byDirection: $('byDirection'),
   fill: $('fill'), size: $('size'), classic: $('classic'), paper: $('paper'), lowercase: $('lowercase'),
-  nameLine: $('nameLine'), hint: $('hint'),
+  nameLine: $('nameLine'), hint: $('hint'), message: $('message'), messages: $('messages'),
   seed: $('seed'), tries: $('tries'), key: $('key'), count: $('count'), perPage: $('perPage'),
 };
 const checkboxes = ['defaultAvoid', 'allowCopies', 'keepContained', 'byDirection', 'classic', 'lowercase', 'nameLine', 'hint', 'key'];
 // Settings that only the downloads use: a change needs no new preview.
-const forDownloads = ['key', 'count', 'perPage'];
+const forDownloads = ['key', 'count', 'perPage', 'messages'];
 // The eight direction boxes, in the API's order; right cannot be left out.
 const directionBoxes = [...document.querySelectorAll('#directions input[type=checkbox]')];
 const directionsGroup = $('directions');
@@ -34,7 +43,11 @@ const levelDirections = {
 };
 const notesList = $('notes');
 // The API's names of the settings, which a refusal may begin with.
-const settingsNamed = new Set([...Object.keys(controls), 'directions']);
+const settingsNamed = new Set([...Object.keys(controls), 'directions', 'shape']);
+// Where a refusal of a setting is said besides the status line: beside its field.
+const saidBeside = { shape: $('shape-message'), message: $('message-said'), messages: $('messages-said') };
+const shapePicker = { cards: $('shape-cards'), own: $('shape-own'), ownBox: $('own-shape'), file: $('shapeFile'),
+  ownDrawing: $('own-drawing') };
 // The word lists, each with the message beside it and what the status line says of a fault in it.
 const lists = {
   words: { message: $('words-message'), fault: 'The word list has a fault; the sheet shows the last puzzle made.' },
@@ -51,6 +64,20 @@ let latest = null;       // the last puzzle shown: its JSON, whether in lowercas
 let asked = 0;           // requests sent; an answer to an older one is dropped
 let inFlight = null;     // the preview's request on its way, dropped when a newer one goes
 let pause = null;
+let ownMask = null;      // the mask of one's own: its rows of # and .
+
+// The shape chosen: "" for none, a built-in's name, or "own".
+function chosenShape() {
+  const chosen = document.querySelector('input[name=shape]:checked');
+  return chosen ? chosen.value : '';
+}
+
+// The shape as the API takes it: a name, a mask's text, or none.
+function shapeSetting() {
+  const shape = chosenShape();
+  if (shape !== 'own') return shape || undefined;
+  return ownMask ? ownMask.join('\n') + '\n' : undefined;
+}
 
 function randomSeed() {
   const draw = new Uint32Array(1);
@@ -83,7 +110,40 @@ function settings(extra = {}) {
   // Neither: a square with room around the words.
   if (size) s.size = size;
   else if (controls.fill.value.trim() !== '') s.fill = Number(controls.fill.value);
-  return Object.assign(s, extra);
+  s.shape = shapeSetting();
+  if (controls.message.value.trim() !== '') s.message = controls.message.value;
+  Object.assign(s, extra);
+  // A message's grid is sized by the letters it leaves, not by a fill.
+  if (s.message !== undefined || s.messages !== undefined) delete s.fill;
+  return s;
+}
+
+// The message's letters as the grid holds them: accents left off, blanks and punctuation left out.
+function messageLetters(text) {
+  return text.normalize('NFD').replace(/[^A-Za-z]/g, '');
+}
+
+function lettersText(n) {
+  return n + (n === 1 ? ' letter' : ' letters');
+}
+
+function messageList() {
+  return controls.messages.value.split('\n').map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
+}
+
+// The message's letters, and whether the fill rests for it.
+function showMessage() {
+  const letters = messageLetters(controls.message.value).length;
+  controls.fill.disabled = controls.message.value.trim() !== '';
+  say(saidBeside.message, letters > 0 ? lettersText(letters) + ' for the grid to leave over.' : '', false);
+}
+
+// The list for a class set is offered while the set has more than one puzzle.
+function showMessages() {
+  $('messages-box').hidden = !(Number(controls.count.value) > 1);
+  const n = messageList().length;
+  say(saidBeside.messages, n > 0 ? 'The class set has ' + n + (n === 1 ? ' puzzle' : ' puzzles') +
+      ', one for each message, in place of the number above.' : '', false);
 }
 
 function chosenDirections() {
@@ -107,6 +167,18 @@ function showAvoiding() {
   controls.defaultAvoid.disabled = controls.allowCopies.checked;
 }
 
+// A mask's rows as runs of cells ("c") and of none ("n"), rows joined by
+// "_": "2n11c2n_15c". Short for a drawn shape, and safe in an address.
+function maskRuns(rows) {
+  return rows.map((row) => row.match(/#+|\.+/g).map((run) => run.length + (run[0] === '#' ? 'c' : 'n')).join('')).join('_');
+}
+
+function maskOfRuns(runs) {
+  if (!/^(\d+[cn])+(_(\d+[cn])+)*$/.test(runs)) return null;
+  const rows = runs.split('_').map((row) => row.replace(/(\d+)([cn])/g, (_, n, c) => (c === 'c' ? '#' : '.').repeat(Number(n))));
+  return rows.every((row) => row.length === rows[0].length && row.length <= 2000) && rows.length <= 2000 ? rows : null;
+}
+
 function addressOf() {
   const q = new URLSearchParams();
   for (const [name, input] of Object.entries(controls)) {
@@ -114,7 +186,9 @@ function addressOf() {
     else if (input.value !== '') q.set(name, input.value);
   }
   if (controls.byDirection.checked) q.set('directions', chosenDirections().join(','));
-  return location.pathname + '?' + q.toString();
+  if (chosenShape()) q.set('shape', chosenShape());
+  const own = chosenShape() === 'own' && ownMask ? '#mask=' + maskRuns(ownMask) : '';
+  return location.pathname + '?' + q.toString() + own;
 }
 
 function fromAddress() {
@@ -126,6 +200,11 @@ function fromAddress() {
   }
   showDirections();
   showAvoiding();
+  showMessage();
+  showMessages();
+  const own = /^#mask=(.+)$/.exec(location.hash);
+  if (own) ownMask = maskOfRuns(own[1]);
+  if (q.get('shape')) pickShape(q.get('shape'));
   if (controls.byDirection.checked && q.has('directions')) {
     const named = q.get('directions').split(',');
     for (const box of directionBoxes) box.checked = box.value === 'right' || named.includes(box.value);
@@ -146,10 +225,12 @@ function say(element, text, fault) {
   element.classList.toggle('fault', Boolean(fault));
 }
 
-// The page's name of a setting of the API: its control's label.
+// The page's name of a setting of the API: its control's label, or the legend of its group.
 function labelOf(name) {
   const label = document.querySelector('label[for="' + name + '"]');
-  return label ? label.textContent : name === 'directions' ? 'Words run' : name;
+  if (label) return label.textContent;
+  const legend = document.querySelector('#' + name + ' > legend');
+  return legend ? legend.textContent : name;
 }
 
 // A refusal of the API: a fault in a word list goes next to that list
@@ -175,10 +256,17 @@ function showProblem(problem, where) {
   const head = /^(\w+)(?: and (\w+))?: /.exec(problem.error);
   if (head && settingsNamed.has(head[1]) && (!head[2] || settingsNamed.has(head[2]))) {
     const names = [head[1], head[2]].filter(Boolean).map((name) => labelOf(name));
-    say(where, names.join(' and ') + ': ' + problem.error.slice(head[0].length), true);
+    const text = names.join(' and ') + ': ' + problem.error.slice(head[0].length);
+    say(where, text, true);
+    for (const name of [head[1], head[2]]) if (saidBeside[name]) say(saidBeside[name], text, true);
     return;
   }
   say(where, problem.error, true);
+  // A make that failed for its message says so beside the message too.
+  if (/message/.test(problem.error)) {
+    const list = where === downloadMessage && messageList().length > 0;
+    say(list ? saidBeside.messages : saidBeside.message, 'Does not fit: ' + problem.error + '.', true);
+  }
 }
 
 // What the make left out or changed, each in a line beside the words.
@@ -206,6 +294,9 @@ function clearProblems() {
     say(list.message, '', false);
     controls[name].removeAttribute('aria-invalid');
   }
+  if (saidBeside.shape.classList.contains('fault')) say(saidBeside.shape, '', false);
+  showMessage();
+  showMessages();
 }
 
 async function post(path, body, signal) {
@@ -226,9 +317,18 @@ function showSheet() {
   if (!latest) return;
   sheet.src = showKey.checked ? latest.keyUrl : latest.sheetUrl;
   sheet.alt = (showKey.checked ? 'Answer key' : 'Puzzle sheet') + ' "' + (latest.puzzle.title || 'untitled') +
-      '": a grid of ' + latest.puzzle.cols + ' by ' + latest.puzzle.rows + ' letters hiding ' +
+      '": ' + gridText(latest.puzzle, 'a grid of ', ' by ') + ' letters hiding ' +
       latest.puzzle.words.length + ' words: ' + latest.puzzle.words.map((w) => w.word).join(', ') + '.';
   sheet.hidden = false;
+}
+
+// "a grid of 15 by 12", or for a shape "a heart of 15 by 14 (161 cells)".
+function gridText(puzzle, grid, by) {
+  const size = puzzle.cols + by + puzzle.rows;
+  if (!puzzle.mask) return grid + size;
+  const shape = chosenShape() === 'own' ? 'your own shape' : 'a ' + chosenShape();
+  const cells = puzzle.mask.join('').split('').filter((c) => c === '#').length;
+  return shape + ' of ' + size + ' (' + cells + ' cells)';
 }
 
 async function preview() {
@@ -262,7 +362,13 @@ async function preview() {
   showSheet();
   if (!share.box.hidden) showShareLink();
   showNotes(answer.notes);
-  let text = answer.cols + ' x ' + answer.rows + ' grid, ' + answer.words.length + ' words, seed ' + answer.seed + '.';
+  const shaped = answer.mask && gridText(answer, '', ' x ');
+  let text = shaped ? shaped[0].toUpperCase() + shaped.slice(1) + ', ' : answer.cols + ' x ' + answer.rows + ' grid, ';
+  text += answer.words.length + ' words, seed ' + answer.seed + '.';
+  if (answer.message) {
+    text += ' The ' + lettersText(answer.message.letters.length) + ' left over spell the secret message.';
+    say(saidBeside.message, 'It fits: the ' + lettersText(answer.message.letters.length) + ' left over spell it.', false);
+  }
   if (answer.leftOut.length > 0) text += ' Some words are left out: see beside the words.';
   say(statusLine, text, false);
 }
@@ -318,12 +424,17 @@ function downloadJson() {
 
 // The link of the puzzle on show: its title, grid and listed words, each
 // word with the letters the grid holds of it.
+// A shaped grid's rows hold a blank for a cell outside the shape, as the
+// link does; a message travels as the number of its letters.
 function shareLink(puzzle, lowercase) {
   const words = puzzle.words.map((w) => ({
     shown: w.word,
     letters: w.cells.map(([col, row]) => puzzle.grid[row - 1][col - 1]).join(''),
   }));
-  const code = encodePuzzle({ title: puzzle.title, cols: puzzle.cols, rows: puzzle.rows, lowercase, grid: puzzle.grid, words });
+  const grid = puzzle.grid.map((line, r) =>
+    puzzle.mask ? [...line].map((c, i) => (puzzle.mask[r][i] === '#' ? c : NO_CELL)).join('') : line);
+  const message = puzzle.message ? puzzle.message.letters.length : 0;
+  const code = encodePuzzle({ title: puzzle.title, cols: puzzle.cols, rows: puzzle.rows, lowercase, grid, words, message });
   return new URL('/solve.html#' + code, location.href).href;
 }
 
@@ -370,6 +481,133 @@ async function copyShareLink() {
   say(share.message, 'Copied the link: paste it where your pupils will find it.', false);
 }
 
+// A mask drawn in `svg`: a square for each cell, a run of cells one rectangle.
+function drawMask(svg, rows) {
+  const cols = Math.max(...rows.map((row) => row.length));
+  // A margin of half a cell all round, as the sheet's grid has.
+  svg.setAttribute('viewBox', `-0.5 -0.5 ${Math.max(cols, rows.length) + 1} ${Math.max(cols, rows.length) + 1}`);
+  const left = (Math.max(cols, rows.length) - cols) / 2, top = (Math.max(cols, rows.length) - rows.length) / 2;
+  let d = '';
+  rows.forEach((row, r) => {
+    for (const run of row.matchAll(/#+/g)) d += `M${left + run.index} ${top + r}h${run[0].length}v1h${-run[0].length}z`;
+  });
+  const path = document.createElementNS(svg.namespaceURI, 'path');
+  path.setAttribute('d', d);
+  path.setAttribute('class', 'cells');
+  svg.replaceChildren(path);
+}
+
+function shapeCard(name, mask) {
+  const card = document.createElement('label');
+  card.className = 'shape-card';
+  const radio = document.createElement('input');
+  Object.assign(radio, { type: 'radio', name: 'shape', value: name, id: 'shape-' + name });
+  const drawing = document.createElementNS(shapePicker.ownDrawing.namespaceURI, 'svg');
+  drawing.setAttribute('class', 'shape-drawing');
+  drawing.setAttribute('aria-hidden', 'true');
+  drawMask(drawing, mask);
+  const text = document.createElement('span');
+  text.textContent = name[0].toUpperCase() + name.slice(1);
+  card.append(radio, drawing, text);
+  return card;
+}
+
+// The built-in shapes, between "none" and "my own", each drawn from the server's mask.
+async function showShapes() {
+  try {
+    const response = await fetch('/api/shapes');
+    const { shapes } = await response.json();
+    shapePicker.own.closest('.shape-card').before(...shapes.map((shape) => shapeCard(shape.name, shape.mask)));
+  } catch (e) {
+    say(saidBeside.shape, 'The server does not give its shapes: only a rectangle or your own are offered.', true);
+  }
+}
+
+// The shape of the page's address: a built-in's name, or "own" with the mask its fragment held.
+function pickShape(name) {
+  const radio = document.querySelector(`input[name=shape][value="${CSS.escape(name)}"]`);
+  if (!radio) {
+    say(saidBeside.shape, 'The address names the shape "' + name + '", which the page does not know.', true);
+    return;
+  }
+  radio.checked = true;
+  shapePicker.ownBox.hidden = name !== 'own';
+  if (name === 'own' && ownMask) drawMask(shapePicker.ownDrawing, ownMask);
+  else if (name === 'own') say(saidBeside.shape, 'Choose the file of your shape again: the address holds none.', false);
+}
+
+const PNG_SIGNATURE = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+
+// A PNG as a mask's rows, read as the command line reads one: set on
+// white, each pixel darker than half white a cell.
+async function pngRows(file) {
+  const image = await createImageBitmap(file);
+  const scale = Math.min(1, OWN_MOST_SIDE / Math.max(image.width, image.height));
+  const width = Math.max(1, Math.round(image.width * scale)), height = Math.max(1, Math.round(image.height * scale));
+  const canvas = document.createElement('canvas');
+  Object.assign(canvas, { width, height });
+  const drawing = canvas.getContext('2d', { willReadFrequently: true });
+  drawing.fillStyle = '#fff';
+  drawing.fillRect(0, 0, width, height);
+  drawing.drawImage(image, 0, 0, width, height);
+  const pixels = drawing.getImageData(0, 0, width, height).data;
+  const rows = [];
+  for (let y = 0; y < height; y++) {
+    let row = '';
+    for (let x = 0; x < width; x++) {
+      const at = (y * width + x) * 4;
+      row += (0.299 * pixels[at] + 0.587 * pixels[at + 1] + 0.114 * pixels[at + 2]) / 255 < 0.5 ? '#' : '.';
+    }
+    rows.push(row);
+  }
+  return rows;
+}
+
+// A text's lines of # and ., blank lines around them left out and the
+// rows made as long as the longest; null where a line holds another character.
+function textRows(text) {
+  const lines = text.split('\n').map((line) => line.replace(/[\r \t]+$/, ''));
+  while (lines.length > 0 && lines[0] === '') lines.shift();
+  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+  if (!lines.every((line) => /^[#.]*$/.test(line))) return null;
+  const width = Math.max(0, ...lines.map((line) => line.length));
+  return lines.map((line) => line.padEnd(width, '.'));
+}
+
+// The file of one's own shape: read, drawn on its card, and sent as the mask's text.
+async function readOwnShape() {
+  const file = shapePicker.file.files[0];
+  if (!file) return;
+  const head = new Uint8Array(await file.slice(0, 8).arrayBuffer());
+  let rows;
+  if (PNG_SIGNATURE.every((b, i) => head[i] === b)) {
+    try {
+      rows = await pngRows(file);
+    } catch (e) {
+      say(saidBeside.shape, file.name + ' is not a PNG image the browser can read.', true);
+      return;
+    }
+  } else if (file.size > OWN_MOST_TEXT) {
+    say(saidBeside.shape, file.name + ' is too large for a mask: at most ' + OWN_MOST_TEXT.toLocaleString('en') +
+        ' characters, or a PNG image.', true);
+    return;
+  } else {
+    rows = textRows(await file.text());
+    if (!rows) {
+      say(saidBeside.shape, file.name + ' is neither a PNG image nor a text of lines of # (a cell) and . (no cell).', true);
+      return;
+    }
+  }
+  if (!rows.some((row) => row.includes('#'))) {
+    say(saidBeside.shape, file.name + ' has no cell: a cell is a # of a text, or a dark pixel of an image.', true);
+    return;
+  }
+  ownMask = rows;
+  drawMask(shapePicker.ownDrawing, rows);
+  say(saidBeside.shape, 'Your shape, ' + file.name + ': ' + rows[0].length + ' x ' + rows.length + ', drawn to the grid\'s size.', false);
+  previewSoon();
+}
+
 for (const [name, input] of Object.entries(controls)) {
   if (forDownloads.includes(name)) input.addEventListener('change', remember);
   else input.addEventListener(input.tagName === 'SELECT' || input.type === 'checkbox' ? 'change' : 'input', previewSoon);
@@ -385,13 +623,28 @@ $('next').addEventListener('click', () => {
 });
 showKey.addEventListener('change', showSheet);
 $('get-pdf').addEventListener('click', () => download('/api/pdf', { key: controls.key.checked, perPage: Number(controls.perPage.value) }, '.pdf'));
-$('get-set').addEventListener('click', () => download('/api/pdf', {
-  key: controls.key.checked, count: Number(controls.count.value), perPage: Number(controls.perPage.value),
-}, '-class-set.pdf'));
+// A list of messages gives the set its puzzles, one for each, in place of the count.
+$('get-set').addEventListener('click', () => download('/api/pdf', Object.assign({
+  key: controls.key.checked, perPage: Number(controls.perPage.value),
+}, messageList().length > 0 ? { messages: controls.messages.value, message: undefined }
+  : { count: Number(controls.count.value) }), '-class-set.pdf'));
 $('get-puz').addEventListener('click', () => download('/api/puz', {}, '.PUZ'));
 $('get-json').addEventListener('click', downloadJson);
 share.button.addEventListener('click', openShare);
 $('copy-link').addEventListener('click', copyShareLink);
 
+controls.message.addEventListener('input', showMessage);
+controls.messages.addEventListener('input', showMessages);
+controls.count.addEventListener('input', showMessages);
+shapePicker.cards.addEventListener('change', () => {
+  shapePicker.ownBox.hidden = chosenShape() !== 'own';
+  if (chosenShape() === 'own' && !ownMask)
+    say(saidBeside.shape, 'Choose the file of your shape: until then the grid has none.', false);
+  else say(saidBeside.shape, '', false);
+  previewSoon();
+});
+shapePicker.file.addEventListener('change', readOwnShape);
+
+await showShapes();
 fromAddress();
 preview();

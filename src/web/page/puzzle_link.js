@@ -1,19 +1,26 @@
 // The puzzle in a share link: the title, the grid's letters and the listed
 // words packed into the link's fragment, which the browser never sends to
 // the server. No word's place travels: the solving page checks a mark by
-// the letters along it.
+// the letters along it. Nor does a hidden message: only the number of its
+// letters, which the cells no word covers spell once every word is found.
 //
 // The bits, in order: the form (8 bits), the columns and the rows less one
-// (6 each), lowercase (1), the title's UTF-8 bytes (a count of 8 bits, then
-// 8 each), the grid's letters row by row (5 each, A = 0), the number of
-// words (11), and each word: a bit that says whether its grid letters
-// follow its shown form (CAFÉ is CAFE in the grid), the shown form in
-// symbols of 5 bits, then those letters if they follow. The bytes end with
-// their CRC-32 and go into the link as base64url.
+// (6 each), lowercase (1), whether the grid has a shape (1) and then its
+// mask row by row (1 a cell, 0 none), the hidden message's letters (12; 0
+// for none), the title's UTF-8 bytes (a count of 8 bits, then 8 each), the
+// grid's letters row by row, the shape's cells only (5 each, A = 0), the
+// number of words (11), and each word: a bit that says whether its grid
+// letters follow its shown form (CAFÉ is CAFE in the grid), the shown form
+// in symbols of 5 bits, then those letters if they follow. The bytes end
+// with their CRC-32 and go into the link as base64url. Links of the first
+// form, of square grids before shapes and messages, are read as they were
+// written: they hold neither the shape's bit, nor its mask, nor the message.
 
-const FORM = 1;
+const FORM = 2;
+const FIRST_FORM = 1;  // no shape, no message
 const MOST_SIDE = 64;
 const MOST_WORDS = 2047;
+const MOST_MESSAGE = 4095;
 // The 5-bit symbols of a word: A to Z, four signs an entry may hold, a
 // UTF-16 unit of 16 bits to follow, and the word's end.
 const SIGNS = " -'.";
@@ -90,6 +97,8 @@ function fromBase64url(code) {
 }
 
 const A = 'A'.charCodeAt(0);
+// What a row of the grid holds for a cell outside its shape.
+export const NO_CELL = ' ';
 
 function isLetter(c) {
   return c >= 'A' && c <= 'Z';
@@ -157,23 +166,33 @@ export function spells(grid, letters) {
 }
 
 // The link's fragment of `puzzle`: { title, cols, rows, lowercase, grid (a
-// text of capitals A to Z for each row), words: [{ shown, letters }] }.
+// text for each row: capitals A to Z, and in a shaped grid a blank for
+// each cell outside the shape), message (its letters' number, 0 for none),
+// words: [{ shown, letters }] }.
 export function encodePuzzle(puzzle) {
   const { cols, rows, grid, words } = puzzle;
+  const message = puzzle.message || 0;
   const title = new TextEncoder().encode(puzzle.title || '');
   if (cols < 1 || cols > MOST_SIDE || rows < 1 || rows > MOST_SIDE || grid.length !== rows ||
-      grid.some((line) => line.length !== cols || ![...line].every(isLetter)))
+      grid.some((line) => line.length !== cols || ![...line].every((c) => isLetter(c) || c === NO_CELL)) ||
+      grid.every((line) => !line.split('').some(isLetter)))
     throw new RangeError('the grid is not of letters A to Z');
   if (title.length > 255 || words.length < 1 || words.length > MOST_WORDS)
     throw new RangeError('the title or the word list is too long');
+  if (!Number.isInteger(message) || message < 0 || message > MOST_MESSAGE)
+    throw new RangeError('the message is too long');
+  const shaped = grid.some((line) => line.includes(NO_CELL));
   const out = new BitWriter();
   out.put(FORM, 8);
   out.put(cols - 1, 6);
   out.put(rows - 1, 6);
   out.put(puzzle.lowercase ? 1 : 0, 1);
+  out.put(shaped ? 1 : 0, 1);
+  if (shaped) for (const line of grid) for (const c of line) out.put(c === NO_CELL ? 0 : 1, 1);
+  out.put(message, 12);
   out.put(title.length, 8);
   for (const b of title) out.put(b, 8);
-  for (const line of grid) putLetters(out, line);
+  for (const line of grid) putLetters(out, line.replaceAll(NO_CELL, ''));
   out.put(words.length, 11);
   for (const { shown, letters } of words) {
     const folded = lettersOf(shown) !== letters;
@@ -200,9 +219,15 @@ export function decodePuzzle(fragment) {
   if (crc32(body) !== ((tail[0] << 24) | (tail[1] << 16) | (tail[2] << 8) | tail[3]) >>> 0)
     throw new LinkFault(DAMAGED);
   const input = new BitReader(body);
-  if (input.take(8) !== FORM) throw new LinkFault(DAMAGED);
+  const form = input.take(8);
+  if (form !== FORM && form !== FIRST_FORM) throw new LinkFault(DAMAGED);
   const cols = input.take(6) + 1, rows = input.take(6) + 1;
   const lowercase = input.take(1) === 1;
+  const shaped = form === FORM && input.take(1) === 1;
+  // The cells of the shape, [row][col]: every cell of a grid without one.
+  const inShape = Array.from({ length: rows }, () => Array.from({ length: cols }, () => !shaped || input.take(1) === 1));
+  if (shaped && !inShape.some((line) => line.includes(true))) throw new LinkFault(DAMAGED);
+  const message = form === FORM ? input.take(12) : 0;
   const titleBytes = Uint8Array.from({ length: input.take(8) }, () => input.take(8));
   let title;
   try {
@@ -214,6 +239,10 @@ export function decodePuzzle(fragment) {
   for (let row = 0; row < rows; row++) {
     let line = '';
     for (let col = 0; col < cols; col++) {
+      if (!inShape[row][col]) {
+        line += NO_CELL;
+        continue;
+      }
       const letter = input.take(5);
       if (letter > 25) throw new LinkFault(DAMAGED);
       line += String.fromCharCode(A + letter);
@@ -227,5 +256,5 @@ export function decodePuzzle(fragment) {
   });
   if (words.length === 0 || !input.atEnd() || !words.every((w) => spells(grid, w.letters)))
     throw new LinkFault(DAMAGED);
-  return { title, cols, rows, lowercase, grid, words };
+  return { title, cols, rows, lowercase, grid, words, message };
 }

@@ -3,7 +3,10 @@
 // A mark runs from a first to a last letter along one of the eight
 // directions, made by dragging, by two taps or clicks, or with the keys;
 // it finds a word when its letters spell one of the listed words forwards.
-import { decodePuzzle, LinkFault } from '/puzzle_link.js';
+// A shaped grid's cells outside the shape hold nothing and are never part
+// of a mark. A puzzle with a secret message asks for it once every word is
+// found: the letters of the cells no mark covers, row by row.
+import { decodePuzzle, LinkFault, NO_CELL } from '/puzzle_link.js';
 
 const WRONG_SHOWN_MS = 700;
 
@@ -13,6 +16,7 @@ const marks = $('marks');
 const said = $('said');
 const left = $('left');
 const list = $('words');
+const secret = { box: $('secret'), about: $('secret-about'), typed: $('secret-typed'), said: $('secret-said') };
 
 let puzzle = null;
 let cells = [];          // [row][col] → its element
@@ -31,7 +35,12 @@ function wordShown(i) {
 }
 
 function cellLabel(row, col) {
-  return 'Row ' + (row + 1) + ', column ' + (col + 1) + ': ' + puzzle.grid[row][col];
+  return 'Row ' + (row + 1) + ', column ' + (col + 1) + ': ' +
+      (inShape({ row, col }) ? puzzle.grid[row][col] : 'outside the shape');
+}
+
+function inShape({ row, col }) {
+  return row >= 0 && row < puzzle.rows && col >= 0 && col < puzzle.cols && puzzle.grid[row][col] !== NO_CELL;
 }
 
 function say(text) {
@@ -66,7 +75,7 @@ function showMarking(to) {
   for (const line of cells) for (const cell of line) cell.setAttribute('aria-selected', 'false');
   if (!anchor) return;
   const line = (to && lineBetween(anchor, to)) || [anchor];
-  for (const { row, col } of line) {
+  for (const { row, col } of line.filter(inShape)) {
     cells[row][col].classList.add('marking');
     cells[row][col].setAttribute('aria-selected', 'true');
   }
@@ -118,7 +127,8 @@ function markFound(i, line) {
   }
   left.textContent = countText();
   if (wordsLeft() === 0) {
-    say(wordShown(i) + ' found. You found all ' + found.length + ' words. Well done!');
+    say(wordShown(i) + ' found. You found all ' + found.length + ' words. Well done!' +
+        (puzzle.message ? ' Now the secret message: the letters left over spell it.' : ''));
     document.body.classList.add('finished');
   } else {
     say(wordShown(i) + ' found. ' + countText() + '.');
@@ -134,6 +144,10 @@ function finish(a, b) {
   const line = lineBetween(a, b);
   if (!line) {
     say('Words run in straight lines: across, down or corner to corner. Try again.');
+    return;
+  }
+  if (!line.every(inShape)) {
+    say('Words run only through the letters of the shape. Try again.');
     return;
   }
   const letters = lettersAlong(line);
@@ -179,19 +193,34 @@ function moveFocus(to, take) {
 
 const KEY_STEPS = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
 
+// The first cell of the shape from `from` on in steps of `step`, `from` itself included; null past the edge.
+function shapeCellFrom(from, step) {
+  for (let at = from; at.row >= 0 && at.row < puzzle.rows && at.col >= 0 && at.col < puzzle.cols;
+    at = { row: at.row + step[0], col: at.col + step[1] })
+    if (inShape(at)) return at;
+  return null;
+}
+
+// The shape's cells in reading order.
+function shapeCells() {
+  return cells.flatMap((line, row) => line.map((_, col) => ({ row, col }))).filter(inShape);
+}
+
 function onKey(event) {
   const step = KEY_STEPS[event.key];
   let to = null;
-  if (step) to = { row: focus.row + step[0], col: focus.col + step[1] };
-  else if (event.key === 'Home') to = { row: event.ctrlKey ? 0 : focus.row, col: 0 };
-  else if (event.key === 'End') to = { row: event.ctrlKey ? puzzle.rows - 1 : focus.row, col: puzzle.cols - 1 };
+  if (step) to = shapeCellFrom({ row: focus.row + step[0], col: focus.col + step[1] }, step);
+  else if (event.key === 'Home')
+    to = event.ctrlKey ? shapeCells()[0] : shapeCellFrom({ row: focus.row, col: 0 }, [0, 1]);
+  else if (event.key === 'End')
+    to = event.ctrlKey ? shapeCells().at(-1) : shapeCellFrom({ row: focus.row, col: puzzle.cols - 1 }, [0, -1]);
   else if (event.key === ' ' || event.key === 'Enter') markAt(focus);
   else if (event.key === 'Escape' && anchor) {
     letGo();
     say('Mark let go.');
   } else return;
   event.preventDefault();
-  if (to && to.row >= 0 && to.row < puzzle.rows && to.col >= 0 && to.col < puzzle.cols) moveFocus(to, true);
+  if (to) moveFocus(to, true);
 }
 
 // The cell under a point of the screen, or null.
@@ -248,6 +277,7 @@ function buildGrid() {
   // The grid's proportions, for its width and its letters' size.
   $('puzzle').style.setProperty('--cols', String(puzzle.cols));
   $('puzzle').style.setProperty('--rows', String(puzzle.rows));
+  gridBox.classList.toggle('shaped', puzzle.grid.some((line) => line.includes(NO_CELL)));
   marks.setAttribute('viewBox', `0 0 ${puzzle.cols} ${puzzle.rows}`);
   marks.setAttribute('preserveAspectRatio', 'none');
   for (let row = 0; row < puzzle.rows; row++) {
@@ -259,12 +289,18 @@ function buildGrid() {
       const cell = document.createElement('div');
       cell.setAttribute('role', 'gridcell');
       cell.className = 'cell';
-      cell.tabIndex = row === 0 && col === 0 ? 0 : -1;
-      cell.dataset.row = String(row);
-      cell.dataset.col = String(col);
       cell.setAttribute('aria-label', cellLabel(row, col));
       cell.setAttribute('aria-selected', 'false');
-      cell.textContent = letterShown(puzzle.grid[row][col]);
+      if (inShape({ row, col })) {
+        cell.tabIndex = row === focus.row && col === focus.col ? 0 : -1;
+        cell.dataset.row = String(row);
+        cell.dataset.col = String(col);
+        cell.textContent = letterShown(puzzle.grid[row][col]);
+      } else {
+        // Outside the shape: no letter, no focus, and no place for a pointer to mark.
+        cell.classList.add('void');
+        cell.setAttribute('aria-disabled', 'true');
+      }
       line.appendChild(cell);
       cells[row].push(cell);
     }
@@ -286,11 +322,40 @@ function buildList() {
   }));
 }
 
+// The letters of the shape's cells that no found word covers, row by row.
+function lettersLeft() {
+  return shapeCells().filter(({ row, col }) => !cells[row][col].classList.contains('found'))
+    .map(({ row, col }) => puzzle.grid[row][col]).join('');
+}
+
+// The secret message typed: right when its letters are those left over, once every word is found.
+function checkSecret(event) {
+  event.preventDefault();
+  const typed = secret.typed.value.normalize('NFD').replace(/[^A-Za-z]/g, '').toUpperCase();
+  const right = wordsLeft() === 0 && typed === lettersLeft();
+  secret.typed.setAttribute('aria-invalid', String(!right && typed !== ''));
+  if (typed === '') secret.said.textContent = 'Type the message the letters left over spell.';
+  else if (right) secret.said.textContent = 'Yes! That is the secret message. Well done!';
+  else if (wordsLeft() > 0) secret.said.textContent = 'Find every word first: the letters left over then spell it.';
+  else secret.said.textContent = 'Not quite: read the letters left over row by row, from the top left.';
+  secret.box.classList.toggle('solved', right);
+}
+
+function showSecret() {
+  secret.box.hidden = !puzzle.message;
+  secret.box.classList.remove('solved');
+  secret.typed.value = '';
+  secret.typed.removeAttribute('aria-invalid');
+  secret.said.textContent = '';
+  if (puzzle.message)
+    secret.about.textContent = 'The letters no word uses, read row by row from the top left, spell a secret message of ' +
+        puzzle.message + (puzzle.message === 1 ? ' letter' : ' letters') + '. Find every word, then write it here.';
+}
+
 function show() {
   document.body.classList.remove('finished');
   anchor = null;
   press = null;
-  focus = { row: 0, col: 0 };
   try {
     puzzle = decodePuzzle(location.hash);
   } catch (e) {
@@ -303,11 +368,14 @@ function show() {
     return;
   }
   found = puzzle.words.map(() => false);
+  focus = [...puzzle.grid.join('')].findIndex((c) => c !== NO_CELL);
+  focus = { row: Math.floor(focus / puzzle.cols), col: focus % puzzle.cols };
   const title = puzzle.title.trim() || 'Word search';
   $('title').textContent = title;
   document.title = title;
   buildGrid();
   buildList();
+  showSecret();
   left.textContent = countText();
   say('');
   $('fault').hidden = true;
@@ -318,6 +386,7 @@ function show() {
 document.addEventListener('keydown', () => document.body.classList.add('keys'), true);
 document.addEventListener('pointerdown', () => document.body.classList.remove('keys'), true);
 gridBox.addEventListener('keydown', onKey);
+$('secret-form').addEventListener('submit', checkSecret);
 gridBox.addEventListener('pointerdown', onPointerDown);
 gridBox.addEventListener('pointermove', onPointerMove);
 gridBox.addEventListener('pointerup', onPointerUp);
