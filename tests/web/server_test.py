@@ -40,6 +40,10 @@ SANITIZED = "--sanitized" in sys.argv
 BROWSER = "gzip, deflate, br"
 MOST_RSS_KIB = 128 * 1024
 failures = []
+# The abusers run in processes of their own, started afresh: a child forked
+# from this process, which runs threads, may inherit a lock one of them holds
+# and wait on it for ever.
+processes = multiprocessing.get_context("spawn")
 
 
 def check(holds, what):
@@ -434,23 +438,25 @@ def normal_client(port, seconds, out):
 
 def abuse(server):
     port = server.port
-    results = multiprocessing.Queue()
+    results = processes.Queue()
     normal_client(port, 4, results)
     idle_times, _ = results.get()
     idle_p99 = percentile(idle_times, 0.99)
 
     until = time.time() + 14
-    abusers = [multiprocessing.Process(target=f, args=(port, until))
+    abusers = [processes.Process(target=f, args=(port, until))
                for f in (endless_headers, endless_chunks, slow_connections)]
     for p in abusers:
         p.start()
     time.sleep(1)
-    normal = multiprocessing.Process(target=normal_client, args=(port, 10, results))
+    normal = processes.Process(target=normal_client, args=(port, 10, results))
     normal.start()
     time.sleep(1)
     heavy = heaviest(port, 140)
-    normal.join()
+    # Its results first: a process that has put more on a queue than its
+    # pipe holds ends only once they are read.
     busy_times, busy_statuses = results.get()
+    normal.join()
     for p in abusers:
         p.join()
     counts = {}
