@@ -84,9 +84,10 @@ MakeSize makeSizeOf(const PuzzleJob& job, const MakeRequest& request) {
 // A refusal of a make too large to be made within its budget, in the page's words.
 Answer tooLargeAnswer(const PuzzleJob& job, const MakeRequest& request) {
   const size_t words = request.entries.size();
-  std::string what = job.settings.puzzles() > 1 ? "a class set of " + std::to_string(job.settings.puzzles()) +
-                                                  " puzzles of " + std::to_string(words) + " words"
-                                            : "a puzzle of " + std::to_string(words) + " words";
+  const int puzzles = job.settings.puzzles();
+  std::string what = puzzles > 1 ? "a class set of " + std::to_string(puzzles) + " puzzles of " +
+                                       std::to_string(words) + " words"
+                                 : "a puzzle of " + std::to_string(words) + " words";
   if (job.output == PuzzleJob::pdf && job.settings.key) what += " with their keys";
   const std::string budget = job.budgetMs % 1000 == 0 ? std::to_string(job.budgetMs / 1000) + " s"
                                                       : std::to_string(job.budgetMs) + " ms";
