@@ -39,10 +39,12 @@ TEST(WorkGate, PastTheQueueAMakeIsTurnedAwayAtOnce) {
 
 TEST(WorkGate, MakesRunOnEveryWorkerAtOnce) {
   constexpr int kWorkers = 4;
-  WorkGate gate(kWorkers, 0);  // no queue: a make needs a free worker
   std::atomic<int> running{0};
   std::promise<void> allRunning, release;
   std::shared_future<void> released = release.get_future().share();
+  // Declared last, so ended first: its workers are done with the values
+  // above before those go.
+  WorkGate gate(kWorkers, 0);  // no queue: a make needs a free worker
   for (int i = 0; i < kWorkers; ++i)
     ASSERT_TRUE(gate.enter([&] {
       if (++running == kWorkers) allRunning.set_value();
