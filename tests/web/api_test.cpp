@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +20,16 @@
 
 namespace qx::web {
 namespace {
+
+// Whether an element of `page` carries an inline handler: " on", letters, "=".
+bool holdsInlineHandler(const std::string& page) {
+  for (size_t at = page.find(" on"); at != std::string::npos; at = page.find(" on", at + 1)) {
+    size_t end = at + 3;
+    while (end < page.size() && page[end] >= 'a' && page[end] <= 'z') ++end;
+    if (end > at + 3 && end < page.size() && page[end] == '=') return true;
+  }
+  return false;
+}
 
 using Json = nlohmann::json;
 
@@ -258,16 +267,15 @@ TEST(WebApi, ThePageRunsOnlyItsOwnScriptAndStyle) {
     const char* script;
   } pages[] = {{"/", " type=\"module\" src=\"/app.js\""},
                {"/solve.html", " type=\"module\" src=\"/solve.js\""}};
-  const std::regex scriptTag("<script([^>]*)>");
   for (const auto& [path, script] : pages) {
     const std::string page = answerRequest(Request{"GET", path, "", 0, 0}).body;
-    std::vector<std::string> scripts;
-    for (auto m = std::sregex_iterator(page.begin(), page.end(), scriptTag); m != std::sregex_iterator(); ++m)
-      scripts.push_back((*m)[1].str());
+    std::vector<std::string> scripts;  // what each script tag holds after its name
+    for (size_t at = page.find("<script"); at != std::string::npos; at = page.find("<script", at + 1))
+      scripts.push_back(page.substr(at + 7, page.find('>', at) - at - 7));
     EXPECT_EQ(scripts, std::vector<std::string>{script}) << path;
     EXPECT_EQ(page.find("style="), std::string::npos) << path;
     EXPECT_EQ(page.find("<style"), std::string::npos) << path;
-    EXPECT_FALSE(std::regex_search(page, std::regex(R"( on[a-z]+=)"))) << path;  // no inline handlers
+    EXPECT_FALSE(holdsInlineHandler(page)) << path;
   }
   for (const char* file : {"/", "/app.js", "/app.css", "/base.css", "/puzzle_link.js", "/solve.html",
                            "/solve.js", "/solve.css"}) {  // nothing from another host
@@ -277,7 +285,8 @@ TEST(WebApi, ThePageRunsOnlyItsOwnScriptAndStyle) {
     if (std::string_view(file).ends_with(".js")) {
       EXPECT_EQ(a.contentType, "text/javascript; charset=utf-8") << file;
     }
-    EXPECT_FALSE(std::regex_search(a.body, std::regex(R"(https?:|["'(]//)"))) << file;
+    for (const char* elsewhere : {"http:", "https:", "\"//", "'//", "(//"})
+      EXPECT_EQ(a.body.find(elsewhere), std::string::npos) << file << " names " << elsewhere;
   }
 
   std::string policy;
