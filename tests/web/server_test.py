@@ -22,6 +22,7 @@ meet it:
     server_test.py path/to/qx_grid [--sanitized]
 With --sanitized (a build under AddressSanitizer) the memory and the
 latencies are printed, not held to their bounds."""
+import collections
 import gzip
 import json
 import multiprocessing
@@ -459,9 +460,7 @@ def abuse(server):
     normal.join()
     for p in abusers:
         p.join()
-    counts = {}
-    for r in heavy:
-        counts[r] = counts.get(r, 0) + 1
+    counts = collections.Counter(heavy)
     check(set(counts) <= {200, 422, 503}, "140 of the largest requests at once: %s" % counts)
     check(busy_statuses == ["200"], "the normal client is answered 200 throughout (%s)" % busy_statuses)
     busy_p99 = percentile(busy_times, 0.99)
@@ -482,9 +481,7 @@ def abuse(server):
         t.start()
     for t in threads:
         t.join()
-    counts = {}
-    for r in results_made:
-        counts[r] = counts.get(r, 0) + 1
+    counts = collections.Counter(results_made)
     # 422: a search that the busy server slowed past what its budget left it.
     check(set(counts) <= {200, 422, 503} and 200 in counts,
           "140 makes of 100 sheets of 150 words at once: %s in %.1f s" % (counts, time.monotonic() - start))
