@@ -53,13 +53,17 @@ const DoorRemedies& pageRemedies() {
   return remedies;
 }
 
+// The puzzles a job makes: a class set for the PDF; the page's answer and
+// the puzzle file hold one, the set's first.
+int puzzlesMade(const PuzzleJob& job) { return job.output == PuzzleJob::pdf ? job.settings.puzzles() : 1; }
+
 // The set stops when the search has spent `searchMs`: the progress tick,
 // called now and then during the search, raises the stop request then.
 SetOutcome makeWithBudget(const MakeRequest& request, const PuzzleJob& job, int64_t searchMs) {
   std::atomic<bool> outOfTime{false};
   const int64_t deadline = steadyMilliseconds() + searchMs;
   return makeSet(
-      request, job.output == PuzzleJob::puz ? 1 : job.settings.puzzles(),
+      request, puzzlesMade(job),
       [&](uint64_t, uint64_t) {
         if (steadyMilliseconds() >= deadline) outOfTime.store(true, std::memory_order_relaxed);
       },
@@ -71,9 +75,9 @@ MakeSize makeSizeOf(const PuzzleJob& job, const MakeRequest& request) {
   MakeSize size;
   for (const Entry& e : request.entries) size.letters += static_cast<int64_t>(e.letters.size());
   if (job.output == PuzzleJob::puz) return size;
-  size.puzzles = job.settings.puzzles();
+  size.puzzles = puzzlesMade(job);
   if (job.output == PuzzleJob::pdf) {
-    size.sheets = job.settings.puzzles();
+    size.sheets = size.puzzles;
     size.keys = job.settings.key;
   } else {
     size.pages = true;
@@ -84,7 +88,7 @@ MakeSize makeSizeOf(const PuzzleJob& job, const MakeRequest& request) {
 // A refusal of a make too large to be made within its budget, in the page's words.
 Answer tooLargeAnswer(const PuzzleJob& job, const MakeRequest& request) {
   const size_t words = request.entries.size();
-  const int puzzles = job.settings.puzzles();
+  const int puzzles = puzzlesMade(job);
   std::string what = puzzles > 1 ? "a class set of " + std::to_string(puzzles) + " puzzles of " +
                                        std::to_string(words) + " words"
                                  : "a puzzle of " + std::to_string(words) + " words";
@@ -249,7 +253,7 @@ Answer makePuzzle(const PuzzleJob& job) {
     return errorAnswer(422, text);
   }
   SheetOptions sheet = job.settings.sheet;
-  sheet.keySeed = set.puzzles.size() > 1;  // as the command line's set keys name them
+  sheet.keySeed = job.settings.puzzles() > 1;  // as the command line's set keys name them
   try {
     if (job.output == PuzzleJob::puz) {
       PuzzleFileRecord record = recordOf(set.puzzles.front());
