@@ -128,10 +128,11 @@ std::string listSource(const std::string& path) {
 
 MakeSettings Run::settings(const Options& o) {
   MakeSettings s;
-  for (const auto& [row, value] : o.values)
-    if (!namesAFile(*row, value))
-      if (std::optional<SettingProblem> p = storeSetting(*row, value, s))
-        throw Refusal{exit_status::badUse, commandLineText(*p, {})};
+  for (const bool lettered : {false, true})
+    for (const auto& [row, value] : o.values)
+      if (!namesAFile(*row, value) && readsLetters(*row) == lettered)
+        if (std::optional<SettingProblem> p = storeSetting(*row, value, s))
+          throw Refusal{exit_status::badUse, commandLineText(*p, {})};
   if (std::optional<SettingProblem> p = combinationProblem(s, o.given()))
     throw Refusal{exit_status::badUse, commandLineText(*p, {})};
   return s;

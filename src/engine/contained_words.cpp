@@ -2,13 +2,13 @@
 
 namespace qx::engine {
 
-std::vector<std::string> withoutContainedWords(std::vector<std::string> words, ContainedObserver* observer) {
+std::vector<Word> withoutContainedWords(std::vector<Word> words, ContainedObserver* observer) {
   // The outer word is tested for lying inside the inner one.
   for (int outer = 0; outer < static_cast<int>(words.size()); ++outer) {
     for (int inner = 0; inner < static_cast<int>(words.size()); ++inner) {
       if (inner == outer) continue;
       if (observer) observer->comparing(outer, inner);
-      if (words[inner].find(words[outer]) == std::string::npos) continue;
+      if (words[inner].find(words[outer]) == Word::npos) continue;
       if (observer) observer->removed(words[outer]);
       words.erase(words.begin() + outer);
       if (outer > 0) {
@@ -27,12 +27,12 @@ std::vector<std::string> withoutContainedWords(std::vector<std::string> words, C
   return words;
 }
 
-std::vector<std::string> withoutReversedContainedWords(std::vector<std::string> words) {
+std::vector<Word> withoutReversedContainedWords(std::vector<Word> words) {
   for (size_t i = 0; i < words.size();) {
-    const std::string reversed(words[i].rbegin(), words[i].rend());
+    const Word reversed(words[i].rbegin(), words[i].rend());
     bool inside = false;
     for (size_t j = 0; j < words.size() && !inside; ++j)
-      inside = j != i && words[j].find(reversed) != std::string::npos;
+      inside = j != i && words[j].find(reversed) != Word::npos;
     if (inside)
       words.erase(words.begin() + static_cast<long>(i));
     else

@@ -2,8 +2,9 @@
 // would hide twice.
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "engine/letter_index.h"
 
 namespace qx::engine {
 
@@ -14,16 +15,15 @@ class ContainedObserver {
   virtual ~ContainedObserver() = default;
   // Whether word `outer` lies inside word `inner` is checked next.
   virtual void comparing(int outer, int inner) = 0;
-  virtual void removed(const std::string& word) = 0;
+  virtual void removed(const Word& word) = 0;
 };
 
 // Every word is checked against every other; of two equal words the earlier
 // goes. The survivors keep their order.
-std::vector<std::string> withoutContainedWords(std::vector<std::string> words,
-                                               ContainedObserver* observer = nullptr);
+std::vector<Word> withoutContainedWords(std::vector<Word> words, ContainedObserver* observer = nullptr);
 
 // Also without the words whose reverse lies inside another word, where a
 // reader finds them as surely as forwards.
-std::vector<std::string> withoutReversedContainedWords(std::vector<std::string> words);
+std::vector<Word> withoutReversedContainedWords(std::vector<Word> words);
 
 }  // namespace qx::engine

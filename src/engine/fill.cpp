@@ -1,5 +1,6 @@
 #include "engine/fill.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -44,8 +45,7 @@ struct PlacedWords {
   std::vector<Path> paths;
   std::array<bool, Grid::kStride * Grid::kStride> onWord{};
 
-  PlacedWords(const Grid& grid, const std::vector<std::string>& words,
-              const std::vector<Placement>& placements)
+  PlacedWords(const Grid& grid, const std::vector<Word>& words, const std::vector<Placement>& placements)
       : paths(words.size()) {
     for (const Placement& p : placements)
       paths[static_cast<size_t>(p.word)] = {p.start,
@@ -69,8 +69,8 @@ struct PlacedWords {
 
 // The copies among the places found of the words (the first words.size()
 // of the finder's list), in the order found.
-std::vector<WordCopy> copiesAmong(const std::vector<WordFinder::Found>& found,
-                                  const std::vector<std::string>& words, const PlacedWords& placed) {
+std::vector<WordCopy> copiesAmong(const std::vector<WordFinder::Found>& found, const std::vector<Word>& words,
+                                  const PlacedWords& placed) {
   std::vector<WordCopy> copies;
   for (const WordFinder::Found& f : found) {
     const auto word = static_cast<size_t>(f.word);
@@ -86,37 +86,62 @@ std::vector<WordCopy> copiesAmong(const std::vector<WordFinder::Found>& found,
 
 }  // namespace
 
-uint8_t fillLetter(Random& random) {
-  return static_cast<uint8_t>('A' + static_cast<int>(random.next() * 26));
+FillAlphabet::FillAlphabet(const std::vector<Weighted>& letters) {
+  double sum = 0;
+  for (const Weighted& w : letters) sum += w.weight;
+  double upTo = 0;
+  for (const Weighted& w : letters) {
+    letters_.push_back(w.letter);
+    upTo += w.weight / sum;
+    upTo_.push_back(upTo);
+  }
 }
 
-void randomFill(Grid& grid, Random& random, const std::function<void(int col, int row)>& filled) {
+Letter FillAlphabet::draw(Random& random) const {
+  if (letters_.empty()) return fillLetter(random);
+  const double x = random.next();
+  const auto at = std::upper_bound(upTo_.begin(), upTo_.end(), x) - upTo_.begin();
+  // A draw at the very top of the last share, where rounding left the sum below 1.
+  return letters_[std::min(static_cast<size_t>(at), letters_.size() - 1)];
+}
+
+std::vector<Letter> FillAlphabet::letters() const {
+  if (!letters_.empty()) return letters_;
+  std::vector<Letter> az;
+  for (Letter c = 'A'; c <= 'Z'; ++c) az.push_back(c);
+  return az;
+}
+
+Letter fillLetter(Random& random) { return static_cast<Letter>('A' + static_cast<int>(random.next() * 26)); }
+
+void randomFill(Grid& grid, Random& random, const std::function<void(int col, int row)>& filled,
+                const FillAlphabet& alphabet) {
   for (int col = 1; col <= grid.cols(); ++col)
     for (int row = 1; row <= grid.rows(); ++row) {
       if (grid.at(col, row) != kEmptyCell) continue;
-      grid.set(col, row, fillLetter(random));
+      grid.set(col, row, alphabet.draw(random));
       if (filled) filled(col, row);
     }
 }
 
-void messageFill(Grid& grid, const std::string& letters) {
+void messageFill(Grid& grid, const Word& letters) {
   size_t next = 0;
   for (int row = 1; row <= grid.rows(); ++row)
     for (int col = 1; col <= grid.cols() && next < letters.size(); ++col)
-      if (grid.at(col, row) == kEmptyCell) grid.set(col, row, static_cast<uint8_t>(letters[next++]));
+      if (grid.at(col, row) == kEmptyCell) grid.set(col, row, letters[next++]);
 }
 
-std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string>& words,
+std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<Word>& words,
                                  const std::vector<Placement>& placements) {
   return copiesAmong(WordFinder(words).placesIn(grid), words, PlacedWords(grid, words, placements));
 }
 
-std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
+std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<Word>& words,
                                    const std::vector<Placement>& placements, Random& random,
-                                   AvoidedWords* avoided, bool fillFixed) {
+                                   AvoidedWords* avoided, bool fillFixed, const FillAlphabet& alphabet) {
   const PlacedWords placed(grid, words, placements);
   // The hidden words, then those to avoid: one pass finds them all.
-  std::vector<std::string> sought = words;
+  std::vector<Word> sought = words;
   if (avoided) sought.insert(sought.end(), avoided->words.begin(), avoided->words.end());
   const WordFinder finder(sought);
   for (int round = 0;; ++round) {
@@ -149,7 +174,7 @@ std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& w
       }
     }
     if (fillToDraw.empty() || fillFixed || round == kMostFillRedrawRounds) return copies;
-    for (const auto& [col, row] : fillToDraw) grid.set(col, row, fillLetter(random));
+    for (const auto& [col, row] : fillToDraw) grid.set(col, row, alphabet.draw(random));
   }
 }
 

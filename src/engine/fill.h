@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/grid.h"
@@ -13,17 +12,40 @@
 
 namespace qx::engine {
 
+// The letters a fill draws, each with its weight: by default A to Z, each
+// equally likely.
+class FillAlphabet {
+ public:
+  FillAlphabet() = default;
+  // Letters with weights above 0, each once.
+  struct Weighted {
+    Letter letter;
+    double weight;
+  };
+  explicit FillAlphabet(const std::vector<Weighted>& letters);
+
+  // A letter from one draw.
+  Letter draw(Random& random) const;
+  // The letters it may draw, in the order given (A to Z by default).
+  std::vector<Letter> letters() const;
+
+ private:
+  std::vector<Letter> letters_;  // none: A to Z
+  std::vector<double> upTo_;     // the weights of letters_ up to each, in shares of their sum
+};
+
 // A letter A to Z from one draw, each equally likely.
-uint8_t fillLetter(Random& random);
+Letter fillLetter(Random& random);
 
 // Fills every empty cell, column by column from the left, each from the top
 // down; `filled` hears each cell as it gets its letter.
-void randomFill(Grid& grid, Random& random, const std::function<void(int col, int row)>& filled = {});
+void randomFill(Grid& grid, Random& random, const std::function<void(int col, int row)>& filled = {},
+                const FillAlphabet& alphabet = {});
 
 // Writes a hidden message's letters into the empty cells, row by row from
 // the top, each from the left: the grid has as many empty cells as the
 // message has letters.
-void messageFill(Grid& grid, const std::string& letters);
+void messageFill(Grid& grid, const Word& letters);
 
 // Rounds of redrawing the fill letters of copies before giving up on them.
 // One or two rounds mend nearly every grid.
@@ -39,7 +61,7 @@ struct WordCopy {
 // Every copy in a finished grid of every word placed. A copy that lies
 // wholly inside another hidden word (a word kept inside a longer one) is
 // that word's own doing and not counted.
-std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string>& words,
+std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<Word>& words,
                                  const std::vector<Placement>& placements);
 
 // After randomFill: draws the fill letters of every copy again, round after
@@ -57,12 +79,14 @@ std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string
 // Where the fill is fixed (a hidden message's letters), nothing is drawn
 // again: the copies and avoided words through it are only found.
 struct AvoidedWords {
-  const std::vector<std::string>& words;
+  const std::vector<Word>& words;
   int left = 0;
   int acrossWords = 0;
 };
-std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
+// The fill letters are drawn again from `alphabet`.
+std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<Word>& words,
                                    const std::vector<Placement>& placements, Random& random,
-                                   AvoidedWords* avoided = nullptr, bool fillFixed = false);
+                                   AvoidedWords* avoided = nullptr, bool fillFixed = false,
+                                   const FillAlphabet& alphabet = {});
 
 }  // namespace qx::engine

@@ -14,9 +14,9 @@ void Grid::clear() {
     for (int col = 1; col <= cols_; ++col) set(col, row, kEmptyCell);
 }
 
-std::string Grid::rowText(int row) const {
-  std::string text;
-  for (int col = 1; col <= cols_; ++col) text += static_cast<char>(at(col, row));
+Word Grid::rowText(int row) const {
+  Word text;
+  for (int col = 1; col <= cols_; ++col) text += at(col, row);
   return text;
 }
 
@@ -28,24 +28,23 @@ bool Grid::operator==(const Grid& other) const {
   return true;
 }
 
-std::string readAlong(const Grid& grid, const Start& start, int length) {
+Word readAlong(const Grid& grid, const Start& start, int length) {
   const DirectionInfo& d = info(start.direction);
   if (length < 1 || !grid.inside(start.col, start.row) ||
       !grid.inside(start.col + (length - 1) * d.dc, start.row + (length - 1) * d.dr))
     return {};
-  std::string text;
-  for (int i = 0; i < length; ++i)
-    text += static_cast<char>(grid.at(start.col + i * d.dc, start.row + i * d.dr));
+  Word text;
+  for (int i = 0; i < length; ++i) text += grid.at(start.col + i * d.dc, start.row + i * d.dr);
   return text;
 }
 
-void writeAlong(Grid& grid, const Start& start, const std::string& word) {
+void writeAlong(Grid& grid, const Start& start, const Word& word) {
   const DirectionInfo& d = info(start.direction);
   for (int i = 0; i < static_cast<int>(word.size()); ++i)
-    grid.set(start.col + i * d.dc, start.row + i * d.dr, static_cast<uint8_t>(word[i]));
+    grid.set(start.col + i * d.dc, start.row + i * d.dr, word[static_cast<size_t>(i)]);
 }
 
-std::vector<Start> placesOf(const Grid& grid, const std::string& word) {
+std::vector<Start> placesOf(const Grid& grid, const Word& word) {
   std::vector<Start> places;
   for (const WordFinder::Found& found : WordFinder({word}).placesIn(grid)) places.push_back(found.place);
   return places;
@@ -53,25 +52,23 @@ std::vector<Start> placesOf(const Grid& grid, const std::string& word) {
 
 namespace {
 
-uint8_t letterAt(const std::string& word, int i) {
-  return static_cast<uint8_t>(word[static_cast<size_t>(i)]);
-}
+Letter letterAt(const Word& word, int i) { return word[static_cast<size_t>(i)]; }
 
 }  // namespace
 
-WordFinder::WordFinder(const std::vector<std::string>& words) : words_(words) {
-  for (const std::string& w : words_)
-    for (int i = 0; i < std::min(static_cast<int>(w.size()), 2); ++i)
-      if (code_[letterAt(w, i)] == 0) code_[letterAt(w, i)] = codes_++;
+WordFinder::WordFinder(const std::vector<Word>& words) : words_(words) {
+  for (const Word& w : words_)
+    for (int i = 0; i < std::min(static_cast<int>(w.size()), 2); ++i) code_.add(letterAt(w, i));
+  const int codes = code_.count();
   // A counting sort of the words by run, which keeps each run in the order
   // of the list.
-  const auto runOf = [&](const std::string& w) {
+  const auto runOf = [&](const Word& w) {
     if (w.empty()) return -1;
     const int first = code_[letterAt(w, 0)];
-    return w.size() == 1 ? codes_ * codes_ + first : first * codes_ + code_[letterAt(w, 1)];
+    return w.size() == 1 ? codes * codes + first : first * codes + code_[letterAt(w, 1)];
   };
-  runs_.assign(static_cast<size_t>(codes_ * codes_ + codes_), {});
-  for (const std::string& w : words_)
+  runs_.assign(static_cast<size_t>(codes * codes + codes), {});
+  for (const Word& w : words_)
     if (runOf(w) >= 0) ++runs_[static_cast<size_t>(runOf(w))].end;
   int begin = 0;
   for (Range& run : runs_) {
@@ -88,13 +85,14 @@ WordFinder::WordFinder(const std::vector<std::string>& words) : words_(words) {
 std::vector<WordFinder::Found> WordFinder::placesIn(const Grid& grid) const {
   std::array<int, kDirectionCount> steps{};
   for (size_t d = 0; d < kDirections.size(); ++d) steps[d] = Grid::offset(kDirections[d].direction);
+  const int codes = code_.count();
   std::vector<Found> found;
   for (int row = 1; row <= grid.rows(); ++row)
     for (int col = 1; col <= grid.cols(); ++col) {
       const int at = Grid::index(col, row);
       const int first = code_[grid[at]];
       if (first == 0) continue;
-      const Range alone = runs_[static_cast<size_t>(codes_ * codes_ + first)];
+      const Range alone = runs_[static_cast<size_t>(codes * codes + first)];
       for (int k = alone.begin; k < alone.end; ++k)
         for (const DirectionInfo& d : kDirections)
           found.push_back({wordsBy_[static_cast<size_t>(k)], {col, row, d.direction}});
@@ -104,10 +102,10 @@ std::vector<WordFinder::Found> WordFinder::placesIn(const Grid& grid) const {
         const int step = steps[d];
         const int second = code_[grid[at + step]];
         if (second == 0) continue;
-        const Range run = runs_[static_cast<size_t>(first * codes_ + second)];
+        const Range run = runs_[static_cast<size_t>(first * codes + second)];
         for (int k = run.begin; k < run.end; ++k) {
           const int n = wordsBy_[static_cast<size_t>(k)];
-          const std::string& w = words_[static_cast<size_t>(n)];
+          const Word& w = words_[static_cast<size_t>(n)];
           const int last = static_cast<int>(w.size()) - 1;
           if (!grid.inside(col + last * kDirections[d].dc, row + last * kDirections[d].dr)) continue;
           int i = 2;

@@ -4,9 +4,9 @@
 
 namespace qx::engine {
 
-WordMeasures measureWords(const std::vector<std::string>& words) {
+WordMeasures measureWords(const std::vector<Word>& words) {
   WordMeasures m;
-  for (const std::string& word : words) {
+  for (const Word& word : words) {
     const int n = static_cast<int>(word.size());
     m.letters += n;
     if (n > m.longest) {

@@ -22,7 +22,7 @@ struct WordMeasures {
   int secondLongest = 0;  // the second of the lengths listed from the largest; 0 for one word
 };
 
-WordMeasures measureWords(const std::vector<std::string>& words);
+WordMeasures measureWords(const std::vector<Word>& words);
 
 // Grows the grid from longest x secondLongest, the smaller side first (the
 // columns when equal), until its area reaches letters / (fillPercent / 100),

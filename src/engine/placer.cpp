@@ -37,8 +37,7 @@ struct WantedCrossings {
 class Arrangement {
  public:
   // `empty`: the grid with no word in it, kNoCell outside its shape.
-  Arrangement(const std::vector<std::string>& words, const Grid& empty, const PlacerSettings& settings,
-              double share)
+  Arrangement(const std::vector<Word>& words, const Grid& empty, const PlacerSettings& settings, double share)
       : words_(words),
         grid_(empty),
         regionCols_((empty.cols() + kRegionSide - 1) / kRegionSide),
@@ -49,10 +48,14 @@ class Arrangement {
     for (int row = 1; row <= grid_.rows(); ++row)
       for (int col = 1; col <= grid_.cols(); ++col)
         if (grid_.at(col, row) != kNoCell) ++regionCells_[static_cast<size_t>(regionOf(col, row))];
+    for (const Word& w : words_)
+      for (const Letter letter : w) letterNumber_.add(letter);
+    avoidedAt_.resize(static_cast<size_t>(letterNumber_.count()));
+    cellsOf_.resize(static_cast<size_t>(letterNumber_.count()));
     if (settings.avoid)
-      for (const std::string& a : *settings.avoid) {
-        for (size_t k = 0; k < a.size(); ++k)
-          avoidedAt_[static_cast<uint8_t>(a[k])].push_back({&a, static_cast<int>(k)});
+      for (const Word& a : *settings.avoid) {
+        // A letter of no word (number 0) is never looked up.
+        for (size_t k = 0; k < a.size(); ++k) avoidedAt_[numberOf(a[k])].push_back({&a, static_cast<int>(k)});
         shortestAvoided_ = std::min(shortestAvoided_, static_cast<int>(a.size()));
         longestAvoided_ = std::max(longestAvoided_, static_cast<int>(a.size()));
       }
@@ -97,7 +100,7 @@ class Arrangement {
   // the path leaves the grid.
   std::optional<int> crossings(int w, const Start& s) {
     ++candidates_;
-    const std::string& word = words_[static_cast<size_t>(w)];
+    const Word& word = words_[static_cast<size_t>(w)];
     const DirectionInfo& d = info(s.direction);
     const int length = static_cast<int>(word.size());
     if (!grid_.inside(s.col + (length - 1) * d.dc, s.row + (length - 1) * d.dr)) return std::nullopt;
@@ -106,13 +109,13 @@ class Arrangement {
 
   // The same for a path known to lie inside, from the board's cell `at`
   // by `step`: the cells compared in place.
-  std::optional<int> crossingsInside(const std::string& word, int at, int step) const {
+  std::optional<int> crossingsInside(const Word& word, int at, int step) const {
     int crossed = 0;
-    for (const char letter : word) {
-      const uint8_t cell = grid_[at];
+    for (const Letter letter : word) {
+      const Letter cell = grid_[at];
       at += step;
       if (cell == kEmptyCell) continue;
-      if (cell != static_cast<uint8_t>(letter)) return std::nullopt;
+      if (cell != letter) return std::nullopt;
       ++crossed;
     }
     if (crossed == static_cast<int>(word.size()))
@@ -131,7 +134,7 @@ class Arrangement {
   // wanted, the nearer the ideal the better in place of the most. A draw
   // breaks ties.
   double worth(int w, const Start& s, int crossed, Random& random) const {
-    const std::string& word = words_[static_cast<size_t>(w)];
+    const Word& word = words_[static_cast<size_t>(w)];
     const DirectionInfo& d = info(s.direction);
     const int length = static_cast<int>(word.size());
     const int least = *std::min_element(uses_.begin(), uses_.end());
@@ -211,7 +214,7 @@ class Arrangement {
   // drawn at random.
   std::optional<Start> bestOfAll(int w, Random& random) {
     Shortlist best;
-    const std::string& word = words_[static_cast<size_t>(w)];
+    const Word& word = words_[static_cast<size_t>(w)];
     const int reach = static_cast<int>(word.size()) - 1;
     const int firstWay = drawBelow(random, static_cast<int>(allowed_.size()));
     for (size_t k = 0; k < allowed_.size(); ++k) {
@@ -245,10 +248,10 @@ class Arrangement {
   // where it crosses none.
   std::optional<Start> bestCrossing(int w, Random& random) {
     Shortlist best;
-    const std::string& word = words_[static_cast<size_t>(w)];
+    const Word& word = words_[static_cast<size_t>(w)];
     const int reach = static_cast<int>(word.size()) - 1;
     for (int i = 0; i <= reach; ++i)
-      for (const auto& [c, r] : cellsOf_[static_cast<uint8_t>(word[static_cast<size_t>(i)])])
+      for (const auto& [c, r] : cellsOf_[numberOf(word[static_cast<size_t>(i)])])
         for (const Direction d : allowed_) {
           const DirectionInfo& step = info(d);
           const Start s{c - i * step.dc, r - i * step.dr, d};
@@ -273,14 +276,14 @@ class Arrangement {
   double mostTightWorth(int crossed) const { return crossingWorth(crossed) + 0.5 * 2 + 1.0; }
 
   void put(int w, const Start& s) {
-    const std::string& word = words_[static_cast<size_t>(w)];
+    const Word& word = words_[static_cast<size_t>(w)];
     const DirectionInfo& d = info(s.direction);
     for (int i = 0; i < static_cast<int>(word.size()); ++i) {
       const int c = s.col + i * d.dc, r = s.row + i * d.dr;
       if (grid_.at(c, r) != kEmptyCell) continue;
       ++covered_;
       ++regionLetters_[static_cast<size_t>(regionOf(c, r))];
-      cellsOf_[static_cast<uint8_t>(word[static_cast<size_t>(i)])].push_back({c, r});
+      cellsOf_[numberOf(word[static_cast<size_t>(i)])].push_back({c, r});
     }
     writeAlong(grid_, s, word);
     ++uses_[static_cast<size_t>(s.direction)];
@@ -290,14 +293,14 @@ class Arrangement {
   // Whether word w at s would make the placed letters spell an avoided
   // word through one of its new cells, other than inside w itself.
   bool spellsAvoided(int w, const Start& s) const {
-    const std::string& word = words_[static_cast<size_t>(w)];
+    const Word& word = words_[static_cast<size_t>(w)];
     const DirectionInfo& d = info(s.direction);
     const int length = static_cast<int>(word.size());
     // The letter at a cell once w is there.
-    const auto letterAt = [&](int c, int r) -> uint8_t {
+    const auto letterAt = [&](int c, int r) -> Letter {
       const int along = d.dc != 0 ? (c - s.col) * d.dc : (r - s.row) * d.dr;
       if (along >= 0 && along < length && c == s.col + along * d.dc && r == s.row + along * d.dr)
-        return static_cast<uint8_t>(word[static_cast<size_t>(along)]);
+        return word[static_cast<size_t>(along)];
       return grid_.at(c, r);
     };
     const auto onPath = [&](int c, int r) {
@@ -317,7 +320,7 @@ class Arrangement {
     for (int i = 0; i < length; ++i) {
       const int c = s.col + i * d.dc, r = s.row + i * d.dr;
       if (grid_.at(c, r) != kEmptyCell) continue;  // a letter there already: nothing new reads through it
-      const auto& holding = avoidedAt_[static_cast<uint8_t>(word[static_cast<size_t>(i)])];
+      const auto& holding = avoidedAt_[numberOf(word[static_cast<size_t>(i)])];
       if (holding.empty()) continue;
       for (const DirectionInfo& e : kDirections) {
         // Only a word that fits the run of letters through the cell can read there.
@@ -331,8 +334,7 @@ class Arrangement {
           const int c0 = c - k * e.dc, r0 = r - k * e.dr;
           bool reads = true;
           for (int j = 0; j <= last && reads; ++j)
-            reads = letterAt(c0 + j * e.dc, r0 + j * e.dr) ==
-                    static_cast<uint8_t>((*avoided)[static_cast<size_t>(j)]);
+            reads = letterAt(c0 + j * e.dc, r0 + j * e.dr) == (*avoided)[static_cast<size_t>(j)];
           if (reads && !(onPath(c0, r0) && onPath(c0 + last * e.dc, r0 + last * e.dr))) return true;
         }
       }
@@ -340,11 +342,15 @@ class Arrangement {
     return false;
   }
 
-  const std::vector<std::string>& words_;
+  size_t numberOf(Letter letter) const { return static_cast<size_t>(letterNumber_[letter]); }
+
+  const std::vector<Word>& words_;
+  // The words' letters, by which the tables below are indexed.
+  LetterIndex letterNumber_;
   // For each letter, the avoided words holding it and where.
-  std::array<std::vector<std::pair<const std::string*, int>>, 256> avoidedAt_;
+  std::vector<std::vector<std::pair<const Word*, int>>> avoidedAt_;
   // For each letter, the cells that hold it.
-  std::array<std::vector<std::pair<int, int>>, 256> cellsOf_;
+  std::vector<std::vector<std::pair<int, int>>> cellsOf_;
   int shortestAvoided_ = std::numeric_limits<int>::max(), longestAvoided_ = 0;
   Grid grid_;
   std::vector<Direction> allowed_;
@@ -363,7 +369,7 @@ class Arrangement {
 
 // The order words are placed in: the longest first, where they have the
 // most room, equal lengths in an order drawn at random.
-std::vector<int> placingOrder(const std::vector<std::string>& words, Random& random) {
+std::vector<int> placingOrder(const std::vector<Word>& words, Random& random) {
   std::vector<int> order(words.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   for (size_t i = order.size(); i > 1; --i)
@@ -385,14 +391,14 @@ WantedCrossings wantedCrossings(int length, int covered, int rest, int restCross
 
 }  // namespace
 
-PlacerResult placeSpread(const std::vector<std::string>& words, GridSize size, const PlacerSettings& settings,
+PlacerResult placeSpread(const std::vector<Word>& words, GridSize size, const PlacerSettings& settings,
                          Random& random, SearchObserver& observer, StopRequest stop) {
   PlacerResult result;
   const Grid empty = settings.shape ? shapedGrid(*settings.shape) : Grid(size.cols, size.rows);
   const Mask cells = settings.shape ? *settings.shape : Mask(size.cols, size.rows);
   result.grid = empty;
   int letters = 0, longest = 0;
-  for (const std::string& w : words) {
+  for (const Word& w : words) {
     letters += static_cast<int>(w.size());
     longest = std::max(longest, static_cast<int>(w.size()));
   }

@@ -32,7 +32,7 @@ struct PlacerSettings {
   bool firstAlongBottom = false;
   // Words the placed letters never spell across two or more words, in any
   // direction (upper-cased); a word's own letters may hold one.
-  const std::vector<std::string>* avoid = nullptr;
+  const std::vector<Word>* avoid = nullptr;
   // The grid's shape, of the grid's size: words run only through its
   // cells. None: every cell.
   const Mask* shape = nullptr;
@@ -56,7 +56,7 @@ struct PlacerResult {
 // The words (non-empty, no two equal, as the grid will hold them) in a grid
 // of `size`. The observer's checkpoint is heard after each word placed; a
 // stop request ends the placer there.
-PlacerResult placeSpread(const std::vector<std::string>& words, GridSize size, const PlacerSettings& settings,
+PlacerResult placeSpread(const std::vector<Word>& words, GridSize size, const PlacerSettings& settings,
                          Random& random, SearchObserver& observer, StopRequest stop = {});
 
 }  // namespace qx::engine

@@ -9,7 +9,7 @@ bool spansGrid(const Grid& grid, int length, Direction d) {
   return !((rule.dc != 0 && grid.cols() < length) || (rule.dr != 0 && grid.rows() < length));
 }
 
-std::optional<Start> firstFit(const Grid& grid, const std::string& word, Direction d, bool mayStandFree,
+std::optional<Start> firstFit(const Grid& grid, const Word& word, Direction d, bool mayStandFree,
                               SearchObserver& observer, uint64_t& candidates) {
   return firstFitWith(grid, word, d, mayStandFree, observer, candidates);
 }
@@ -21,7 +21,7 @@ std::vector<Placement> SearchResult::placements() const {
   return placed;
 }
 
-SearchResult search(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings,
+SearchResult search(const std::vector<Word>& words, GridSize size, const SearchSettings& settings,
                     Random& random, SearchObserver& observer, StopRequest stop) {
   return searchWith(words, size, settings, random, observer, stop);
 }

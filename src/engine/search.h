@@ -115,7 +115,7 @@ class StopRequest {
 
 // The words in search order, non-empty, as the grid will hold them. Each
 // start direction costs draws from `random` until one rounds to 1 to 8.
-SearchResult search(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings,
+SearchResult search(const std::vector<Word>& words, GridSize size, const SearchSettings& settings,
                     Random& random, SearchObserver& observer, StopRequest stop = {});
 
 // Whether a word of `length` letters fits along d inside the grid at all.
@@ -127,7 +127,7 @@ bool spansGrid(const Grid& grid, int length, Direction d);
 // Each start cell scanned is a candidate the observer hears, and counted;
 // the observer hears of the fit before the word goes in (the grid is not
 // changed here).
-std::optional<Start> firstFit(const Grid& grid, const std::string& word, Direction d, bool mayStandFree,
+std::optional<Start> firstFit(const Grid& grid, const Word& word, Direction d, bool mayStandFree,
                               SearchObserver& observer, uint64_t& candidates);
 
 // The backtracking rule. No word fits at `failedLevel`: the search goes back

@@ -36,12 +36,12 @@ inline Span startSpan(int delta, int n, int size, bool ascending) {
 // Whether the word may go along the cells from board cell `cell` on: every
 // cell empty or holding the word's own letter, and, unless it may stand
 // free, at least one letter shared with a word already placed.
-inline bool fitsAt(const Grid& grid, int cell, int step, const std::string& word, bool mayStandFree) {
+inline bool fitsAt(const Grid& grid, int cell, int step, const Word& word, bool mayStandFree) {
   bool crosses = false;
-  for (const char letter : word) {
-    const uint8_t code = grid[cell];
+  for (const Letter letter : word) {
+    const Letter code = grid[cell];
     if (code != kEmptyCell) {
-      if (code != static_cast<uint8_t>(letter)) return false;
+      if (code != letter) return false;
       crosses = true;
     }
     cell += step;
@@ -65,7 +65,7 @@ namespace search_loop {
 
 // The scan of firstFit; kHear: the observer hears every candidate.
 template <bool kHear, class Observer>
-std::optional<Start> scanStarts(const Grid& grid, const std::string& word, Direction d, bool mayStandFree,
+std::optional<Start> scanStarts(const Grid& grid, const Word& word, Direction d, bool mayStandFree,
                                 Observer& observer, uint64_t& candidates) {
   const int n = static_cast<int>(word.size());
   const DirectionInfo& rule = info(d);
@@ -99,7 +99,7 @@ std::optional<Start> scanStarts(const Grid& grid, const std::string& word, Direc
 }  // namespace search_loop
 
 template <class Observer>
-std::optional<Start> firstFitWith(const Grid& grid, const std::string& word, Direction d, bool mayStandFree,
+std::optional<Start> firstFitWith(const Grid& grid, const Word& word, Direction d, bool mayStandFree,
                                   Observer& observer, uint64_t& candidates) {
   if (!spansGrid(grid, static_cast<int>(word.size()), d)) return std::nullopt;
   if (observer.hearsCandidates())
@@ -112,8 +112,8 @@ namespace search_loop {
 template <class Observer>
 class SearchLoop {
  public:
-  SearchLoop(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings,
-             Random& random, Observer& observer, StopRequest stop)
+  SearchLoop(const std::vector<Word>& words, GridSize size, const SearchSettings& settings, Random& random,
+             Observer& observer, StopRequest stop)
       : words_(words),
         count_(static_cast<int>(words.size())),
         settings_(settings),
@@ -137,7 +137,7 @@ class SearchLoop {
   bool allPlaced() const { return std::find(placed_.begin(), placed_.end(), false) == placed_.end(); }
   Grid& grid() { return result_.grid; }
 
-  const std::vector<std::string>& words_;
+  const std::vector<Word>& words_;
   const int count_;
   const SearchSettings& settings_;
   Random& random_;
@@ -179,7 +179,7 @@ SearchResult SearchLoop<Observer>::run() {
 template <class Observer>
 bool SearchLoop<Observer>::placeFirstWord() {
   grid().clear();
-  const std::string& word = words_[static_cast<size_t>(firstWord_)];
+  const Word& word = words_[static_cast<size_t>(firstWord_)];
   const int n = static_cast<int>(word.size());
   if (n > grid().cols() || grid().rows() < 1) {
     observer_.firstWordRefused(firstWord_);
@@ -234,7 +234,7 @@ LevelsEnd SearchLoop<Observer>::searchLevels() {
 // Word trial_ along d at level_: where it first fits, it goes into the grid.
 template <class Observer>
 bool SearchLoop<Observer>::scan(Direction d) {
-  const std::string& word = words_[static_cast<size_t>(trial_)];
+  const Word& word = words_[static_cast<size_t>(trial_)];
   Grid& g = grid();
   if (!spansGrid(g, static_cast<int>(word.size()), d)) return false;
   observer_.scanning(level_, trial_, d, g);
@@ -271,7 +271,7 @@ void SearchLoop<Observer>::backtrack() {
 }  // namespace search_loop
 
 template <class Observer>
-SearchResult searchWith(const std::vector<std::string>& words, GridSize size, const SearchSettings& settings,
+SearchResult searchWith(const std::vector<Word>& words, GridSize size, const SearchSettings& settings,
                         Random& random, Observer& observer, StopRequest stop = {}) {
   return search_loop::SearchLoop<Observer>(words, size, settings, random, observer, stop).run();
 }

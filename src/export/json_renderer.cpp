@@ -7,6 +7,7 @@
 #include "export/renderers.h"
 #include "export/sheet_text.h"
 #include "make/shape.h"
+#include "platform/cp437.h"
 
 namespace qx {
 namespace {
@@ -42,7 +43,7 @@ void appendPuzzle(std::string& out, const Puzzle& p, int depth) {
   for (int d : directionNumbers(p.directions)) directions.push_back(directionName(d));
   Json grid = Json::array();
   for (int r = 1; r <= p.grid.rows(); ++r)
-    grid.push_back(sheetText(p.grid.rowText(r)));  // no cell as a blank
+    grid.push_back(sheetLetters(p.grid.rowText(r)));  // no cell as a blank
   Json head = {{"title", sheetText(p.title)},
                {"cols", p.grid.cols()},
                {"rows", p.grid.rows()},
@@ -52,7 +53,7 @@ void appendPuzzle(std::string& out, const Puzzle& p, int depth) {
   if (p.message) {
     Json cells = Json::array();
     for (const auto& [col, row] : freeCellsInOrder(p)) cells.push_back({col, row});
-    head["message"] = {{"text", p.message->typed}, {"letters", p.message->letters}, {"cells", cells}};
+    head["message"] = {{"text", p.message->typed}, {"letters", utf8Of(p.message->letters)}, {"cells", cells}};
   }
   const std::string inner(static_cast<size_t>((depth + 1) * kIndent), ' ');
   out += "{\n";

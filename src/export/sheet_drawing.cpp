@@ -276,8 +276,7 @@ void addGrid(std::vector<SheetMark>& marks, const Puzzle& p, const SheetLayout& 
       if (free && p.message)
         for (const PathStep& step : circle(centre, kRingShare * l.cell)) rings.push_back(step);
       (free && !p.message ? fillGrey : black)
-          .addCentred(shownLetter(std::string(1, static_cast<char>(p.grid.at(c, r))), l.lowercase), centre.x,
-                      centre.y);
+          .addCentred(shownLetter(p.grid.at(c, r), l.lowercase), centre.x, centre.y);
     }
   }
   if (!rings.empty())

@@ -16,11 +16,17 @@
 #include "engine/directions.h"
 #include "export/sheet_font_files.h"
 #include "export/sheet_text.h"
-#include "make/latin_letters.h"
+#include "make/letters.h"
+#include "make/word_list_file.h"
 #include "platform/cp437.h"
 
 namespace qx {
 namespace {
+
+// The letters' blocks: Latin from the blank to Latin Extended-B, Greek and
+// Cyrillic.
+constexpr std::pair<char32_t, char32_t> kSheetLetterRanges[] = {
+    {0x20, 0x24F}, {0x370, 0x3FF}, {0x400, 0x4FF}};
 
 // The one FreeType library of the process. Each of its faces is used by
 // one thread, through cairo.
@@ -92,10 +98,10 @@ class OutlineReader {
 };
 
 // Every character a sheet's texts may hold, each given a place in the
-// glyph tables: code page 437, the Latin letters and marks up to the last
-// a word list may hold (the lowercase of the capitals among them), the
-// apostrophe as word processors type it, and the direction arrows. Place 0
-// is the font's missing glyph.
+// glyph tables: code page 437, the Latin, Greek and Cyrillic letters a
+// grid may hold with the marks among them, the apostrophe as word
+// processors type it, and the direction arrows. Place 0 is the font's
+// missing glyph.
 const std::unordered_map<char32_t, int>& placesOfCharacters() {
   static const std::unordered_map<char32_t, int> places = [] {
     std::unordered_map<char32_t, int> made;
@@ -109,7 +115,8 @@ const std::unordered_map<char32_t, int>& placesOfCharacters() {
       appendUtf8(utf8, c);
       add(utf8);
     };
-    for (char32_t c = 0x20; c <= kLastListedLetter; ++c) addCode(c);
+    for (const auto& [first, last] : kSheetLetterRanges)
+      for (char32_t c = first; c <= last; ++c) addCode(c);
     addCode(kRightQuote);
     for (int d = 1; d <= engine::kDirectionCount; ++d) add(directionArrow(d));
     return made;

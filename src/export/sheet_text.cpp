@@ -4,30 +4,35 @@
 #include <utility>
 
 #include "engine/directions.h"
-#include "make/latin_letters.h"
+#include "make/letters.h"
 #include "platform/cp437.h"
 
 namespace qx {
 namespace {
 
-// The lowercase of a capital: A to Z, and the Latin capitals with marks
-// (those of code page 437 among them).
+// The small letter of a capital of any script the grid holds; any other
+// character as it is.
 char32_t lowercaseOf(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-  if (const std::optional<LatinLetter> letter = latinLetter(c)) return letter->lower;
+  if (const std::optional<Letter> letter = letterOf(c)) return letter->small;
   return c;
 }
 
+bool isLetter(char32_t c) { return letterOf(c).has_value(); }
+
+// In lowercase, a Greek word's sigma at its end is ς; a sigma standing
+// alone stays σ.
 std::string lowercased(const std::string& utf8) {
-  std::string out;
+  std::u32string text;
   for (size_t at = 0; at < utf8.size();) {
     const int length = std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at])));
-    const long c = decodeUtf8Sequence(std::string_view(utf8).substr(at, length));
-    if (c < 0)
-      out.append(utf8, at, length);
-    else
-      appendUtf8(out, lowercaseOf(static_cast<char32_t>(c)));
-    at += length;
+    const long c = decodeUtf8Sequence(std::string_view(utf8).substr(at, static_cast<size_t>(length)));
+    at += static_cast<size_t>(length);
+    text += c < 0 ? U'\uFFFD' : lowercaseOf(static_cast<char32_t>(c));
+  }
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool endsWord = i > 0 && isLetter(text[i - 1]) && (i + 1 == text.size() || !isLetter(text[i + 1]));
+    appendUtf8(out, text[i] == U'σ' && endsWord ? U'ς' : text[i]);
   }
   return out;
 }
@@ -76,8 +81,16 @@ std::string sheetText(const std::string& cp437) {
   return cp437ToUtf8(shown);
 }
 
-std::string shownLetter(const std::string& cp437, bool lowercase) {
-  return shownText(sheetText(cp437), lowercase);
+std::string sheetLetters(const engine::Word& letters) {
+  std::string shown;
+  for (const char32_t c : letters) appendUtf8(shown, c == engine::kNoCell ? U' ' : c);
+  return shown;
+}
+
+std::string shownLetter(engine::Letter letter, bool lowercase) {
+  std::string shown;
+  appendUtf8(shown, lowercase ? lowercaseOf(letter) : letter == engine::kNoCell ? U' ' : letter);
+  return shown;
 }
 
 std::string shownText(const std::string& utf8, bool lowercase) { return lowercase ? lowercased(utf8) : utf8; }

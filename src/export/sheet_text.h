@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/letter_index.h"
 #include "export/renderers.h"
 
 namespace qx {
@@ -12,11 +13,15 @@ namespace qx {
 // (no glyph) as a blank, so no control character reaches the output.
 std::string sheetText(const std::string& cp437);
 
-// A grid letter (CP437) as the sheet shows it: as UTF-8, and in lowercase
-// where asked.
-std::string shownLetter(const std::string& cp437, bool lowercase);
+// A grid's letters as UTF-8 for a sheet, a cell outside a shape as a blank.
+std::string sheetLetters(const engine::Word& letters);
 
-// A word as listed (UTF-8), in lowercase where asked.
+// A grid letter as the sheet shows it: as UTF-8, and in lowercase where
+// asked.
+std::string shownLetter(engine::Letter letter, bool lowercase);
+
+// A word as listed (UTF-8), in lowercase where asked (a Greek word's last
+// sigma as ς).
 std::string shownText(const std::string& utf8, bool lowercase);
 
 // The name of direction d (1 to 8, as the placers number them), as the data

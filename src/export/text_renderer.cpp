@@ -23,9 +23,9 @@ std::string spaced(const std::vector<std::string>& cells) {
   return line + "\n";
 }
 
-std::string spaced(const std::string& letters, bool lowercase) {
+std::string spaced(const engine::Word& letters, bool lowercase) {
   std::vector<std::string> cells;
-  for (char c : letters) cells.push_back(shownLetter(std::string(1, c), lowercase));
+  for (const char32_t c : letters) cells.push_back(shownLetter(c, lowercase));
   return spaced(cells);
 }
 
@@ -88,7 +88,7 @@ std::string renderText(const Puzzle& p, bool withKey, const SheetOptions& option
     for (int r = 0; r < p.grid.rows(); ++r) {
       std::vector<std::string> row;
       for (int c = 0; c < p.grid.cols(); ++c) {
-        const std::string letter(1, static_cast<char>(p.grid.at(c + 1, r + 1)));
+        const engine::Letter letter = p.grid.at(c + 1, r + 1);
         row.push_back(!fill[r][c] ? shownLetter(letter, options.lowercase)
                       : p.message ? shownLetter(letter, !options.lowercase)
                                   : ".");

@@ -185,8 +185,8 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
   for (int place = 0; place < static_cast<int>(places.size()); ++place)
     for (int length : lengths) {
       const auto& [col, row, d] = places[place];
-      const auto text =
-          textNumber.find(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length));
+      const auto text = textNumber.find(
+          cp437Word(engine::readAlong(grid, {col, row, *engine::directionNumbered(d)}, length)));
       if (text != textNumber.end()) matcher.allow(place, text->second);
     }
   // The text of the word each row indexes, -1 for an index out of range.
@@ -222,7 +222,7 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
 
 PuzzleFileRecord recordOf(const Puzzle& p) {
   PuzzleFileRecord record;
-  for (const Entry& e : p.entries) record.storedWords += e.letters + ' ';
+  for (const Entry& e : p.entries) record.storedWords += cp437Word(e.letters) + ' ';
   record.puzzleTitle = p.title;
   // The file holds the words in search order, and each placement row
   // names its word by its slot there.
@@ -232,7 +232,7 @@ PuzzleFileRecord recordOf(const Puzzle& p) {
   record.wordCount = static_cast<int16_t>(count);
   record.WordList.redim(count + 1);
   for (int slot = 1; slot <= count; ++slot) {
-    record.WordList[slot] = p.entries[static_cast<size_t>(order[slot - 1])].letters;
+    record.WordList[slot] = cp437Word(p.entries[static_cast<size_t>(order[slot - 1])].letters);
     slotOf[static_cast<size_t>(order[slot - 1])] = slot;
   }
   record.PlacedFlags.redim(count);
@@ -251,7 +251,7 @@ PuzzleFileRecord recordOf(const Puzzle& p) {
   record.gridRows = static_cast<int16_t>(p.grid.rows());
   record.PuzzleGrid.redim(p.grid.cols(), p.grid.rows());
   storeGrid(record.PuzzleGrid, p.grid);
-  record.firstWordText = p.firstEntry().letters;
+  record.firstWordText = cp437Word(p.firstEntry().letters);
   return record;
 }
 
@@ -273,7 +273,7 @@ Puzzle puzzleOf(const PuzzleFileRecord& r) {
     if (r.WordList[i].empty() || r.PlacedFlags[i] == 0) notFinished();
     words.push_back(r.WordList[i]);
     const std::string shown = cp437ToUtf8(r.WordList[i]);
-    p.entries.push_back({shown, shown, r.WordList[i]});
+    p.entries.push_back({shown, shown, cp437ToCodePoints(r.WordList[i])});
   }
 
   // Each row takes an entry of the word matched to it; equal words are
@@ -294,12 +294,15 @@ Puzzle puzzleOf(const PuzzleFileRecord& r) {
   // would send the solver astray. The placement of that word comes first.
   const std::string& first = r.firstWordText;
   const int firstLength = static_cast<int>(first.size());
-  if (first.empty() || engine::readAlong(p.grid, {cols - firstLength + 1, rows, engine::Direction::right},
-                                         firstLength) != first)
+  if (first.empty() ||
+      cp437Word(engine::readAlong(p.grid, {cols - firstLength + 1, rows, engine::Direction::right},
+                                  firstLength)) != first)
     notFinished();
   // The row that runs there, or else the first of that word's.
   const engine::Start bottom{cols - firstLength + 1, rows, engine::Direction::right};
-  const auto ofFirst = [&](const PlacedEntry& placed) { return p.entryOf(placed).letters == first; };
+  const auto ofFirst = [&](const PlacedEntry& placed) {
+    return cp437Word(p.entryOf(placed).letters) == first;
+  };
   auto hinted = std::find_if(p.placements.begin(), p.placements.end(), [&](const PlacedEntry& placed) {
     return ofFirst(placed) && placed.start == bottom;
   });

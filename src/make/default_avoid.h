@@ -5,11 +5,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qx {
 
 // Upper-cased, the letters A to Z, three or more each, each once.
 const std::vector<std::string>& defaultAvoidWords();
+const std::vector<std::string>& defaultAvoidEntries(std::string_view languageCode);
 
 }  // namespace qx

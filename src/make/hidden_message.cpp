@@ -1,6 +1,6 @@
 #include "make/hidden_message.h"
 
-#include "make/latin_letters.h"
+#include "make/letters.h"
 #include "make/word_list_file.h"
 #include "platform/cp437.h"
 
@@ -37,22 +37,18 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-MessageValue messageValue(std::string_view typed) {
+MessageValue messageValue(std::string_view typed, LettersRule rule) {
   typed = trimmed(typed);
   if (typed.find_first_of("\r\n") != std::string_view::npos) return {std::nullopt, "a message is one line"};
   HiddenMessage m{std::string(typed), {}};
-  for (size_t at = 0; at < typed.size();) {
-    const int length = std::max(1, utf8SequenceLength(static_cast<uint8_t>(typed[at])));
-    const std::string_view sequence = typed.substr(at, static_cast<size_t>(length));
-    const long code = sequence.size() == static_cast<size_t>(length) ? decodeUtf8Sequence(sequence) : -1;
-    at += static_cast<size_t>(length);
-    if (code < 0) return {std::nullopt, "a message is UTF-8 text"};
-    const auto c = static_cast<char32_t>(code);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
-      m.letters += static_cast<char>(c & ~0x20);
-    } else if (const std::optional<LatinLetter> latin = latinLetter(c)) {
-      m.letters += latin->folded;
+  const std::optional<std::u32string> text = composedText(typed);
+  if (!text) return {std::nullopt, "a message is UTF-8 text, each mark after a letter it joins"};
+  for (const char32_t c : *text) {
+    if (const std::optional<Letter> letter = letterOf(c)) {
+      appendGridLetters(m.letters, *letter, rule);
     } else if (!isLeftOut(c)) {
+      std::string sequence;
+      appendUtf8(sequence, c);
       return {std::nullopt, "\"" + printableText(sequence) +
                                 "\" has no place in the grid: a message holds letters, which the grid "
                                 "spells, and blanks and punctuation, which it leaves out"};
@@ -64,14 +60,14 @@ MessageValue messageValue(std::string_view typed) {
   return {std::move(m), {}};
 }
 
-MessageList messageList(std::string_view text) {
+MessageList messageList(std::string_view text, LettersRule rule) {
   MessageList list;
   for (int number = 1; !text.empty(); ++number) {
     const size_t end = text.find('\n');
     const std::string_view line = trimmed(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty() || line.front() == '#') continue;
-    MessageValue value = messageValue(line);
+    MessageValue value = messageValue(line, rule);
     if (!value.message) return {{}, "line " + std::to_string(number) + ": " + value.problem};
     list.messages.push_back(std::move(*value.message));
   }

@@ -1,6 +1,6 @@
 // A hidden message: the text the free cells of a grid spell, read row by
-// row from the top left. Its letters count, folded as a word list's are
-// (É as E); blanks and punctuation do not.
+// row from the top left. Its letters count, held as a word list's are
+// (É as E, or as written); blanks and punctuation do not.
 #pragma once
 
 #include <optional>
@@ -8,11 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/letter_index.h"
+#include "make/grid_letters.h"
+
 namespace qx {
 
 struct HiddenMessage {
-  std::string typed;    // UTF-8, one line, blanks around it left out ("Happy Valentine's Day!")
-  std::string letters;  // A to Z, as the grid holds them ("HAPPYVALENTINESDAY")
+  std::string typed;     // UTF-8, one line, blanks around it left out ("Happy Valentine's Day!")
+  engine::Word letters;  // as the grid holds them ("HAPPYVALENTINESDAY")
   bool operator==(const HiddenMessage&) const = default;
 };
 
@@ -24,7 +27,7 @@ struct MessageValue {
   std::optional<HiddenMessage> message;
   std::string problem;
 };
-MessageValue messageValue(std::string_view typed);
+MessageValue messageValue(std::string_view typed, LettersRule rule = LettersRule::fold);
 
 // Messages one a line, blank lines and notes (lines whose first non-blank
 // character is "#") left out; or the first line's problem, with its number.
@@ -32,6 +35,6 @@ struct MessageList {
   std::vector<HiddenMessage> messages;
   std::string problem;
 };
-MessageList messageList(std::string_view text);
+MessageList messageList(std::string_view text, LettersRule rule = LettersRule::fold);
 
 }  // namespace qx

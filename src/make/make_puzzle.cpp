@@ -13,8 +13,8 @@ namespace qx {
 
 namespace {
 
-std::vector<std::string> lettersOf(const std::vector<Entry>& entries) {
-  std::vector<std::string> letters;
+std::vector<engine::Word> lettersOf(const std::vector<Entry>& entries) {
+  std::vector<engine::Word> letters;
   for (const Entry& e : entries) letters.push_back(e.letters);
   return letters;
 }
@@ -24,7 +24,7 @@ std::vector<std::string> lettersOf(const std::vector<Entry>& entries) {
 // others go to `leftOut`.
 std::vector<Entry> entriesToPlace(const MakeRequest& r, std::vector<Entry>& leftOut) {
   if (r.keepContained) return r.entries;
-  std::vector<std::string> kept =
+  std::vector<engine::Word> kept =
       engine::withoutReversedContainedWords(engine::withoutContainedWords(lettersOf(r.entries)));
   std::vector<Entry> placed;
   for (const Entry& e : r.entries) {
@@ -75,7 +75,7 @@ struct GridCells {
   engine::Mask cells;
   std::optional<int> freeCells;
 };
-Arranged arranged(const MakeRequest& r, const std::vector<std::string>& ordered, const GridCells& grid,
+Arranged arranged(const MakeRequest& r, const std::vector<engine::Word>& ordered, const GridCells& grid,
                   Random& random, engine::SearchObserver& progress, engine::StopRequest stop) {
   const engine::GridSize size = grid.size;
   if (r.classic) {
@@ -199,7 +199,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   MakeNotes notes = r.notes;
   const std::vector<Entry> entries = entriesToPlace(r, notes.leftOut);
   const std::vector<int> entryOf = searchOrderOf(entries);
-  std::vector<std::string> ordered;  // the letters in search order
+  std::vector<engine::Word> ordered;  // the letters in search order
   for (int e : entryOf) ordered.push_back(entries[static_cast<size_t>(e)].letters);
   const engine::WordMeasures measures = engine::measureWords(ordered);
   engine::GridSize largest = r.size.value_or(engine::GridSize{r.mostSide, r.mostSide});
@@ -228,7 +228,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
   // What no search can change is answered at once.
   if (measures.longest > std::max(largest.cols, largest.rows)) {
     failure.reason = MakeFailure::entryTooLong;
-    failure.entry = cp437ToUtf8(ordered.front());
+    failure.entry = utf8Of(ordered.front());
     failure.entryLetters = static_cast<int>(ordered.front().size());
     return failure;
   }
@@ -236,7 +236,7 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     failure.longestRun = engine::longestRun(largestCells, r.directions);
     if (measures.longest > failure.longestRun) {
       failure.reason = MakeFailure::entryBeyondShape;
-      failure.entry = cp437ToUtf8(ordered.front());
+      failure.entry = utf8Of(ordered.front());
       failure.entryLetters = static_cast<int>(ordered.front().size());
       return failure;
     }
@@ -337,13 +337,13 @@ MakeOutcome makePuzzle(const MakeRequest& r, const SearchTick& tick, engine::Sto
     }
     engine::Grid letters = search.grid;
     if (message) engine::messageFill(letters, message->letters);  // every free cell
-    engine::randomFill(letters, random);
+    engine::randomFill(letters, random, {}, r.fillLetters);
     engine::AvoidedWords avoided{r.avoid};
     const std::vector<engine::Placement>& placements = search.placements;
     std::vector<engine::WordCopy> copies =
-        r.allowCopies
-            ? std::vector<engine::WordCopy>{}
-            : engine::copyFreeFill(letters, ordered, placements, random, &avoided, message != nullptr);
+        r.allowCopies ? std::vector<engine::WordCopy>{}
+                      : engine::copyFreeFill(letters, ordered, placements, random, &avoided,
+                                             message != nullptr, r.fillLetters);
     // Never kept: an avoided word through a fill letter the rounds did not
     // mend, or along the placed letters of several words.
     if (avoided.left > 0 || avoided.acrossWords > 0) {
@@ -387,13 +387,21 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
   if (r.shape) return BeyondTheProgram{BeyondTheProgram::shape, 0, 0, {}};
   if (!r.messages.empty()) return BeyondTheProgram{BeyondTheProgram::message, 0, 0, {}};
+  // Its puzzle file's grid holds the letters A to Z alone.
+  const auto beyondAToZ = [](char32_t c) { return c < 'A' || c > 'Z'; };
+  for (const Entry& e : r.entries)
+    if (const auto c = std::find_if(e.letters.begin(), e.letters.end(), beyondAToZ); c != e.letters.end())
+      return BeyondTheProgram{BeyondTheProgram::letters, 0, 0, e.shown, utf8Of(engine::Word(1, *c))};
+  for (const char32_t c : r.fillLetters.letters())
+    if (beyondAToZ(c))
+      return BeyondTheProgram{BeyondTheProgram::letters, 0, 0, {}, utf8Of(engine::Word(1, c))};
   if (r.entries.size() > static_cast<size_t>(kSortScreenSlots))
     return BeyondTheProgram{
         BeyondTheProgram::words, kSortScreenSlots, static_cast<int>(r.entries.size()), {}};
   for (const Entry& e : r.entries)
     if (e.letters.size() > static_cast<size_t>(kLargestGridSide))
       return BeyondTheProgram{BeyondTheProgram::entryLetters, kLargestGridSide,
-                              static_cast<int>(e.letters.size()), cp437ToUtf8(e.letters)};
+                              static_cast<int>(e.letters.size()), utf8Of(e.letters)};
   if (r.size && (r.size->cols > kLargestGridSide || r.size->rows > kLargestGridSide))
     return BeyondTheProgram{
         BeyondTheProgram::gridSide, kLargestGridSide, std::max(r.size->cols, r.size->rows), {}};

@@ -24,8 +24,10 @@ namespace qx {
 struct MakeRequest {
   std::vector<Entry> entries;  // in the order given, no two with the same letters
   MakeNotes notes;             // of reading the list: the make adds its own
-  std::vector<std::string>
-      avoid;  // upper-cased: the fill spells none through a fill letter (not with allowCopies)
+  // As the grid holds them: the fill spells none through a fill letter (not with allowCopies).
+  std::vector<engine::Word> avoid;
+  // The letters the fill draws; A to Z, each equally likely, for the classic make.
+  engine::FillAlphabet fillLetters;
   engine::DirectionSet directions = engine::DirectionSet::all();
   std::optional<engine::GridSize> size;  // fixed; none: from the entries and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
@@ -115,11 +117,13 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 
 // What the interactive program's puzzle file and screens cannot hold.
 struct BeyondTheProgram {
-  enum Limit { words, entryLetters, gridSide, shape, message };
+  // letters: a letter other than A to Z in an entry, or among the fill's
+  enum Limit { words, entryLetters, gridSide, shape, message, letters };
   Limit limit = words;
-  int most = 0;       // the program's limit
-  int asked = 0;      // the request's number
-  std::string entry;  // entryLetters: the entry, as shown
+  int most = 0;        // the program's limit
+  int asked = 0;       // the request's number
+  std::string entry;   // entryLetters, letters: the entry, as shown (none for a fill letter)
+  std::string letter;  // letters: the letter, UTF-8
 };
 
 // Keeps a make to what the interactive program's puzzle file and screens

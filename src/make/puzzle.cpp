@@ -2,29 +2,52 @@
 
 #include <algorithm>
 
-#include "engine/word_order.h"
+#include "make/letters.h"
 
 namespace qx {
 
 std::vector<int> searchOrderOf(const std::vector<Entry>& entries) {
-  std::vector<std::string> letters;
-  for (const Entry& e : entries) letters.push_back(e.letters);
-  std::vector<bool> taken(entries.size(), false);
-  std::vector<int> order;
-  for (const std::string& word : engine::searchOrder(letters))
-    for (size_t e = 0; e < entries.size(); ++e)
-      if (!taken[e] && entries[e].letters == word) {
-        taken[e] = true;
-        order.push_back(static_cast<int>(e));
-        break;
-      }
+  // Longest first, equal lengths by codes from the largest down, as the
+  // interactive program's two passes order them.
+  std::vector<int> order(entries.size());
+  for (size_t e = 0; e < order.size(); ++e) order[e] = static_cast<int>(e);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const engine::Word& x = entries[static_cast<size_t>(a)].letters;
+    const engine::Word& y = entries[static_cast<size_t>(b)].letters;
+    return x.size() != y.size() ? x.size() > y.size() : x > y;
+  });
   return order;
 }
+
+namespace {
+
+// Cyrillic letters whose code points stand apart from their place in the
+// alphabet: each with the letter it follows.
+constexpr std::pair<char32_t, char32_t> kCyrillicPlaces[] = {
+    {U'Ё', U'Е'}, {U'Є', U'Е'}, {U'І', U'И'}, {U'Ї', U'И'}, {U'Ґ', U'Г'}, {U'Ў', U'У'}, {U'Ј', U'И'},
+};
+
+// A word's letters as the sheet sorts them: first by each letter's place
+// in its alphabet, then, among words of the same places, by their marks.
+std::pair<std::u32string, std::u32string> listingKey(const engine::Word& word) {
+  std::pair<std::u32string, std::u32string> key;
+  for (const char32_t c : word) {
+    char32_t base = c, mark = c;
+    for (const auto& [letter, after] : kCyrillicPlaces)
+      if (c == letter) base = after, mark = 0x10000 + c;
+    if (const std::optional<Letter> l = letterOf(c); l && !l->folded.empty()) base = l->folded.front();
+    key.first += base;
+    key.second += mark;
+  }
+  return key;
+}
+
+}  // namespace
 
 std::vector<PlacedEntry> listedPlacements(const Puzzle& p) {
   std::vector<PlacedEntry> listed = p.placements;
   std::stable_sort(listed.begin(), listed.end(), [&](const PlacedEntry& a, const PlacedEntry& b) {
-    return p.entryOf(a).letters < p.entryOf(b).letters;
+    return listingKey(p.entryOf(a).letters) < listingKey(p.entryOf(b).letters);
   });
   return listed;
 }

@@ -17,9 +17,9 @@
 namespace qx {
 
 struct Entry {
-  std::string typed;    // UTF-8, as the list gave it ("New York")
-  std::string shown;    // UTF-8, as the list, the key and the JSON show it ("NEW YORK")
-  std::string letters;  // code page 437, as the grid holds it ("NEWYORK")
+  std::string typed;     // UTF-8, as the list gave it ("New York")
+  std::string shown;     // UTF-8, as the list, the key and the JSON show it ("NEW YORK")
+  engine::Word letters;  // as the grid holds it ("NEWYORK")
 };
 
 // An entry (its index in Puzzle::entries) and where it runs.
@@ -67,7 +67,8 @@ struct Puzzle {
 std::vector<int> searchOrderOf(const std::vector<Entry>& entries);
 
 // The placements in the order the sheet lists them: by their entries'
-// letters, in code order, equal ones in the order they were placed.
+// letters in the order of their alphabet (a letter with marks after the
+// letter without), equal ones in the order they were placed.
 std::vector<PlacedEntry> listedPlacements(const Puzzle& p);
 
 // The cells of a placement, (column, row) from 1, first letter to last.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "make/default_avoid.h"
+#include "make/fill_letters.h"
 #include "make/limits.h"
 #include "make/setting_values.h"
 
@@ -48,10 +49,31 @@ Stored sheetFlagInto(const Setting&, std::string_view value, MakeSettings& s) {
   return kStored;
 }
 
-// A fault in the list is the caller's to word, with its line.
+// A fault in the list is the caller's to word, with its line. Words to
+// avoid may be of several scripts.
 Stored wordListInto(const Setting& row, std::string_view value, MakeSettings& s) {
-  s.*row.list = parseWordList(value);
+  s.*row.list = parseWordList(value, s.letters, row.list == &MakeSettings::words);
   return kStored;
+}
+
+Stored lettersInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  if (value == "fold") {
+    s.letters = LettersRule::fold;
+  } else if (value == "keep") {
+    s.letters = LettersRule::keep;
+  } else {
+    return row.what;
+  }
+  return kStored;
+}
+
+Stored fillLettersInto(const Setting& row, std::string_view value, MakeSettings& s) {
+  if (value == "list") {
+    s.fillLanguage.reset();
+    return kStored;
+  }
+  s.fillLanguage = fillLanguageNamed(value);
+  return s.fillLanguage ? kStored : row.what;
 }
 
 Stored titleInto(const Setting&, std::string_view value, MakeSettings& s) {
@@ -93,14 +115,14 @@ Stored shapeInto(const Setting& row, std::string_view value, MakeSettings& s) {
 }
 
 Stored messageInto(const Setting&, std::string_view value, MakeSettings& s) {
-  MessageValue message = messageValue(value);
+  MessageValue message = messageValue(value, s.letters);
   if (!message.message) return std::move(message.problem);
   s.message = std::move(message.message);
   return kStored;
 }
 
 Stored messagesInto(const Setting&, std::string_view value, MakeSettings& s) {
-  MessageList list = messageList(value);
+  MessageList list = messageList(value, s.letters);
   if (!list.problem.empty()) return std::move(list.problem);
   if (list.messages.size() > static_cast<size_t>(kMostSetPuzzles))
     return "a set has at most " + std::to_string(kMostSetPuzzles) +
@@ -153,8 +175,10 @@ const Setting kSettings[] = {
      "Words the fill never spells, forwards or backwards (a word list file), besides the default list",
      "a text", wordListInto, false, false, &MakeSettings::avoid},
     {"defaultAvoid", "--no-default-avoid", SettingKind::flag, 0, 0, "",
-     "Let the fill spell the default list of rude words, swearing, insults, slurs and potty words "
-     "(English), which it never spells otherwise",
+     "Let the fill spell the default list of rude words, swearing, insults, slurs and potty words, "
+     "which it never spells otherwise: English, and the language of --fill-letters (of a list of kept "
+     "Latin letters with none named, every Latin one; of a Greek or Cyrillic list, its script's: "
+     "el; ru and uk)",
      kFlagWhat, flagInto<&MakeSettings::defaultAvoid>, false, true},
     {"allowCopies", "--allow-copies", SettingKind::flag, 0, 0, "",
      "Let a word read twice in the grid; the fill then avoids no words: not with --avoid, and without the "
@@ -183,31 +207,60 @@ const Setting kSettings[] = {
     {"messages", "--message-file", SettingKind::wordList, 0, 0, "FILE",
      "Secret messages, one a line: a set of one puzzle for each, in turn", "a text of messages, one a line",
      messagesInto},
+    {"letters", "--letters", SettingKind::text, 0, 0, "fold|keep",
+     "Latin letters with marks in the grid: fold to A to Z (É as E, ß as SS), or keep as written (Ñ, É, "
+     "ß); Greek and Cyrillic letters are always kept (default fold)",
+     "the letters are fold or keep", lettersInto},
+    {"fillLetters", "--fill-letters", SettingKind::text, 0, 0, "LANG",
+     "The fill's letters as often as a language's text holds them: " + fillLanguageCodes() +
+         "; or list, the list's own letters as often as it holds them (default list; the classic puzzle "
+         "draws A to Z, each equally often)",
+     "the fill's letters are list or a language: " + fillLanguageCodes(), fillLettersInto},
     {"tries", "--tries", SettingKind::wholeNumber, 1, kMostTries, "N",
      "Searches in all while the search ends Not Possible (default 1)",
      "the number of searches is a whole number from " + range(1, kMostTries),
      wholeNumberInto<&MakeSettings::tries>},
 };
 
+// The languages of the default avoided words a make takes: English and
+// the fill's language for a Latin list, every Latin language for a list
+// whose letters are kept and whose language is not named; the languages of
+// the Greek or Cyrillic script for a list of it.
+std::vector<std::string_view> defaultAvoidLanguagesFor(const MakeSettings& s) {
+  const Script script = s.words ? s.words->script : Script::latin;
+  std::vector<std::string_view> codes;
+  for (const FillLanguage& l : fillLanguages()) {
+    if (l.script != script) continue;
+    const bool named = s.fillLanguage && s.fillLanguage->code == l.code;
+    if (script != Script::latin || l.code == "en" || named ||
+        (s.letters == LettersRule::keep && !s.fillLanguage))
+      codes.push_back(l.code);
+  }
+  return codes;
+}
+
 // The avoided words of requestOf, each once, in the order listed.
-std::vector<std::string> avoidedWords(const MakeSettings& s, const std::vector<Entry>& entries) {
+std::vector<engine::Word> avoidedWords(const MakeSettings& s, const std::vector<Entry>& entries) {
   if (s.allowCopies) return {};
-  std::set<std::string> met;  // the entries' letters, then each word taken: none twice
+  std::set<engine::Word> met;  // the entries' letters, then each word taken: none twice
   for (const Entry& e : entries) met.insert(e.letters);
-  std::vector<std::string> avoid;
-  const auto take = [&](const std::vector<std::string>& words) {
-    for (const std::string& w : words)
-      if (met.insert(w).second) avoid.push_back(w);
+  std::vector<engine::Word> avoid;
+  const auto take = [&](const engine::Word& w) {
+    if (met.insert(w).second) avoid.push_back(w);
   };
-  if (s.defaultAvoid) take(defaultAvoidWords());
-  if (s.avoid) take(s.avoid->words);
+  if (s.defaultAvoid)
+    for (const std::string_view code : defaultAvoidLanguagesFor(s))
+      for (const std::string& typed : defaultAvoidEntries(code))
+        if (const std::optional<engine::Word> w = entryLetters(typed, s.letters)) take(*w);
+  if (s.avoid)
+    for (const engine::Word& w : s.avoid->words) take(w);
   // A message is what the user typed, so no word it spells is refused.
   std::vector<HiddenMessage> messages = s.messages.value_or(std::vector<HiddenMessage>{});
   if (s.message) messages.push_back(*s.message);
-  std::erase_if(avoid, [&](const std::string& word) {
-    const std::string backwards(word.rbegin(), word.rend());
+  std::erase_if(avoid, [&](const engine::Word& word) {
+    const engine::Word backwards(word.rbegin(), word.rend());
     return std::any_of(messages.begin(), messages.end(), [&](const HiddenMessage& m) {
-      return m.letters.find(word) != std::string::npos || m.letters.find(backwards) != std::string::npos;
+      return m.letters.find(word) != engine::Word::npos || m.letters.find(backwards) != engine::Word::npos;
     });
   });
   return avoid;
@@ -220,6 +273,8 @@ bool given(const std::vector<const Setting*>& rows, std::string_view name) {
 }  // namespace
 
 std::span<const Setting> settingsTable() { return kSettings; }
+
+bool readsLetters(const Setting& row) { return row.kind == SettingKind::wordList || row.name == "message"; }
 
 const Setting* settingNamed(std::string_view name) {
   for (const Setting& row : kSettings)
@@ -252,6 +307,15 @@ std::optional<SettingProblem> combinationProblem(const MakeSettings& s,
     if (shaped != "shape" && given(rows, "fill") && given(rows, shaped)) return clash("fill", shaped);
   }
   if (given(rows, "message") && given(rows, "messages")) return clash("message", "messages");
+  // The classic puzzle's fill is the interactive program's: A to Z alike.
+  if (given(rows, "classic") && s.classic && s.fillLanguage) return clash("classic", "fillLetters");
+  if (s.words && !s.words->problem && s.fillLanguage && s.fillLanguage->script != s.words->script)
+    return SettingProblem{{settingNamed("fillLetters"), settingNamed("words")},
+                          std::nullopt,
+                          std::string(s.fillLanguage->name) + " is written in " +
+                              std::string(scriptName(s.fillLanguage->script)) + " letters, and the list in " +
+                              std::string(scriptName(s.words->script)) + "; give a language of its script",
+                          std::nullopt};
   if (given(rows, "count") && s.messages && s.count != s.puzzles())
     return SettingProblem{{settingNamed("count"), settingNamed("messages")},
                           std::nullopt,
@@ -282,6 +346,9 @@ MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed) {
   r.allowCopies = s.allowCopies;
   r.classic = s.classic;
   r.shape = s.shape;
+  if (!s.classic)
+    r.fillLetters =
+        s.fillLanguage ? languageFillAlphabet(*s.fillLanguage, s.letters) : listFillAlphabet(r.entries);
   if (s.message) r.messages = {*s.message};
   if (s.messages) r.messages = *s.messages;
   return r;

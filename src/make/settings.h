@@ -14,6 +14,7 @@
 
 #include "engine/directions.h"
 #include "engine/grid_sizing.h"
+#include "make/fill_languages.h"
 #include "make/hidden_message.h"
 #include "make/make_puzzle.h"
 #include "make/shape.h"
@@ -35,6 +36,8 @@ struct MakeSettings {
   bool key = false, keepContained = false, allowCopies = false, classic = false;
   bool defaultAvoid = true;  // the fill never spells the words of defaultAvoidWords()
   std::optional<Shape> shape;
+  LettersRule letters = LettersRule::fold;
+  std::optional<FillLanguage> fillLanguage;            // none: the list's own letters
   std::optional<HiddenMessage> message;                // for every puzzle
   std::optional<std::vector<HiddenMessage>> messages;  // one for each puzzle, as many as they
 
@@ -74,6 +77,10 @@ std::span<const Setting> settingsTable();
 
 // The row of a page's field name.
 const Setting* settingNamed(std::string_view name);
+
+// Whether a row's value is read with the letters rule (a list, a message),
+// so that each door stores it after every other row.
+bool readsLetters(const Setting& row);
 
 // A value refused, or two settings that cannot go together. `list` holds a
 // word list's fault with its line and entry.

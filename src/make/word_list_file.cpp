@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 #include <utility>
+#include <variant>
 
-#include "make/latin_letters.h"
 #include "platform/cp437.h"
 
 namespace qx {
@@ -29,40 +29,45 @@ bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r")
 // An entry's letters and its text as shown, or the problem of its
 // characters.
 struct ReadEntry {
-  std::string letters, shown;
+  engine::Word letters;
+  std::string shown;
+  Script script = Script::latin;
   bool folded = false;
 };
-std::optional<ReadEntry> readEntry(std::string_view typed) {
+// The problem of an entry; for letters of two scripts, the scripts in the
+// order met.
+struct EntryProblem {
+  WordListProblem::Kind kind;
+  Script first = Script::latin, other = Script::latin;
+};
+std::variant<ReadEntry, EntryProblem> readEntry(std::string_view typed, LettersRule rule) {
+  const std::optional<std::u32string> text = composedText(typed);
+  if (!text) return EntryProblem{WordListProblem::notLetters};
   ReadEntry e;
   bool blank = false;  // a blank is pending between two parts
-  for (size_t at = 0; at < typed.size();) {
-    const size_t length =
-        static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(typed[at]))));
-    const long code = length <= typed.size() - at ? decodeUtf8Sequence(typed.substr(at, length)) : -1;
-    at += length;
-    if (code < 0) return std::nullopt;
-    const auto c = static_cast<char32_t>(code);
+  bool lettered = false;
+  for (const char32_t c : *text) {
     if (isBlank(c)) {
       blank = !e.shown.empty();
       continue;
     }
     if (blank) e.shown += ' ';
     blank = false;
-    if (c < 0x80 && std::isalpha(static_cast<int>(c))) {
-      const char upper = static_cast<char>(std::toupper(static_cast<int>(c)));
-      e.letters += upper;
-      e.shown += upper;
-    } else if (const std::optional<LatinLetter> latin = latinLetter(c)) {
-      e.letters += latin->folded;
-      appendUtf8(e.shown, latin->upper);
-      e.folded = true;
+    if (const std::optional<Letter> letter = letterOf(c)) {
+      if (lettered && letter->script != e.script)
+        return EntryProblem{WordListProblem::mixedScripts, e.script, letter->script};
+      e.script = letter->script;
+      lettered = true;
+      appendUtf8(e.shown, letter->capital);
+      appendGridLetters(e.letters, *letter, rule);
+      e.folded = e.folded || (c >= 0x80 && rule == LettersRule::fold && letter->script == Script::latin);
     } else if (isInnerMark(c)) {
       appendUtf8(e.shown, c);
     } else {
-      return std::nullopt;
+      return EntryProblem{WordListProblem::notLetters};
     }
   }
-  if (e.letters.empty()) return std::nullopt;
+  if (e.letters.empty()) return EntryProblem{WordListProblem::notLetters};
   return e;
 }
 
@@ -72,14 +77,15 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-size_t letterCount(std::string_view typed) {
-  const std::optional<ReadEntry> entry = readEntry(typed);
-  return entry ? entry->letters.size() : 0;
-}
-
 }  // namespace
 
-WordListFile parseWordList(std::string_view bytes) {
+std::optional<engine::Word> entryLetters(std::string_view typed, LettersRule rule) {
+  auto entry = readEntry(typed, rule);
+  if (!std::holds_alternative<ReadEntry>(entry)) return std::nullopt;
+  return std::move(std::get<ReadEntry>(entry).letters);
+}
+
+WordListFile parseWordList(std::string_view bytes, LettersRule rule, bool oneScript) {
   WordListFile result;
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   // The lines that hold entries, with their numbers.
@@ -104,14 +110,22 @@ WordListFile parseWordList(std::string_view bytes) {
       const std::string_view typed = trimmed(line.substr(pos, stop - pos));
       pos = stop + 1;
       if (typed.empty()) continue;
-      const std::optional<ReadEntry> entry = readEntry(typed);
-      std::optional<WordListProblem::Kind> kind;
-      if (!entry)
-        kind = WordListProblem::notLetters;
-      else if (entry->letters.size() > static_cast<size_t>(kMostWordLetters))
-        kind = WordListProblem::tooLong;
-      if (kind) {
-        result.problem = WordListProblem{*kind, number, std::string(typed)};
+      auto read = readEntry(typed, rule);
+      if (const auto* p = std::get_if<EntryProblem>(&read)) {
+        result.problem = WordListProblem{p->kind, number, std::string(typed), p->first, p->other, {}};
+        return result;
+      }
+      const ReadEntry* entry = &std::get<ReadEntry>(read);
+      if (entry->letters.size() > static_cast<size_t>(kMostWordLetters)) {
+        result.problem = WordListProblem{WordListProblem::tooLong, number, std::string(typed)};
+        result.problem->letters = static_cast<int>(entry->letters.size());
+        return result;
+      }
+      if (result.typed.empty() && result.duplicates.empty()) result.script = entry->script;
+      if (oneScript && entry->script != result.script) {
+        result.problem = WordListProblem{
+            WordListProblem::mixedScripts, number, std::string(typed), result.script, entry->script,
+            result.typed.front()};
         return result;
       }
       // Duplicates count: a list of thousands of one entry is no list to read on.
@@ -146,8 +160,15 @@ std::string wordListMessage(const std::string& source, const WordListProblem& pr
       return where +
              "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full "
              "stops";
+    case WordListProblem::mixedScripts:
+      if (!problem.firstTyped.empty())
+        return where + "is in " + std::string(scriptName(problem.otherScript)) +
+               " letters, and the list's \"" + printableText(problem.firstTyped, kMostQuotedCharacters) +
+               "\" in " + std::string(scriptName(problem.script)) + "; a list holds letters of one script";
+      return where + "mixes " + std::string(scriptName(problem.script)) + " and " +
+             std::string(scriptName(problem.otherScript)) + " letters; an entry holds letters of one script";
     case WordListProblem::tooLong:
-      return where + "has " + std::to_string(letterCount(problem.typed)) + " letters; a word has at most " +
+      return where + "has " + std::to_string(problem.letters) + " letters; a word has at most " +
              std::to_string(kMostWordLetters);
     case WordListProblem::tooMany:
       return where + "is one entry too many; a list holds at most " + std::to_string(kMostWordsToPlace) +

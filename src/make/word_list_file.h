@@ -1,9 +1,10 @@
 // A word list as a file or the web page's text box holds it: entries separated by line ends,
 // commas and semicolons (a list of one line without them, at blanks too);
 // lines whose first non-blank character is "#" are notes. An entry holds
-// letters in any case, Latin letters with marks among them, and blanks,
+// letters in any case, of one script (Latin, with marks or without, Greek
+// or Cyrillic; a mark typed after its letter is joined to it), and blanks,
 // hyphens, apostrophes and full stops, which the grid leaves out ("NEW
-// YORK", "O'HARE"). A pure function of the file's bytes.
+// YORK", "O'HARE"). A pure function of the file's bytes and the letters rule.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +13,28 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/letter_index.h"
+#include "make/grid_letters.h"
+#include "make/letters.h"
 #include "make/limits.h"
 
 namespace qx {
 
+// The apostrophe as word processors type it, which an entry may hold.
+inline constexpr char32_t kRightQuote = 0x2019;
+
 struct WordListProblem {
-  enum Kind { notLetters, tooLong, tooMany, noWords };
+  // mixedScripts: an entry of letters of two scripts, or of another script
+  // than the entries before it
+  enum Kind { notLetters, tooLong, tooMany, noWords, mixedScripts };
   Kind kind = noWords;
   int line = 0;       // physical line from 1, blank and note lines counted; 0 for noWords
   std::string typed;  // the word as it stands in the file
+  // mixedScripts: the scripts met, the list's (or the entry's first) first;
+  // and the entry of the list's script, where the entry's own are one
+  Script script = Script::latin, otherScript = Script::latin;
+  std::string firstTyped;
+  int letters = 0;  // tooLong: the entry's
   bool operator==(const WordListProblem&) const = default;
 };
 
@@ -32,15 +46,23 @@ struct DuplicateEntry {
 };
 
 struct WordListFile {
-  std::vector<std::string> words;   // the letters A to Z of each entry, in the order of the file
+  std::vector<engine::Word> words;  // the grid's letters of each entry, in capitals, in the order of the file
   std::vector<std::string> shown;   // each as the list shows it: UTF-8, upper-cased, blanks single
   std::vector<std::string> typed;   // each as the list gives it, blanks around it left out
   std::vector<std::string> folded;  // shown, the entries with letters folded to A to Z (CAFÉ)
   std::vector<DuplicateEntry> duplicates;
   std::optional<WordListProblem> problem;  // the first one met
+  Script script = Script::latin;           // of every entry
 };
 
-WordListFile parseWordList(std::string_view bytes);
+// `oneScript`: an entry of another script than the first is a problem (a
+// list of words to avoid may mix them).
+WordListFile parseWordList(std::string_view bytes, LettersRule rule = LettersRule::fold,
+                           bool oneScript = true);
+
+// The grid's letters of one entry, as a list reads it; none where it is
+// not one.
+std::optional<engine::Word> entryLetters(std::string_view typed, LettersRule rule);
 
 // The message for a problem in the list read from `source` (a file name, or
 // "standard input").

@@ -209,6 +209,27 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+std::string utf8Of(std::u32string_view text) {
+  std::string out;
+  for (const char32_t c : text) appendUtf8(out, c);
+  return out;
+}
+
+std::u32string cp437ToCodePoints(std::string_view bytes) {
+  std::u32string text;
+  for (const char b : bytes) text += cp437ToUnicode(static_cast<uint8_t>(b));
+  return text;
+}
+
+std::string codePointsToCp437(std::u32string_view text, char missing) {
+  std::string bytes;
+  for (const char32_t c : text) {
+    const int code = unicodeToCp437(c);
+    bytes += code < 0 ? missing : static_cast<char>(code);
+  }
+  return bytes;
+}
+
 int utf8SequenceLength(uint8_t lead) {
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) return 2;

@@ -33,6 +33,14 @@ std::optional<std::string> utf8ToCp437Exactly(std::string_view utf8);
 // Appends the UTF-8 bytes of cp.
 void appendUtf8(std::string& out, char32_t cp);
 
+// Code points as UTF-8 text.
+std::string utf8Of(std::u32string_view text);
+
+// Code page 437 bytes as the code points of their glyphs, and back; a code
+// point that the code page lacks becomes `missing`.
+std::u32string cp437ToCodePoints(std::string_view bytes);
+std::string codePointsToCp437(std::u32string_view text, char missing = '?');
+
 // Length of the UTF-8 sequence a lead byte starts, or 0 for a byte that
 // cannot start one.
 int utf8SequenceLength(uint8_t lead);

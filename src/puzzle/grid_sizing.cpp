@@ -2,11 +2,12 @@
 
 #include "engine/grid_sizing.h"
 #include "puzzle/puzzle_values.h"
+#include "state/grid_cells.h"
 
 namespace qx {
 
 void GridSizing(ProgramState& s) {
-  engine::WordMeasures measures = engine::measureWords(listedWords(s));
+  engine::WordMeasures measures = engine::measureWords(engineWords(listedWords(s)));
   // Each word of the word text is followed by one blank.
   measures.letters = static_cast<int>(s.storedWords.size()) - s.wordCount;
   const engine::GridSize size = engine::gridSizeFor(measures, s.fillPercent, kLargestGridSide);

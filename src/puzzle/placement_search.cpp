@@ -5,6 +5,7 @@
 #include "puzzle/puzzle_values.h"
 #include "puzzle/search_screen.h"
 #include "screen/screen_common.h"
+#include "state/grid_cells.h"
 
 namespace qx {
 
@@ -31,7 +32,7 @@ engine::SearchResult PlacementSearch(ProgramState& s) {
   SearchScreen screen(s, words);
   // The screen's own type, so that its every-candidate calls are inlined.
   engine::SearchResult result =
-      engine::searchWith(words, {s.gridCols, s.gridRows}, settings, s.random, screen);
+      engine::searchWith(engineWords(words), {s.gridCols, s.gridRows}, settings, s.random, screen);
   storeSearchResult(s, words, result);
   if (result.end == engine::SearchEnd::made) RandomFill(s);
   if (result.end == engine::SearchEnd::notPossible) notPossible(s);

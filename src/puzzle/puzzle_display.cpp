@@ -5,6 +5,7 @@
 #include "engine/fill.h"
 #include "puzzle/puzzle_values.h"
 #include "screen/rounding.h"
+#include "state/grid_cells.h"
 
 namespace qx {
 
@@ -72,7 +73,7 @@ void PuzzleDisplay(ProgramState& s) {
 
 void PuzzleDisplay(ProgramState& s, const engine::Grid& grid) {
   drawFramedGrid(s, grid.cols(), grid.rows(), [&](int r, std::string& cells) {
-    for (int col = 1; col <= grid.cols(); ++col) cells += static_cast<char>(grid.at(col, r));
+    for (int col = 1; col <= grid.cols(); ++col) cells += cp437Cell(grid.at(col, r));
   });
 }
 
@@ -94,10 +95,10 @@ void RandomFill(ProgramState& s) {
   const int left = gridLeftColumn(s.gridCols);
   engine::Grid grid = gridOf(s);
   engine::randomFill(grid, s.random, [&](int col, int row) {
-    const uint8_t letter = grid.at(col, row);
-    s.PuzzleGrid.at(col, row).assign(1, static_cast<char>(letter));
+    const char letter = cp437Cell(grid.at(col, row));
+    s.PuzzleGrid.at(col, row).assign(1, letter);
     s.console.locate(row + 1, left + col);
-    s.console.writeChar(letter);
+    s.console.writeChar(static_cast<uint8_t>(letter));
   });
 }
 

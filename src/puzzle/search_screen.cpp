@@ -1,6 +1,7 @@
 #include "puzzle/search_screen.h"
 
 #include "puzzle/puzzle_display.h"
+#include "state/grid_cells.h"
 
 namespace qx {
 
@@ -65,10 +66,10 @@ void CandidateStatus::show(ProgramState& s, const engine::Grid& grid) {
   const int n = static_cast<int>(word.size());
   read_.clear();
   for (int i = 0, cell = engine::Grid::index(col_, row_); i < n; ++i, cell += step_)
-    read_ += static_cast<char>(grid[cell]);
+    read_ += cp437Cell(grid[cell]);
   merged_ = read_;
   for (int i = 0; i < n; ++i)
-    if (static_cast<uint8_t>(merged_[i]) == engine::kEmptyCell) merged_[i] = word[i];
+    if (static_cast<uint8_t>(merged_[i]) == emptyCellMark) merged_[i] = word[i];
 
   // The same characters as the candidate's own writes, joined where they
   // follow each other.

@@ -18,8 +18,9 @@
 
 namespace qx {
 
-// A cell of the grid that holds no letter yet.
-inline constexpr uint8_t emptyCellMark = engine::kEmptyCell;
+// A cell of the grid that holds no letter yet: the full block, as the
+// code page writes engine::kEmptyCell.
+inline constexpr uint8_t emptyCellMark = 219;
 // The name by which the header, the search status and the printed copies
 // name the program.
 inline constexpr std::string_view kProgramName = "Qx_Grid.Exe";

@@ -62,17 +62,18 @@ std::variant<MakeSettings, RequestProblem> readSettings(std::string_view body) {
     return RequestProblem{"the request is not a JSON object of settings", 0, {}};
   MakeSettings s;
   std::vector<const Setting*> given;
-  for (const auto& [name, value] : doc.items()) {
-    const Setting* row = settingNamed(name);
-    if (!row)
-      return RequestProblem{
-          printableText(name) + ": no such setting; the settings are " + settingNames(), 0, {}};
-    if (value.is_null()) continue;  // as if not given
-    const std::optional<std::string> text = valueText(*row, value);
-    if (!text) return RequestProblem{std::string(row->name) + ": " + row->what, 0, {}};
-    if (std::optional<SettingProblem> p = storeSetting(*row, *text, s)) return pageProblem(*p);
-    given.push_back(row);
-  }
+  for (const bool lettered : {false, true})
+    for (const auto& [name, value] : doc.items()) {
+      const Setting* row = settingNamed(name);
+      if (!row)
+        return RequestProblem{
+            printableText(name) + ": no such setting; the settings are " + settingNames(), 0, {}};
+      if (value.is_null() || readsLetters(*row) != lettered) continue;  // null: as if not given
+      const std::optional<std::string> text = valueText(*row, value);
+      if (!text) return RequestProblem{std::string(row->name) + ": " + row->what, 0, {}};
+      if (std::optional<SettingProblem> p = storeSetting(*row, *text, s)) return pageProblem(*p);
+      given.push_back(row);
+    }
   if (std::optional<SettingProblem> p = combinationProblem(s, given)) return pageProblem(*p);
   return s;
 }

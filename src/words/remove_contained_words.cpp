@@ -2,6 +2,7 @@
 
 #include "engine/contained_words.h"
 #include "screen/screen_common.h"
+#include "state/grid_cells.h"
 #include "state/text.h"
 #include "words/word_list.h"
 
@@ -34,9 +35,9 @@ class RemovalScreen : public engine::ContainedObserver {
     s_.console.locate(5, 45);
     s_.console.writeInteger(inner + 1);
   }
-  void removed(const std::string& word) override {
+  void removed(const engine::Word& word) override {
     s_.console.locate(removedRow_, removedCol_);
-    s_.console.write(word + ", ");
+    s_.console.write(cp437Word(word) + ", ");
     removedRow_ = s_.console.row();
     removedCol_ = s_.console.col();
   }
@@ -52,8 +53,9 @@ class RemovalScreen : public engine::ContainedObserver {
 void RemoveContainedWords(ProgramState& s, std::string& words) {
   RemovalScreen screen(s);
   std::string text;
-  for (const std::string& word : engine::withoutContainedWords(blankSeparatedWords(words), &screen))
-    text += word + ' ';
+  for (const engine::Word& word :
+       engine::withoutContainedWords(engineWords(blankSeparatedWords(words)), &screen))
+    text += cp437Word(word) + ' ';
   words = text;
   NormalizeWords(s, words);
 }
