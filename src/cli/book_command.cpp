@@ -57,6 +57,20 @@ BookOptions bookOptionsOf(const BookArguments& a) {
   return o;
 }
 
+// The letters rule and the fill's language of the book's puzzles, read as
+// a make reads its own.
+MakeSettings lettersOf(const BookArguments& a) {
+  MakeSettings s;
+  for (const auto& [name, value] :
+       {std::pair{"letters", a.letters}, std::pair{"fillLetters", a.fillLetters}}) {
+    const Setting* row = settingNamed(name);
+    if (value)
+      if (std::optional<SettingProblem> p = storeSetting(*row, *value, s))
+        throw badUse(std::string(row->option) + " " + printableText(*value) + ": " + p->what);
+  }
+  return s;
+}
+
 // The book's type sizes, as a message names them.
 std::string typeSizesText(const BookOptions& o) {
   return o.largePrint ? "large print (grid letters of 20 pt, the list in 16 pt)" : "the book's type sizes";
@@ -66,14 +80,14 @@ std::string typeSizesText(const BookOptions& o) {
 std::string cellsOf(const engine::Grid& g) {
   std::string cells = std::to_string(g.cols()) + "x" + std::to_string(g.rows()) + ":";
   for (int r = 1; r <= g.rows(); ++r)
-    for (int c = 1; c <= g.cols(); ++c) cells += static_cast<char>(g.at(c, r));
+    for (int c = 1; c <= g.cols(); ++c) appendUtf8(cells, g.at(c, r));
   return cells;
 }
 
 class BookRun {
  public:
   BookRun(const BookArguments& a, CliServices& h)
-      : a_(a), h_(h), line_(steadyMilliseconds(), kBarFirstShowMs) {}
+      : a_(a), h_(h), line_(steadyMilliseconds(), kBarFirstShowMs), letters_(lettersOf(a)) {}
 
   int run();
 
@@ -110,13 +124,18 @@ class BookRun {
   int mostPageSide_ = 0;  // of a puzzle page's grid
   int mostSide_ = 0;      // of a grid on its page and in its solution's share of a page
   std::set<std::string> grids_;
+  MakeSettings letters_;  // the letters rule and the fill's language, as the options set them
   std::vector<std::string> notes_;
 };
 
 Puzzle BookRun::made(const SourcedList& list, int i, uint32_t seed) {
   const DifficultyLevel& level = difficultyLevel(list.list.difficulty);
-  MakeSettings s;
+  MakeSettings s = letters_;
   s.words = list.list.words;
+  if (s.fillLanguage && s.fillLanguage->script != s.words->script)
+    throw badUse(list.source + ": the list is written in " + std::string(scriptName(s.words->script)) +
+                 " letters, and --fill-letters names " + std::string(s.fillLanguage->name) + ", written in " +
+                 std::string(scriptName(s.fillLanguage->script)));
   s.title = list.list.title;
   s.level = level.level;
   MakeRequest request = requestOf(s, seed);
@@ -232,7 +251,7 @@ int BookRun::run() {
     }
   }
 
-  std::vector<SourcedList> lists = readBookLists(h_.files, a_.source, difficulty);
+  std::vector<SourcedList> lists = readBookLists(h_.files, a_.source, difficulty, letters_.letters);
   std::stable_sort(lists.begin(), lists.end(), [](const SourcedList& x, const SourcedList& y) {
     return x.list.difficulty < y.list.difficulty;
   });

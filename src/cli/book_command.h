@@ -14,7 +14,7 @@ namespace qx {
 struct BookArguments {
   std::string source;              // a folder, or a CSV file
   std::optional<std::string> out;  // the PDF (-o or --pdf; - for standard output)
-  std::optional<std::string> title, trim, solutionsPerPage, difficulty, seed;
+  std::optional<std::string> title, trim, solutionsPerPage, difficulty, seed, letters, fillLetters;
   bool largePrint = false, quiet = false;
 };
 

@@ -20,7 +20,7 @@ bool isWordFile(const DirectoryEntry& e) {
 std::vector<SourcedList> themed(std::vector<BookList> lists, const std::string& source) {
   std::vector<SourcedList> out;
   for (BookList& l : lists) {
-    const std::string name = source + " (" + cp437ToUtf8(l.title) + ")";
+    const std::string name = source + " (" + l.title + ")";
     out.push_back({std::move(l), name});
   }
   return out;
@@ -36,7 +36,8 @@ std::vector<DirectoryEntry> listed(Files& files, const std::string& name, const 
 
 }  // namespace
 
-std::vector<SourcedList> readBookLists(Files& files, const std::string& path, Difficulty difficulty) {
+std::vector<SourcedList> readBookLists(Files& files, const std::string& path, Difficulty difficulty,
+                                       LettersRule rule) {
   std::string name;
   try {
     name = programFileName(path);
@@ -44,7 +45,7 @@ std::vector<SourcedList> readBookLists(Files& files, const std::string& path, Di
     throw Refusal{exit_status::fileFailed, fileFailureText("read", path, e.code)};
   }
   try {
-    const BookListsRead read = parseBookCsv(files.readAll(name, kMostBookCsvBytes), path, difficulty);
+    const BookListsRead read = parseBookCsv(files.readAll(name, kMostBookCsvBytes), path, difficulty, rule);
     if (read.problem) throw Refusal{exit_status::badUse, *read.problem};
     return themed(read.lists, path);
   } catch (const PlatformError& e) {
@@ -94,7 +95,7 @@ std::vector<SourcedList> readBookLists(Files& files, const std::string& path, Di
       throw Refusal{exit_status::fileFailed, fileFailureText("read", f.source, e.code)};
     }
     const std::string fileName = f.source.substr(f.source.rfind('/') + 1);
-    BookListsRead read = bookListOfFile(bytes, fileName, f.difficulty, f.source);
+    BookListsRead read = bookListOfFile(bytes, fileName, f.difficulty, f.source, rule);
     if (read.problem) throw Refusal{exit_status::badUse, *read.problem};
     lists.push_back({std::move(read.lists.front()), f.source});
   }

@@ -20,8 +20,9 @@ struct SourcedList {
 };
 
 // The lists of the folder or CSV file at `path`; a folder's files outside
-// any difficulty's folder take `difficulty`, as do CSV rows without one.
-// Throws Refusal.
-std::vector<SourcedList> readBookLists(Files& files, const std::string& path, Difficulty difficulty);
+// any difficulty's folder take `difficulty`, as do CSV rows without one;
+// the words are read with `rule`. Throws Refusal.
+std::vector<SourcedList> readBookLists(Files& files, const std::string& path, Difficulty difficulty,
+                                       LettersRule rule);
 
 }  // namespace qx

@@ -447,6 +447,11 @@ int RunCommandLine(const std::vector<std::string>& args, CliServices& services) 
       ->type_name("NAME");
   booker->add_option("-s,--seed", book.seed, "Seed of the first puzzle (default from the clock)")
       ->type_name("N");
+  for (const auto& [name, value] :
+       {std::pair{"letters", &book.letters}, std::pair{"fillLetters", &book.fillLetters}}) {
+    const Setting* row = settingNamed(name);
+    booker->add_option(std::string(row->option), *value, row->help)->type_name(std::string(row->valueName));
+  }
   booker->add_flag("-q,--quiet", book.quiet, "Only errors on standard error");
 
   CLI::App* server = app.add_subcommand("serve", "Serve the web page that makes puzzles");

@@ -63,7 +63,7 @@ PageBox solutionSlot(const PageBox& box, const BookType& type, int perPage, int 
 // A puzzle's number and title, as the contents list it and its solution
 // is headed: "12. Animals".
 std::string numberedTitle(const BookPuzzle& b, int number) {
-  const std::string title = sheetText(b.puzzle.title);
+  const std::string title = b.puzzle.title;
   return std::to_string(number) + "." + (title.empty() ? "" : " " + title);
 }
 

@@ -44,7 +44,7 @@ void appendPuzzle(std::string& out, const Puzzle& p, int depth) {
   Json grid = Json::array();
   for (int r = 1; r <= p.grid.rows(); ++r)
     grid.push_back(sheetLetters(p.grid.rowText(r)));  // no cell as a blank
-  Json head = {{"title", sheetText(p.title)},
+  Json head = {{"title", p.title},
                {"cols", p.grid.cols()},
                {"rows", p.grid.rows()},
                {"grid", grid},

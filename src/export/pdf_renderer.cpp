@@ -38,7 +38,7 @@ std::string pdfOfSheets(const std::vector<PlacedSheet>& sheets, const SheetOptio
   {
     const Point paper = paperSize(options.paper);
     const CairoSurface surface(cairo_pdf_surface_create_for_stream(appendToString, &bytes, paper.x, paper.y));
-    setPdfMetadata(surface.get(), sheetText(sheets.front().puzzle->title), creationDate);
+    setPdfMetadata(surface.get(), sheets.front().puzzle->title, creationDate);
     const SheetFaces faces;  // held until the surface, which draws in them, is finished
     const CairoContext cr(cairo_create(surface.get()));
     for (size_t i = 0; i < sheets.size(); ++i) {

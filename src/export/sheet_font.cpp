@@ -16,17 +16,13 @@
 #include "engine/directions.h"
 #include "export/sheet_font_files.h"
 #include "export/sheet_text.h"
+#include "make/grid_letters.h"
 #include "make/letters.h"
 #include "make/word_list_file.h"
 #include "platform/cp437.h"
 
 namespace qx {
 namespace {
-
-// The letters' blocks: Latin from the blank to Latin Extended-B, Greek and
-// Cyrillic.
-constexpr std::pair<char32_t, char32_t> kSheetLetterRanges[] = {
-    {0x20, 0x24F}, {0x370, 0x3FF}, {0x400, 0x4FF}};
 
 // The one FreeType library of the process. Each of its faces is used by
 // one thread, through cairo.
@@ -115,7 +111,7 @@ const std::unordered_map<char32_t, int>& placesOfCharacters() {
       appendUtf8(utf8, c);
       add(utf8);
     };
-    for (const auto& [first, last] : kSheetLetterRanges)
+    for (const auto& [first, last] : kSheetCharacterBlocks)
       for (char32_t c = first; c <= last; ++c) addCode(c);
     addCode(kRightQuote);
     for (int d = 1; d <= engine::kDirectionCount; ++d) add(directionArrow(d));

@@ -109,7 +109,7 @@ struct HeadingLine {
 };
 std::vector<HeadingLine> headingOf(const Puzzle& p, const SheetOptions& options, bool keyPage, int number) {
   std::vector<HeadingLine> lines;
-  const std::string title = sheetText(p.title);
+  const std::string title = p.title;
   const std::string numbered = std::to_string(number);
   if (keyPage) {
     lines.push_back({number > 0 ? "Answer key, puzzle " + numbered : "Answer key", true, kKeyTitleSize});

@@ -75,12 +75,6 @@ std::string diagonalsPhrase(const std::vector<int>& diagonals) {
 
 }  // namespace
 
-std::string sheetText(const std::string& cp437) {
-  std::string shown = cp437;
-  std::replace(shown.begin(), shown.end(), '\0', ' ');
-  return cp437ToUtf8(shown);
-}
-
 std::string sheetLetters(const engine::Word& letters) {
   std::string shown;
   for (const char32_t c : letters) appendUtf8(shown, c == engine::kNoCell ? U' ' : c);

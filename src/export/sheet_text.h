@@ -9,10 +9,6 @@
 
 namespace qx {
 
-// A CP437 text as UTF-8 for a sheet: every code as its glyph, and the code 0
-// (no glyph) as a blank, so no control character reaches the output.
-std::string sheetText(const std::string& cp437);
-
 // A grid's letters as UTF-8 for a sheet, a cell outside a shape as a blank.
 std::string sheetLetters(const engine::Word& letters);
 

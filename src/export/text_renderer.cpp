@@ -70,7 +70,7 @@ std::string wordLines(const std::vector<std::string>& words) {
 
 std::string renderText(const Puzzle& p, bool withKey, const SheetOptions& options) {
   std::string text;
-  if (!p.title.empty()) text += sheetText(p.title) + "\n";
+  if (!p.title.empty()) text += p.title + "\n";
   if (options.nameLine) text += std::string(kNameLine) + "\n";
   if (!text.empty()) text += "\n";
   for (int r = 1; r <= p.grid.rows(); ++r) text += spaced(p.grid.rowText(r), options.lowercase);

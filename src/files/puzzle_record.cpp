@@ -223,7 +223,7 @@ std::vector<const std::string*> wordOfEachRow(const PuzzleFileRecord& r,
 PuzzleFileRecord recordOf(const Puzzle& p) {
   PuzzleFileRecord record;
   for (const Entry& e : p.entries) record.storedWords += cp437Word(e.letters) + ' ';
-  record.puzzleTitle = p.title;
+  record.puzzleTitle = utf8ToCp437(p.title);  // the make kept it to the code page
   // The file holds the words in search order, and each placement row
   // names its word by its slot there.
   const std::vector<int> order = searchOrderOf(p.entries);
@@ -262,7 +262,10 @@ Puzzle puzzleOf(const PuzzleFileRecord& r) {
   if (n < 1 || cols < 1 || rows < 1) notFinished();
 
   Puzzle p;
-  p.title = r.puzzleTitle;
+  // The code 0 has no glyph: a blank.
+  std::string title = r.puzzleTitle;
+  std::replace(title.begin(), title.end(), '\0', ' ');
+  p.title = cp437ToUtf8(title);
   for (int y = 1; y <= rows; ++y)
     for (int x = 1; x <= cols; ++x)
       if (!isLetter(r.PuzzleGrid.at(x, y))) notFinished();

@@ -65,21 +65,21 @@ std::optional<std::vector<std::string>> csvFields(std::string_view line) {
 
 // A title as the sheets hold it, or what is wrong with it.
 struct Title {
-  std::string cp437;
+  std::string text;
   std::optional<std::string> problem;
 };
 Title titleOf(std::string_view utf8) {
   const std::string text(trimmed(utf8));
-  const std::optional<std::string> exact = utf8ToCp437Exactly(text);
-  if (!exact)
+  const std::optional<size_t> length = sheetTextLength(text);
+  if (!length)
     return {{},
             "the title \"" + printableText(text, kMostQuotedCharacters) +
                 "\" holds a character the sheets cannot show"};
-  if (exact->size() > kMostBookTitleCharacters)
+  if (*length > kMostBookTitleCharacters)
     return {{},
             "the title \"" + printableText(text, kMostQuotedCharacters) + "\" is longer than " +
                 std::to_string(kMostBookTitleCharacters) + " characters"};
-  return {*exact, std::nullopt};
+  return {text, std::nullopt};
 }
 
 // A theme's words as the CSV gives them, with the lines they stand on.
@@ -109,7 +109,8 @@ std::string difficultyNames() {
   return names;
 }
 
-BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Difficulty fallback) {
+BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Difficulty fallback,
+                           LettersRule rule) {
   BookListsRead read;
   // A problem gives no lists, not even those read before it.
   const auto refuse = [&](int line, const std::string& what) {
@@ -181,9 +182,9 @@ BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Di
     BookList list;
     const Title title = titleOf(theme.name);
     if (title.problem) return refuse(theme.lines.front(), *title.problem);
-    list.title = title.cp437;
+    list.title = title.text;
     list.difficulty = theme.difficulty.value_or(fallback);
-    list.words = parseWordList(theme.text);
+    list.words = parseWordList(theme.text, rule);
     // The list's lines are the theme's words, one to a line: each stands
     // for the CSV line the word came from.
     const auto csvLine = [&](int line) { return line >= 1 ? theme.lines[static_cast<size_t>(line) - 1] : 0; };
@@ -202,11 +203,11 @@ BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Di
 }
 
 BookListsRead bookListOfFile(std::string_view bytes, const std::string& fileName, Difficulty difficulty,
-                             const std::string& source) {
+                             const std::string& source, LettersRule rule) {
   BookListsRead read;
   BookList list;
   list.difficulty = difficulty;
-  list.words = parseWordList(bytes);
+  list.words = parseWordList(bytes, rule);
   if (list.words.problem) {
     read.problem = wordListMessage(source, *list.words.problem);
     return read;
@@ -232,7 +233,7 @@ BookListsRead bookListOfFile(std::string_view bytes, const std::string& fileName
     read.problem = (fromNote ? at(source, 1) : printableText(source) + ": ") + *shown.problem;
     return read;
   }
-  list.title = shown.cp437;
+  list.title = shown.text;
   read.lists.push_back(std::move(list));
   return read;
 }

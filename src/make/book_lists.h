@@ -57,7 +57,9 @@ struct BookListsRead {
 // without a difficulty takes its theme's earlier one, else `fallback`. A
 // first row "theme,word[,difficulty]" is a heading; blank lines and lines
 // starting with "#" are skipped. `source` names the file in messages.
-BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Difficulty fallback);
+// The words are read with `rule`.
+BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Difficulty fallback,
+                           LettersRule rule = LettersRule::fold);
 
 // One word file of a folder as a list: its title from its first line where
 // that is a note ("# Animals of Africa"), else from the file's name
@@ -65,6 +67,6 @@ BookListsRead parseBookCsv(std::string_view bytes, const std::string& source, Di
 // files, with the blank, "-", "_" or "." after it, left out; "_" read as a
 // blank).
 BookListsRead bookListOfFile(std::string_view bytes, const std::string& fileName, Difficulty difficulty,
-                             const std::string& source);
+                             const std::string& source, LettersRule rule = LettersRule::fold);
 
 }  // namespace qx

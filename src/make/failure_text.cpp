@@ -131,6 +131,7 @@ std::string beyondTheProgramText(const BeyondTheProgram& b) {
       return refused + "holds no shape: its puzzle file keeps every cell of a rectangle of letters";
     case BeyondTheProgram::message:
       return refused + "holds no hidden message: its puzzle file and its key know no message";
+    case BeyondTheProgram::title: return refused + "holds titles of code page 437, its character set, alone";
     case BeyondTheProgram::letters:
       return refused + "holds the letters A to Z alone; " +
              (b.entry.empty() ? "the fill draws " + b.letter : b.entry + " holds " + b.letter) +

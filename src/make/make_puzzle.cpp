@@ -387,6 +387,7 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
   if (r.shape) return BeyondTheProgram{BeyondTheProgram::shape, 0, 0, {}};
   if (!r.messages.empty()) return BeyondTheProgram{BeyondTheProgram::message, 0, 0, {}};
+  if (!utf8ToCp437Exactly(r.title)) return BeyondTheProgram{BeyondTheProgram::title, 0, 0, {}, {}};
   // Its puzzle file's grid holds the letters A to Z alone.
   const auto beyondAToZ = [](char32_t c) { return c < 'A' || c > 'Z'; };
   for (const Entry& e : r.entries)

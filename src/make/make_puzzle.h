@@ -32,7 +32,7 @@ struct MakeRequest {
   std::optional<engine::GridSize> size;  // fixed; none: from the entries and the fill, growing as needed
   int mostSide = engine::kMostGridSide;  // the largest side a grid from the fill may reach
   std::optional<int> leastSide;          // of a roomy square; none: the directions' (kLeastRoomySide)
-  std::string title;                     // code page 437
+  std::string title;                     // UTF-8, as typed
   std::optional<int> fill;               // none: a roomy square, or kDefaultFill for the classic make
   uint32_t seed = 0;
   int tries = 1;  // searches in all while the search ends Not Possible
@@ -118,7 +118,8 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 // What the interactive program's puzzle file and screens cannot hold.
 struct BeyondTheProgram {
   // letters: a letter other than A to Z in an entry, or among the fill's
-  enum Limit { words, entryLetters, gridSide, shape, message, letters };
+  // title: a character beyond code page 437
+  enum Limit { words, entryLetters, gridSide, shape, message, letters, title };
   Limit limit = words;
   int most = 0;        // the program's limit
   int asked = 0;       // the request's number

@@ -44,7 +44,7 @@ struct MakeNotes {
 };
 
 struct Puzzle {
-  std::string title;  // code page 437
+  std::string title;  // UTF-8
   std::vector<Entry> entries;
   engine::Grid grid;  // every cell a letter, or kNoCell outside a shaped grid's cells
   // One for each entry, in the order they were placed: the first runs along

@@ -23,14 +23,16 @@ std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint6
 
 TitleValue titleValue(std::string_view typed) {
   if (typed.find_first_of("\r\n") != std::string_view::npos) return {std::nullopt, "a title is one line"};
-  std::optional<std::string> title = utf8ToCp437Exactly(typed);  // else shown with "?" in its place
   // A NUL is refused as the other control characters are: the puzzle file
   // holds the title as a line of text, which a NUL would cut.
-  if (!title || title->find('\0') != std::string::npos)
-    return {std::nullopt, "a title holds only characters of code page 437, the program's character set"};
-  if (title->size() > static_cast<size_t>(kMostTitleLength))
+  const std::optional<size_t> length = sheetTextLength(typed);
+  if (!length)
+    return {std::nullopt,
+            "a title holds only characters the sheets show: those of code page 437, the program's character "
+            "set, and Latin, Greek and Cyrillic letters"};
+  if (*length > static_cast<size_t>(kMostTitleLength))
     return {std::nullopt, "a title has at most " + std::to_string(kMostTitleLength) + " characters"};
-  return {std::move(title), {}};
+  return {std::string(typed), {}};
 }
 
 DirectionList directionList(std::string_view text) {

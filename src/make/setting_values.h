@@ -19,10 +19,10 @@ namespace qx {
 // Decimal digits only (no sign, no blanks), from `least` to `most`.
 std::optional<uint64_t> wholeNumber(std::string_view text, uint64_t least, uint64_t most);
 
-// A title as typed (UTF-8) in code page 437, the program's character set;
-// or, with no title, what is wrong with the text.
+// A title as typed (UTF-8) of characters the sheets show; or, with no
+// title, what is wrong with the text.
 struct TitleValue {
-  std::optional<std::string> cp437;
+  std::optional<std::string> text;
   std::string problem;
 };
 TitleValue titleValue(std::string_view typed);

@@ -78,8 +78,8 @@ Stored fillLettersInto(const Setting& row, std::string_view value, MakeSettings&
 
 Stored titleInto(const Setting&, std::string_view value, MakeSettings& s) {
   TitleValue title = titleValue(value);
-  if (!title.cp437) return title.problem;
-  s.title = std::move(*title.cp437);
+  if (!title.text) return title.problem;
+  s.title = std::move(*title.text);
   return kStored;
 }
 

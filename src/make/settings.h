@@ -26,7 +26,7 @@ namespace qx {
 // The settings once checked; none where not given.
 struct MakeSettings {
   std::optional<WordListFile> words, avoid;  // read from the list's text
-  std::string title;                         // code page 437
+  std::string title;                         // UTF-8
   std::optional<int> fill, level;
   std::optional<engine::GridSize> size;
   std::optional<engine::DirectionSet> directions;  // named one by one; right among them

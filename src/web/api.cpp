@@ -12,6 +12,7 @@
 #include "make/shape.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
+#include "platform/cp437.h"
 #include "web/json_string.h"
 #include "web/make_cost.h"
 #include "web/page_files.h"
@@ -101,10 +102,9 @@ Answer tooLargeAnswer(const PuzzleJob& job, const MakeRequest& request) {
 
 // The placed entry that `e` lies inside, forwards or backwards, as shown.
 std::string shownAround(const Puzzle& p, const Entry& e) {
-  const std::string backwards(e.letters.rbegin(), e.letters.rend());
+  const engine::Word backwards(e.letters.rbegin(), e.letters.rend());
   for (const Entry& around : p.entries)
-    if (around.letters.find(e.letters) != std::string::npos ||
-        around.letters.find(backwards) != std::string::npos)
+    if (around.letters.find(e.letters) != engine::Word::npos || around.letters.find(backwards) != engine::Word::npos)
       return around.shown;
   return {};
 }
@@ -116,7 +116,7 @@ Json notesOf(const Puzzle& p) {
     Json note{{"shown", shown}, {"letters", ""}};
     for (const std::vector<Entry>* entries : {&p.entries, &p.notes.leftOut})
       for (const Entry& e : *entries)
-        if (e.shown == shown) note["letters"] = e.letters;  // folded letters are A to Z
+        if (e.shown == shown) note["letters"] = utf8Of(e.letters);  // folded letters are A to Z
     folded.push_back(std::move(note));
   }
   for (const DuplicateEntry& d : p.notes.duplicates)
