@@ -29,7 +29,7 @@ TEST(FillLanguages, EachLanguagesSharesAddUpToOneOverCapitalsOfItsScript) {
       const std::optional<Letter> letter = letterOf(s.letter);
       ASSERT_TRUE(letter.has_value());
       EXPECT_EQ(letter->capital, s.letter);
-      EXPECT_EQ(letter->script, l.script);
+      EXPECT_EQ(scriptName(letter->script), scriptName(l.script));
     }
     EXPECT_NEAR(total, 1.0, 1e-9);
   }
