@@ -136,6 +136,11 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
       {"a message", with({{"message", "Roar loudly, lion"}})},
       {"a message in a shape", with({{"message", "Roar loudly, lion"}, {"shape", "tree"}})},
       {"a message for each puzzle", with({{"messages", "Roar loudly, lion\nGrowl, little bear\n"}})},
+      {"letters kept", with({{"words", "jalapeño\nniño\nStraße\n"}, {"letters", "keep"}})},
+      {"letters folded, as by default", with({{"words", "jalapeño\nniño\n"}, {"letters", "fold"}})},
+      {"a Greek title and list", with({{"words", "γάτα\nσκύλος\n"}, {"title", "Τα ζώα"}})},
+      {"a fill in a language's letters", with({{"fillLetters", "es"}, {"letters", "keep"}})},
+      {"the list's own fill letters, as by default", with({{"fillLetters", "list"}})},
       // Each refusal.
       {"no words", {{"seed", 7}}, Outcome::refused, {"words"}, "the word list is missing"},
       {"fill of 0",
@@ -208,7 +213,18 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
        with({{"title", std::string("Big\0Cats", 8)}}),
        Outcome::refused,
        {"title"},
-       "a title holds only characters of code page 437, the program's character set"},
+       "a title holds only characters the sheets show: those of code page 437, the program's character set, "
+       "and Latin, Greek and Cyrillic letters"},
+      {"letters neither folded nor kept",
+       with({{"letters", "ascii"}}),
+       Outcome::refused,
+       {"letters"},
+       "the letters are fold or keep"},
+      {"a fill language not known",
+       with({{"fillLetters", "xx"}}),
+       Outcome::refused,
+       {"fillLetters"},
+       "the fill's letters are list or a language: en, es, fr, de, it, pt, nl, el, ru, uk, pl, sv"},
       {"no such shape",
        with({{"shape", "hexagon"}}),
        Outcome::refused,
@@ -264,6 +280,16 @@ TEST(FrontDoors, EverySettingRefusalAndClashGetsOneOutcomeFromBoth) {
        Outcome::refused,
        {"fill", "message"},
        "give one of them"},
+      {"the program's own puzzle and a fill language",
+       with({{"classic", true}, {"fillLetters", "de"}}),
+       Outcome::refused,
+       {"classic", "fillLetters"},
+       "give one of them"},
+      {"a fill language of another script than the list",
+       with({{"fillLetters", "ru"}}),
+       Outcome::refused,
+       {"fillLetters", "words"},
+       "Русский is written in Cyrillic letters, and the list in Latin; give a language of its script"},
       {"a count other than the messages'",
        with({{"count", 3}, {"messages", "Roar\nGrowl\n"}}),
        Outcome::refused,
@@ -372,22 +398,37 @@ TEST(FrontDoors, EverySheetFlagDrawsTheSameSheetAtBoth) {
 // A fault in a word list is named with its line and entry by both doors,
 // each naming the list its own way: the file, or the page's field.
 TEST(FrontDoors, AWordListFaultNamesItsLineAndEntryAtBoth) {
-  for (const char* field : {"words", "avoid"}) {
-    SCOPED_TRACE(field);
+  struct Fault {
+    const char* field;
+    const char* list;
+    const char* entry;
+    std::string what;
+  };
+  const std::string notLetters =
+      "holds no letter, or a character other than letters, blanks, hyphens, apostrophes and full stops";
+  const Fault faults[] = {
+      {"words", "lion\n# a note\nti5ger\n", "ti5ger", notLetters},
+      {"avoid", "lion\n# a note\nti5ger\n", "ti5ger", notLetters},
+      {"words", "lion\n# a note\nλύκος\n", "λύκος",
+       "is in Greek letters, and the list's \"lion\" in Latin; a list holds letters of one script"},
+      {"words", "lion\n\nwolf, λύκοs\n", "λύκοs",
+       "mixes Greek and Latin letters; an entry holds letters of one script"},
+      // A mark typed after no letter it joins.
+      {"words", "lion\n\n\u0301tiger\n", "\u0301tiger", notLetters},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.list);
     Json settings = {{"words", kAnimals}, {"seed", 7}};
-    settings[field] = "lion\n# a note\nti5ger\n";
+    settings[f.field] = f.list;
     test::CliRun cli;
     EXPECT_EQ(cli.run(optionsOf(settings, cli)), exit_status::badUse);
-    const std::string fault =
-        ":3: \"ti5ger\" holds no letter, or a character other than letters, blanks, hyphens, apostrophes and "
-        "full "
-        "stops";
-    EXPECT_EQ(cli.io.err, "qx_grid: " + std::string(field) + ".txt" + fault + "\n");
+    const std::string fault = ":3: \"" + std::string(f.entry) + "\" " + f.what;
+    EXPECT_EQ(cli.io.err, "qx_grid: " + std::string(f.field) + ".txt" + fault + "\n");
     const web::Answer page =
         web::answerRequest({"POST", "/api/puzzle", settings.dump(), 1, web::kMakeBudgetMs});
     EXPECT_EQ(page.status, 400);
     EXPECT_EQ(Json::parse(page.body),
-              (Json{{"error", std::string(field) + fault}, {"line", 3}, {"entry", "ti5ger"}}));
+              (Json{{"error", std::string(f.field) + fault}, {"line", 3}, {"entry", f.entry}}));
   }
 }
 
