@@ -14,6 +14,7 @@
 #include "make/setting_values.h"
 #include "make/settings.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "state/text.h"
 
 namespace qx {
@@ -188,7 +189,8 @@ void BookRun::noteTheMake(const SourcedList& list, const Puzzle& p) {
   if (!p.notes.folded.empty()) {
     std::string named;
     for (const std::string& w : p.notes.folded) named += (named.empty() ? "" : ", ") + w;
-    notes_.push_back(source + "letters with marks stand in the grid as their base letters in " + named);
+    notes_.push_back(source + "letters with marks stand in the grid as their base letters in " + named +
+                     " (--letters keep keeps them)");
   }
   for (const Entry& e : p.notes.leftOut)
     notes_.push_back(source + "left out " + e.shown + ": it lies inside another word");

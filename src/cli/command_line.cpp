@@ -226,7 +226,8 @@ void Run::noteTheList(const Options& o, const MakeNotes& notes) {
   if (!notes.folded.empty()) {
     std::string named;
     for (const std::string& w : notes.folded) named += (named.empty() ? "" : ", ") + w;
-    note(o, "letters with marks stand in the grid as their base letters (É as E, ß as SS) in " + named);
+    note(o, "letters with marks stand in the grid as their base letters (É as E, ß as SS) in " + named +
+                " (--letters keep keeps them)");
   }
   for (const Entry& e : notes.leftOut)
     note(o, "left out " + e.shown +

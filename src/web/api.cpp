@@ -11,8 +11,8 @@
 #include "make/setting_values.h"
 #include "make/shape.h"
 #include "platform/clock.h"
-#include "platform/failure.h"
 #include "platform/cp437.h"
+#include "platform/failure.h"
 #include "web/json_string.h"
 #include "web/make_cost.h"
 #include "web/page_files.h"
@@ -104,7 +104,8 @@ Answer tooLargeAnswer(const PuzzleJob& job, const MakeRequest& request) {
 std::string shownAround(const Puzzle& p, const Entry& e) {
   const engine::Word backwards(e.letters.rbegin(), e.letters.rend());
   for (const Entry& around : p.entries)
-    if (around.letters.find(e.letters) != engine::Word::npos || around.letters.find(backwards) != engine::Word::npos)
+    if (around.letters.find(e.letters) != engine::Word::npos ||
+        around.letters.find(backwards) != engine::Word::npos)
       return around.shown;
   return {};
 }

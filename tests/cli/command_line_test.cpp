@@ -845,7 +845,7 @@ TEST(CommandLine, PhrasesAndMarkedLettersReachEverySheetAsWritten) {
   EXPECT_EQ(r.io.err,
             line("left out NEWYORK (line 3): a duplicate of NEW YORK (line 1)") +
                 line("letters with marks stand in the grid as their base letters (\u00c9 as E, \u00df as "
-                     "SS) in CAF\u00c9") +
+                     "SS) in CAF\u00c9 (--letters keep keeps them)") +
                 line("seed 3"));
   const std::string text = r.files.content.at("p.txt");
   for (const char* shown : {"NEW YORK", "O'HARE", "WINSTON-SALEM", "CAF\u00c9 ("})
