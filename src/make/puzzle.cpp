@@ -45,9 +45,11 @@ std::pair<std::u32string, std::u32string> listingKey(const engine::Word& word) {
 }  // namespace
 
 std::vector<PlacedEntry> listedPlacements(const Puzzle& p) {
+  std::vector<std::pair<std::u32string, std::u32string>> keys;  // by entry
+  for (const Entry& e : p.entries) keys.push_back(listingKey(e.letters));
   std::vector<PlacedEntry> listed = p.placements;
   std::stable_sort(listed.begin(), listed.end(), [&](const PlacedEntry& a, const PlacedEntry& b) {
-    return listingKey(p.entryOf(a).letters) < listingKey(p.entryOf(b).letters);
+    return keys[static_cast<size_t>(a.entry)] < keys[static_cast<size_t>(b.entry)];
   });
   return listed;
 }

@@ -1,6 +1,8 @@
 #include "make/settings.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -239,6 +241,24 @@ std::vector<std::string_view> defaultAvoidLanguagesFor(const MakeSettings& s) {
   return codes;
 }
 
+// The default avoided words of a language as a grid holds them, read once
+// for each rule and kept for the process: a server's makes share them.
+const std::vector<engine::Word>& defaultAvoidedLetters(std::string_view code, LettersRule rule) {
+  static std::mutex guard;
+  static std::map<std::pair<std::string, LettersRule>, std::vector<engine::Word>> read;
+  const std::lock_guard<std::mutex> lock(guard);
+  const auto [at, added] = read.try_emplace({std::string(code), rule});
+  if (added)
+    for (const std::string& typed : defaultAvoidEntries(code)) {
+      // Most entries are capitals A to Z, which every rule holds as they are.
+      if (std::all_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        at->second.emplace_back(typed.begin(), typed.end());
+      else if (std::optional<engine::Word> w = entryLetters(typed, rule))
+        at->second.push_back(std::move(*w));
+    }
+  return at->second;
+}
+
 // The avoided words of requestOf, each once, in the order listed.
 std::vector<engine::Word> avoidedWords(const MakeSettings& s, const std::vector<Entry>& entries) {
   if (s.allowCopies) return {};
@@ -250,8 +270,7 @@ std::vector<engine::Word> avoidedWords(const MakeSettings& s, const std::vector<
   };
   if (s.defaultAvoid)
     for (const std::string_view code : defaultAvoidLanguagesFor(s))
-      for (const std::string& typed : defaultAvoidEntries(code))
-        if (const std::optional<engine::Word> w = entryLetters(typed, s.letters)) take(*w);
+      for (const engine::Word& w : defaultAvoidedLetters(code, s.letters)) take(w);
   if (s.avoid)
     for (const engine::Word& w : s.avoid->words) take(w);
   // A message is what the user typed, so no word it spells is refused.
