@@ -492,9 +492,10 @@ async function codec(context, url) {
         message: 0,
       }, {
         title: 'Mezcla', cols: 8, rows: 3, lowercase: true,
-        grid: ['JALAPEÑO', ' CAFE ß ', 'ELNIÑOXZ'],
+        // 𝔸, two UTF-16 units, is one cell and one letter all the same.
+        grid: ['JALAPEÑO', ' CAFE ß ', 'ELNIÑOX𝔸'],
         words: [{ shown: 'JALAPEÑO', letters: 'JALAPEÑO' }, { shown: 'CAFÉ', letters: 'CAFE' },
-          { shown: 'EL NIÑO', letters: 'ELNIÑO' }, { shown: 'JALAPEÑO-𝔸', letters: 'ALAPEÑO' }],
+          { shown: 'EL NIÑO', letters: 'ELNIÑO' }, { shown: 'JALAPEÑO-𝔹', letters: 'ALAPEÑO' }, { shown: '𝔸X', letters: '𝔸X' }],
         message: 2,
       }, {
         title: 'Folded', cols: 8, rows: 1, lowercase: false, grid: ['JALAPENO'],
