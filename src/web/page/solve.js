@@ -30,7 +30,8 @@ let press = null;        // a pointer held down: the cell it went down on, and w
 let wrongTimer = null;
 
 // A cell's small letter stands alone, with no word around it (Σ is σ, never
-// ς); a letter whose small form is no single letter (ß, İ) shows as it is.
+// ς; ß is its own); a letter whose small form is no single letter (İ) shows
+// as it is.
 function letterShown(letter) {
   if (!puzzle.lowercase) return letter;
   const small = letter.toLowerCase();
