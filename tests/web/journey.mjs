@@ -7,7 +7,8 @@
 // in a new tab and get the same grid, switch to level 1 and see only right
 // and down, choose the directions one by one, turn the hint off, print a
 // class set two sheets to a page, see the make's notes beside the words,
-// let words read twice, set the number of searches, and time the preview from
+// let words read twice, set the number of searches, keep letters with marks
+// and fill by a language's letters, and time the preview from
 // the last key; at 1280 x 800 the downloads are in sight, on a phone one
 // column.
 //
@@ -25,7 +26,8 @@ const WORDS = ['LION', 'TIGER', 'BEAR', 'WOLF', 'FOX', 'DEER', 'OWL', 'HAWK', 'E
 // The shapes are one radio group: one stop, at the shape chosen.
 const TAB_ORDER = ['title', 'words', 'avoid', 'defaultAvoid', 'allowCopies', 'keepContained', 'showKey', 'key', 'count',
   'perPage', 'get-pdf', 'get-set', 'get-puz', 'get-json', 'share', 'shape-none', 'message', 'messages', 'level',
-  'byDirection', 'fill', 'size', 'classic', 'paper', 'lowercase', 'nameLine', 'hint', 'seed', 'next', 'same', 'tries'];
+  'byDirection', 'fill', 'size', 'classic', 'letters',
+  'fillLetters', 'paper', 'lowercase', 'nameLine', 'hint', 'seed', 'next', 'same', 'tries'];
 // Once the directions are chosen one by one: right stays and takes no focus.
 const DIRECTION_TAB_ORDER = ['byDirection', 'dir-down', 'dir-down-right', 'dir-up-left', 'dir-left', 'dir-up', 'dir-down-left',
   'dir-up-right', 'fill'];
@@ -791,6 +793,40 @@ async function journey(context, url, byKeyboard) {
       await page.keyboard.press('ArrowLeft');
       assert.equal((await (await none).json()).mask, undefined);
       assert.equal(await page.isChecked('#shape-none'), true);
+    });
+  }
+
+  if (!byKeyboard) {
+    await step('the letters: marks kept and a language\'s fill are sent only when chosen, and kept in the address', async () => {
+      assert.equal(await page.textContent('label[for=letters]'), 'Letters with marks');
+      assert.equal(await page.textContent('label[for=fillLetters]'), 'Fill letters');
+      assert.deepEqual(await page.locator('#letters option').allTextContents(),
+        ['Fold to A to Z (É as E)', 'Keep as written (Ñ, É, ß)']);
+      assert.deepEqual(await page.locator('#fillLetters option').allTextContents(), ['As the list\'s letters', 'English',
+        'Español', 'Français', 'Deutsch', 'Italiano', 'Português', 'Nederlands', 'Ελληνικά', 'Русский', 'Українська',
+        'Polski', 'Svenska']);
+      for (const id of ['letters', 'fillLetters'])
+        assert.notEqual(await page.textContent('#' + await page.getAttribute('#' + id, 'aria-describedby')), '', id);
+      const sent = async (change) => {
+        const asked = page.waitForRequest((r) => r.url().endsWith('/api/puzzle'));
+        await change();
+        const body = (await asked).postDataJSON();
+        return [body.letters, body.fillLetters];
+      };
+      assert.deepEqual(await sent(() => page.selectOption('#letters', 'keep')), ['keep', undefined]);
+      assert.deepEqual(await sent(() => page.selectOption('#fillLetters', 'el')), ['keep', 'el']);
+      assert.match(page.url(), /letters=keep&fillLetters=el/);
+      const tab = await context.newPage();
+      const again = tab.waitForRequest((r) => r.url().endsWith('/api/puzzle'));
+      await tab.goto(page.url());
+      const body = (await again).postDataJSON();
+      assert.deepEqual([body.letters, body.fillLetters], ['keep', 'el']);
+      assert.equal(await tab.inputValue('#fillLetters'), 'el');
+      await tab.close();
+      assert.deepEqual(await sent(() => page.selectOption('#letters', 'fold')), [undefined, 'el']);
+      const back = puzzleAnswer(page, (s) => s.fillLetters === undefined && s.letters === undefined);
+      await page.selectOption('#fillLetters', 'list');
+      assert.equal((await back).status(), 200);
     });
   }
 

@@ -4,9 +4,10 @@
 // and last letters of others), then with the keyboard alone, then once
 // more offline; wrong marks are cleared, damaged links say so, the link
 // of a 40 x 40 grid of 150 words stays short, a heart with a secret
-// message is solved on its own cells and its message checked, and the
-// codec keeps every kind of entry and of grid, reads the links shared
-// before shapes, and refuses every cut of a link.
+// message is solved on its own cells and its message checked, a Greek and
+// a Spanish grid are solved by their own letters, and the codec keeps
+// every kind of entry and of grid, reads the links shared before shapes
+// and before other letters, and refuses every cut of a link.
 //
 //   node solve_journey.mjs path/to/qx_grid [screenshot-folder]
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -389,6 +390,81 @@ async function bigPuzzle(context, url) {
   });
 }
 
+// Puzzles made by hand in the answer's form, each word laid from its first
+// cell in steps of [columns, rows]: a Greek grid, one word shown with a mark
+// its grid letters drop, and a Spanish one of Ñ, Ü, Ç and ß.
+function laid(word, [col, row], [dc, dr], letters = word) {
+  return { word, letters, cells: [...letters].map((_, i) => [col + i * dc, row + i * dr]) };
+}
+
+const LETTER_PUZZLES = [{
+  title: 'Ζώα', cols: 6, rows: 6,
+  grid: ['ΣΚΥΛΟΣ', 'ΓΨΕΝΔΩ', 'ΑΒΑΖΗΘ', 'ΤΜΞΡΠΦ', 'ΑΧΕΗΙΝ', 'ΩΣΟΚΥΛ'],
+  words: [laid('ΣΚΥΛΟΣ', [1, 1], [1, 0]), laid('ΓΆΤΑ', [1, 2], [0, 1], 'ΓΑΤΑ'), laid('ΨΑΡΙ', [2, 2], [1, 1]),
+    laid('ΛΥΚΟΣ', [6, 6], [-1, 0])],
+}, {
+  title: 'Comida', cols: 8, rows: 4,
+  grid: ['JALAPEÑO', 'NIÑOBCDA', 'TRESÜÇßÑ', 'GHKMVWYO'],
+  words: [laid('JALAPEÑO', [1, 1], [1, 0]), laid('NIÑO', [1, 2], [1, 0]), laid('TRES', [1, 3], [1, 0]),
+    laid('AÑO', [8, 2], [0, 1])],
+}];
+
+// The share link of a hand-made puzzle, from the page's own encoder.
+async function linkOf(page, url, puzzle, lowercase = false) {
+  const code = await page.evaluate(async ({ title, cols, rows, grid, words, lowercase }) => {
+    const { encodePuzzle } = await import('/puzzle_link.js');
+    return encodePuzzle({ title, cols, rows, lowercase, grid, words: words.map((w) => ({ shown: w.word, letters: w.letters })), message: 0 });
+  }, Object.assign({ lowercase }, puzzle));
+  return url + 'solve.html#' + code;
+}
+
+function shownCells(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#grid [role=row]')].map((row) =>
+    [...row.querySelectorAll('[role=gridcell]')].map((c) => [c.textContent, c.getAttribute('aria-label')])));
+}
+
+async function otherLetters(context, url) {
+  const page = await context.newPage();
+  await page.goto(url + 'solve.html#');
+  for (const puzzle of LETTER_PUZZLES) {
+    await step(`a grid of ${puzzle.grid[0]}: every cell shows and names its letter, solved by mouse and by the keys`, async () => {
+      const link = await linkOf(page, url, puzzle);
+      const solver = await context.newPage();
+      await solver.goto(link);
+      assert.equal(await solver.textContent('h1'), puzzle.title);
+      assert.deepEqual(await shownCells(solver), puzzle.grid.map((line, r) => [...line].map((letter, c) =>
+        [letter, `Row ${r + 1}, column ${c + 1}: ${letter}`])));
+      assert.deepEqual(await solver.locator('#words li .word').allTextContents(), puzzle.words.map((w) => w.word));
+      await solveAll(solver, puzzle, (p, from, to, i) => (i % 2 === 0 ? drag(p, from, to) : clickBoth(p, from, to)));
+      await solver.goto('about:blank');
+      await solver.goto(link);
+      await solver.keyboard.press('Tab');
+      await solveAll(solver, puzzle, async (p, from, to) => {
+        await keysTo(p, from, 'Space');
+        assert.equal(await p.getAttribute('#grid [aria-selected=true]', 'aria-label'),
+          `Row ${from[1]}, column ${from[0]}: ${[...puzzle.grid[from[1] - 1]][from[0] - 1]}`);
+        await keysTo(p, to, 'Enter');
+      });
+      await solver.close();
+    });
+  }
+
+  await step('in lowercase a cell shows its own small letter: Σ as σ, not ς; ß stays ß; a word ends in ς', async () => {
+    const [greek, spanish] = LETTER_PUZZLES;
+    const solver = await context.newPage();
+    await solver.goto(await linkOf(page, url, greek, true));
+    assert.deepEqual((await shownCells(solver))[0].map(([shown]) => shown).join(''), 'σκυλοσ');
+    assert.equal(await cell(solver, [1, 1]).getAttribute('aria-label'), 'Row 1, column 1: Σ');
+    assert.deepEqual(await solver.locator('#words li .word').allTextContents(), ['σκυλος', 'γάτα', 'ψαρι', 'λυκος']);
+    await clickBoth(solver, [1, 1], [6, 1]);
+    assert.equal(await solver.textContent('#said'), 'σκυλος found. 3 of 4 words left.');
+    await solver.goto(await linkOf(page, url, spanish, true));
+    assert.deepEqual((await shownCells(solver))[2].map(([shown]) => shown).join(''), 'tresüçßñ');
+    await solver.close();
+  });
+  await page.close();
+}
+
 // The codec itself, in the page's own module: every kind of entry and title
 // comes back as it went, and every cut or changed character of a link is
 // refused as damaged, never read as another puzzle.
@@ -410,6 +486,21 @@ async function codec(context, url) {
         grid: ['  O  ', ' HOP ', 'CATSX', ' WIN ', '  E  '],
         words: [{ shown: 'CATS', letters: 'CATS' }, { shown: 'HOP', letters: 'HOP' }, { shown: 'WIN', letters: 'WIN' }],
         message: 3,
+      }, {
+        title: 'Ζώα', cols: 6, rows: 2, lowercase: false, grid: ['ΣΚΥΛΟΣ', 'ΓΑΤΑЙЖ'],
+        words: [{ shown: 'ΣΚΥΛΟΣ', letters: 'ΣΚΥΛΟΣ' }, { shown: 'ΓΆΤΑ', letters: 'ΓΑΤΑ' }],
+        message: 0,
+      }, {
+        title: 'Mezcla', cols: 8, rows: 3, lowercase: true,
+        // 𝔸, two UTF-16 units, is one cell and one letter all the same.
+        grid: ['JALAPEÑO', ' CAFE ß ', 'ELNIÑOX𝔸'],
+        words: [{ shown: 'JALAPEÑO', letters: 'JALAPEÑO' }, { shown: 'CAFÉ', letters: 'CAFE' },
+          { shown: 'EL NIÑO', letters: 'ELNIÑO' }, { shown: 'JALAPEÑO-𝔹', letters: 'ALAPEÑO' }, { shown: '𝔸X', letters: '𝔸X' }],
+        message: 2,
+      }, {
+        title: 'Folded', cols: 8, rows: 1, lowercase: false, grid: ['JALAPENO'],
+        words: [{ shown: 'JALAPEÑO', letters: 'JALAPENO' }],
+        message: 0,
       }];
       return puzzles.map((puzzle) => {
       const code = encodePuzzle(puzzle);
@@ -423,14 +514,36 @@ async function codec(context, url) {
         const fragment = code.slice(0, i) + other + code.slice(i + 1);
         if (!refused(fragment)) changed.push(i);
       }
-      return { same: JSON.stringify(back) === JSON.stringify(puzzle), back, cuts, changed };
+      const form = atob(code.slice(0, 2).replace(/-/g, '+').replace(/_/g, '/') + '==').charCodeAt(0);
+      return { same: JSON.stringify(back) === JSON.stringify(puzzle), back, cuts, changed, form };
       });
     });
+    // A grid of A to Z alone keeps the second form; one of other letters carries its alphabet.
+    assert.deepEqual(results.map((r) => r.form), [2, 2, 3, 3, 2]);
     for (const result of results) {
       assert.ok(result.same, JSON.stringify(result.back));
       assert.deepEqual(result.cuts, []);
       assert.deepEqual(result.changed, []);
     }
+    await page.close();
+  });
+
+  await step('a link of a shaped grid of A to Z, with a message, reads as written and is written again byte for byte', async () => {
+    const page = await context.newPage();
+    await page.goto(url + 'solve.html#');
+    // Written by the second form, before grids of other letters.
+    const code = 'AhBMjvuIAGDYcOwkDswuO54gTleyGkAGECcvz-ANZ_zuf9biG_BRoAbl';
+    const [back, again] = await page.evaluate(async (code) => {
+      const { encodePuzzle, decodePuzzle } = await import('/puzzle_link.js');
+      const puzzle = decodePuzzle(code);
+      return [puzzle, encodePuzzle(puzzle)];
+    }, code);
+    assert.deepEqual(back, {
+      title: 'Ça va', cols: 5, rows: 5, lowercase: true, grid: ['  O  ', ' HOP ', 'CATSX', ' WIN ', '  E  '],
+      words: [{ shown: 'CATS', letters: 'CATS' }, { shown: 'HÖP', letters: 'HOP' }, { shown: "W'IN", letters: 'WIN' }],
+      message: 3,
+    });
+    assert.equal(again, code);
     await page.close();
   });
 
@@ -459,6 +572,7 @@ try {
   await solving(context, started.url);
   await shapedPuzzle(context, started.url);
   await bigPuzzle(context, started.url);
+  await otherLetters(context, started.url);
   await codec(context, started.url);
   await step('no script error and no blocked resource on the pages', async () => assert.deepEqual(pageErrors, []));
   await close();

@@ -28,6 +28,7 @@ const controls = {
   fill: $('fill'), size: $('size'), classic: $('classic'), paper: $('paper'), lowercase: $('lowercase'),
   nameLine: $('nameLine'), hint: $('hint'), message: $('message'), messages: $('messages'),
   seed: $('seed'), tries: $('tries'), key: $('key'), count: $('count'), perPage: $('perPage'),
+  letters: $('letters'), fillLetters: $('fillLetters'),
 };
 const checkboxes = ['defaultAvoid', 'allowCopies', 'keepContained', 'byDirection', 'classic', 'lowercase', 'nameLine', 'hint', 'key'];
 // Settings that only the downloads use: a change needs no new preview.
@@ -112,6 +113,9 @@ function settings(extra = {}) {
   else if (controls.fill.value.trim() !== '') s.fill = Number(controls.fill.value);
   s.shape = shapeSetting();
   if (controls.message.value.trim() !== '') s.message = controls.message.value;
+  // Folded letters and a fill of the list's letters are the API's own defaults.
+  if (controls.letters.value === 'keep') s.letters = 'keep';
+  if (controls.fillLetters.value !== 'list') s.fillLetters = controls.fillLetters.value;
   Object.assign(s, extra);
   // A message's grid is sized by the letters it leaves, not by a fill.
   if (s.message !== undefined || s.messages !== undefined) delete s.fill;
@@ -120,7 +124,7 @@ function settings(extra = {}) {
 
 // The message's letters as the grid holds them: accents left off, blanks and punctuation left out.
 function messageLetters(text) {
-  return text.normalize('NFD').replace(/[^A-Za-z]/g, '');
+  return [...text.normalize('NFD').replace(/\p{M}/gu, '').replace(/\P{L}/gu, '')];
 }
 
 function lettersText(n) {
@@ -427,12 +431,13 @@ function downloadJson() {
 // A shaped grid's rows hold a blank for a cell outside the shape, as the
 // link does; a message travels as the number of its letters.
 function shareLink(puzzle, lowercase) {
+  // A cell is one code point, which may be two UTF-16 units.
+  const rows = puzzle.grid.map((line) => [...line]);
   const words = puzzle.words.map((w) => ({
     shown: w.word,
-    letters: w.cells.map(([col, row]) => puzzle.grid[row - 1][col - 1]).join(''),
+    letters: w.cells.map(([col, row]) => rows[row - 1][col - 1]).join(''),
   }));
-  const grid = puzzle.grid.map((line, r) =>
-    puzzle.mask ? [...line].map((c, i) => (puzzle.mask[r][i] === '#' ? c : NO_CELL)).join('') : line);
+  const grid = rows.map((line, r) => line.map((c, i) => (puzzle.mask && puzzle.mask[r][i] !== '#' ? NO_CELL : c)).join(''));
   const message = puzzle.message ? puzzle.message.letters.length : 0;
   const code = encodePuzzle({ title: puzzle.title, cols: puzzle.cols, rows: puzzle.rows, lowercase, grid, words, message });
   return new URL('/solve.html#' + code, location.href).href;

@@ -5,7 +5,9 @@
 // it finds a word when its letters spell one of the listed words forwards.
 // A shaped grid's cells outside the shape hold nothing and are never part
 // of a mark. A puzzle with a secret message asks for it once every word is
-// found: the letters of the cells no mark covers, row by row.
+// found: the letters of the cells no mark covers, row by row. A cell holds
+// one letter of any script (Ñ, ß, Σ, Й), a single code point, so the rows
+// are read by code points, never by UTF-16 units.
 import { decodePuzzle, LinkFault, NO_CELL } from '/puzzle_link.js';
 
 const WRONG_SHOWN_MS = 700;
@@ -19,6 +21,7 @@ const list = $('words');
 const secret = { box: $('secret'), about: $('secret-about'), typed: $('secret-typed'), said: $('secret-said') };
 
 let puzzle = null;
+let letters = [];        // [row][col] → its letter, one code point; NO_CELL outside the shape
 let cells = [];          // [row][col] → its element
 let found = [];          // for each word, whether it is found
 let focus = { row: 0, col: 0 };
@@ -26,8 +29,17 @@ let anchor = null;       // the first letter of a mark begun
 let press = null;        // a pointer held down: the cell it went down on, and whether it left it
 let wrongTimer = null;
 
+// A cell's small letter stands alone, with no word around it (Σ is σ, never
+// ς; ß is its own); a letter whose small form is no single letter (İ) shows
+// as it is.
 function letterShown(letter) {
-  return puzzle.lowercase ? letter.toLowerCase() : letter;
+  if (!puzzle.lowercase) return letter;
+  const small = letter.toLowerCase();
+  return [...small].length === 1 ? small : letter;
+}
+
+function letterAt({ row, col }) {
+  return letters[row][col];
 }
 
 function wordShown(i) {
@@ -36,11 +48,11 @@ function wordShown(i) {
 
 function cellLabel(row, col) {
   return 'Row ' + (row + 1) + ', column ' + (col + 1) + ': ' +
-      (inShape({ row, col }) ? puzzle.grid[row][col] : 'outside the shape');
+      (inShape({ row, col }) ? letterAt({ row, col }) : 'outside the shape');
 }
 
 function inShape({ row, col }) {
-  return row >= 0 && row < puzzle.rows && col >= 0 && col < puzzle.cols && puzzle.grid[row][col] !== NO_CELL;
+  return row >= 0 && row < puzzle.rows && col >= 0 && col < puzzle.cols && letters[row][col] !== NO_CELL;
 }
 
 function say(text) {
@@ -56,7 +68,7 @@ function lineBetween(a, b) {
 }
 
 function lettersAlong(line) {
-  return line.map(({ row, col }) => puzzle.grid[row][col]).join('');
+  return line.map(letterAt).join('');
 }
 
 function wordsLeft() {
@@ -150,19 +162,19 @@ function finish(a, b) {
     say('Words run only through the letters of the shape. Try again.');
     return;
   }
-  const letters = lettersAlong(line);
+  const along = lettersAlong(line);
   const listed = puzzle.words.map((w) => w.letters);
-  const fresh = listed.findIndex((w, i) => w === letters && !found[i]);
+  const fresh = listed.findIndex((w, i) => w === along && !found[i]);
   if (fresh >= 0) {
     markFound(fresh, line);
     return;
   }
-  if (listed.includes(letters)) {
-    say('You have found ' + wordShown(listed.indexOf(letters)) + ' already.');
+  if (listed.includes(along)) {
+    say('You have found ' + wordShown(listed.indexOf(along)) + ' already.');
     return;
   }
   showWrong(a, b);
-  const backwards = [...letters].reverse().join('');
+  const backwards = [...along].reverse().join('');
   if (listed.some((w, i) => w === backwards && !found[i]))
     say('Nearly: that word reads the other way. Mark it from its first letter.');
   else say('Not a word of the list. Try again.');
@@ -173,7 +185,7 @@ function markAt(at) {
   if (!anchor) {
     anchor = at;
     showMarking(at);
-    say('First letter ' + letterShown(puzzle.grid[at.row][at.col]) + ' marked: now its last letter.');
+    say('First letter ' + letterShown(letterAt(at)) + ' marked: now its last letter.');
   } else if (anchor.row === at.row && anchor.col === at.col) {
     letGo();
     say('Mark let go.');
@@ -295,7 +307,7 @@ function buildGrid() {
         cell.tabIndex = row === focus.row && col === focus.col ? 0 : -1;
         cell.dataset.row = String(row);
         cell.dataset.col = String(col);
-        cell.textContent = letterShown(puzzle.grid[row][col]);
+        cell.textContent = letterShown(letterAt({ row, col }));
       } else {
         // Outside the shape: no letter, no focus, and no place for a pointer to mark.
         cell.classList.add('void');
@@ -325,14 +337,20 @@ function buildList() {
 // The letters of the shape's cells that no found word covers, row by row.
 function lettersLeft() {
   return shapeCells().filter(({ row, col }) => !cells[row][col].classList.contains('found'))
-    .map(({ row, col }) => puzzle.grid[row][col]).join('');
+    .map(letterAt).join('');
+}
+
+// A message's letters as typed and as the grid holds them alike: marks
+// left off, blanks and punctuation left out, in capitals (ß as SS).
+function messageKey(text) {
+  return text.normalize('NFD').replace(/\p{M}/gu, '').replace(/\P{L}/gu, '').toUpperCase();
 }
 
 // The secret message typed: right when its letters are those left over, once every word is found.
 function checkSecret(event) {
   event.preventDefault();
-  const typed = secret.typed.value.normalize('NFD').replace(/[^A-Za-z]/g, '').toUpperCase();
-  const right = wordsLeft() === 0 && typed === lettersLeft();
+  const typed = messageKey(secret.typed.value);
+  const right = wordsLeft() === 0 && typed === messageKey(lettersLeft());
   secret.typed.setAttribute('aria-invalid', String(!right && typed !== ''));
   if (typed === '') secret.said.textContent = 'Type the message the letters left over spell.';
   else if (right) secret.said.textContent = 'Yes! That is the secret message. Well done!';
@@ -367,8 +385,9 @@ function show() {
     document.title = 'Word search: no puzzle';
     return;
   }
+  letters = puzzle.grid.map((line) => [...line]);
   found = puzzle.words.map(() => false);
-  focus = [...puzzle.grid.join('')].findIndex((c) => c !== NO_CELL);
+  focus = letters.flat().findIndex((c) => c !== NO_CELL);
   focus = { row: Math.floor(focus / puzzle.cols), col: focus % puzzle.cols };
   const title = puzzle.title.trim() || 'Word search';
   $('title').textContent = title;
