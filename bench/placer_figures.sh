@@ -20,7 +20,7 @@ for run in "level 1:--level 1" "level 2:--level 2" "level 3:--level 3" "15 x 15:
   echo "== animals, --count 50 -s 100, ${run%%:*}"
   # shellcheck disable=SC2086
   "$qx_grid" make -w "$data/animals.txt" --count 50 -s 100 ${run#*:} --json set.json -q
-  python3 "$quality" set.json --blocklist "$root/src/make/default_avoid.txt"
+  python3 "$quality" set.json --blocklist "$root/src/make/default_avoid/en.txt"
 done
 
 grep -E '^[a-z]{4,12}$' /usr/share/dict/words | shuf -n 150 --random-source=<(yes 5) > words150.txt

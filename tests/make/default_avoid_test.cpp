@@ -1,19 +1,25 @@
-// The default list of words the fill never spells: what a make's request
-// avoids, and a thousand made puzzles, scanned cell by cell, spelling none
-// of the list but the user's own words.
+// The default lists of words the fill never spells: one for each language,
+// in its capitals; what a make's request avoids, and a thousand made
+// puzzles, scanned cell by cell, spelling none of the English list but the
+// user's own words.
 #include "make/default_avoid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "make/fill_languages.h"
+#include "make/letters.h"
 #include "make/make_puzzle.h"
 #include "make/settings.h"
+#include "platform/cp437.h"
 #include "support/puzzles.h"
 
 namespace qx {
@@ -45,6 +51,50 @@ TEST(DefaultAvoid, TheListHoldsThePottyWordsOnceEach) {
   for (const char* w :
        {"POO", "PEE", "WEE", "BUM", "POOP", "FART", "BUTT", "WILLY", "BOOB", "SEX", "ASS", "CUM"})
     EXPECT_NE(std::find(list.begin(), list.end(), w), list.end()) << w;
+}
+
+// The letters of a UTF-8 entry; none where it is not valid UTF-8.
+std::optional<std::u32string> codesOf(std::string_view utf8) {
+  std::u32string codes;
+  for (size_t at = 0; at < utf8.size();) {
+    const auto length = static_cast<size_t>(utf8SequenceLength(static_cast<uint8_t>(utf8[at])));
+    const long code =
+        length > 0 && length <= utf8.size() - at ? decodeUtf8Sequence(utf8.substr(at, length)) : -1;
+    if (code < 0) return std::nullopt;
+    codes += static_cast<char32_t>(code);
+    at += length;
+  }
+  return codes;
+}
+
+TEST(DefaultAvoid, EachLanguageHasAListOfItsCapitalsOnceEach) {
+  std::vector<std::string_view> languages;
+  for (const FillLanguage& l : fillLanguages()) languages.push_back(l.code);
+  std::ranges::sort(languages);
+  EXPECT_TRUE(std::ranges::equal(defaultAvoidLanguages(), languages));
+  for (const FillLanguage& l : fillLanguages()) {
+    SCOPED_TRACE(std::string(l.code));
+    const std::vector<std::string>& list = defaultAvoidEntries(l.code);
+    EXPECT_GE(list.size(), 10u);
+    EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size());
+    for (const std::string& entry : list) {
+      SCOPED_TRACE(entry);
+      const std::optional<std::u32string> codes = codesOf(entry);
+      ASSERT_TRUE(codes.has_value());
+      EXPECT_GE(codes->size(), 3u);
+      for (const char32_t c : *codes) {
+        const std::optional<Letter> letter = letterOf(c);
+        ASSERT_TRUE(letter.has_value()) << static_cast<unsigned>(c);
+        EXPECT_EQ(scriptName(letter->script), scriptName(l.script)) << static_cast<unsigned>(c);
+        EXPECT_EQ(letter->capital, c) << static_cast<unsigned>(c);
+      }
+    }
+  }
+  EXPECT_EQ(&defaultAvoidWords(), &defaultAvoidEntries("en"));
+  for (const std::string_view other : {"", "xx", "EN", "english"})
+    EXPECT_TRUE(defaultAvoidEntries(other).empty()) << other;
+  const std::vector<std::string>& spanish = defaultAvoidEntries("es");
+  EXPECT_NE(std::ranges::find(spanish, "COÑO"), spanish.end());  // its marks kept
 }
 
 TEST(DefaultAvoid, TheRequestAvoidsTheListAndTheUsersWordsButNoTypedEntry) {
