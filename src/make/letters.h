@@ -20,9 +20,10 @@ struct Letter {
   Script script;
   // The capital a grid holds: the letter's own capital, except that Greek
   // capitals drop the tonos (ά to Α, ΐ to Ϊ) and final sigma is Σ; itself
-  // where it has no capital of one character (ß).
+  // where it has no capital of one character among these letters (ß, and ȿ
+  // whose capital lies beyond U+024F). Every capital is a letter of its own.
   char32_t capital;
-  char32_t small;           // the small letter of `capital`, shown with --lowercase
+  char32_t small;           // the small letter of `capital`, shown with --lowercase (ı to I to i)
   std::string_view folded;  // Latin: the capitals A to Z it folds to (É to E, ß to SS); empty for others
 };
 
