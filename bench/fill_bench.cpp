@@ -14,6 +14,7 @@
 #include "engine/search.h"
 #include "engine/word_order.h"
 #include "platform/random.h"
+#include "support/code_points.h"
 #include "support/puzzles.h"
 
 namespace qx::engine {
@@ -24,10 +25,10 @@ constexpr double kListSeed = 3;
 // A puzzle as a make searches it, before the fill: contained words out,
 // ordered, sized at 60 percent and searched.
 struct Searched {
-  std::vector<std::string> words;
+  std::vector<Word> words;
   std::vector<Placement> placements;
   Grid grid;
-  std::vector<std::string> avoid;  // the first three letters of every seventh word
+  std::vector<Word> avoid;  // the first three letters of every seventh word
   bool made = false;
 };
 
@@ -36,7 +37,8 @@ Searched searched(int count) {
   std::istringstream in(test::dictionaryLikeWords(count, kListSeed));
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
-  s.words = searchOrder(withoutContainedWords(words));
+  s.words =
+      test::codePointWords(searchOrder(test::utf8Words(withoutContainedWords(test::codePointWords(words)))));
   SeededRandom random;
   random.seed(kListSeed);
   SearchResult r = search(s.words, gridSizeFor(measureWords(s.words), 60), {}, random, silentObserver());

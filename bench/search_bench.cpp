@@ -18,6 +18,7 @@
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "seed_figures.h"
+#include "state/grid_cells.h"
 #include "state/text.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
@@ -110,11 +111,12 @@ BENCHMARK(BM_NotPossibleAfterBacktracking)->Unit(benchmark::kMillisecond);
 // ordered words in the sized grid, from the same draws each iteration.
 void runEngineSearches(benchmark::State& state, const std::vector<std::string>& words, engine::GridSize size,
                        engine::SearchEnd expected) {
+  const std::vector<engine::Word> held = engineWords(words);
   SeededRandom random;
   uint64_t candidates = 0;
   for (auto _ : state) {
     random.seed(kSeed);
-    const engine::SearchResult result = engine::search(words, size, {}, random, engine::silentObserver());
+    const engine::SearchResult result = engine::search(held, size, {}, random, engine::silentObserver());
     candidates += result.counts.candidates;
     if (result.end != expected) {
       state.SkipWithError("the search did not end as expected");
@@ -128,7 +130,7 @@ void runEngineSearches(benchmark::State& state, const std::vector<std::string>& 
 }
 
 engine::GridSize sizeOf(const std::vector<std::string>& words, int fillPercent) {
-  return engine::gridSizeFor(engine::measureWords(words), fillPercent, kLargestGridSide);
+  return engine::gridSizeFor(engine::measureWords(engineWords(words)), fillPercent, kLargestGridSide);
 }
 
 void BM_EngineSearch(benchmark::State& state) {

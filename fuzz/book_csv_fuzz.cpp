@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(!l.title.empty() && l.title.size() <= qx::kMostBookTitleCharacters,
             "a title of the book's length");
     require(!l.words.problem && !l.words.words.empty(), "words without a fault");
-    for (const std::string& w : l.words.words)
+    for (const qx::engine::Word& w : l.words.words)
       require(!w.empty() && w.size() <= static_cast<size_t>(qx::kMostWordLetters), "words a grid can hold");
   }
   return 0;

@@ -17,8 +17,9 @@
 namespace {
 
 // Each placement's letters and start, in placing order.
-std::vector<std::tuple<std::string, int, int, qx::engine::Direction>> placedLetters(const qx::Puzzle& p) {
-  std::vector<std::tuple<std::string, int, int, qx::engine::Direction>> placed;
+std::vector<std::tuple<qx::engine::Word, int, int, qx::engine::Direction>> placedLetters(
+    const qx::Puzzle& p) {
+  std::vector<std::tuple<qx::engine::Word, int, int, qx::engine::Direction>> placed;
   for (const qx::PlacedEntry& w : p.placements)
     placed.emplace_back(p.entryOf(w).letters, w.start.col, w.start.row, w.start.direction);
   return placed;
@@ -39,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qx::fuzz::require(w.entry >= 0 && static_cast<size_t>(w.entry) < p.entries.size() && !placedOnce[w.entry],
                       "every entry is placed once");
     placedOnce[w.entry] = true;
-    std::string letters;
+    qx::engine::Word letters;
     for (const auto& [col, row] : qx::cellsOf(p, w)) {
       qx::fuzz::require(p.grid.inside(col, row), "a word's cells are in the grid");
-      letters += static_cast<char>(p.grid.at(col, row));
+      letters += p.grid.at(col, row);
     }
     qx::fuzz::require(letters == p.entryOf(w).letters, "a word reads along its cells");
   }
-  const std::string& first = p.firstEntry().letters;
+  const qx::engine::Word& first = p.firstEntry().letters;
   const int firstLength = static_cast<int>(first.size());
   qx::fuzz::require(
       qx::engine::readAlong(p.grid,
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   qx::fuzz::require(utf8, "the text is UTF-8");
   std::vector<std::string> rows;
-  for (int r = 1; r <= p.grid.rows(); ++r) rows.push_back(p.grid.rowText(r));
+  for (int r = 1; r <= p.grid.rows(); ++r) rows.push_back(qx::utf8Of(p.grid.rowText(r)));
   const nlohmann::json doc = nlohmann::json::parse(qx::renderJson(p));
   qx::fuzz::require(doc["words"].size() == p.placements.size() && doc["grid"] == rows,
                     "the JSON holds the puzzle");

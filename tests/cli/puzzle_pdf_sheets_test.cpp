@@ -11,6 +11,7 @@
 #include "export/renderers.h"
 #include "files/puzzle_record.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "printing/print_puzzle.h"
 #include "printing/printer_definition_file.h"
 #include "support/poppler_tools.h"
@@ -71,7 +72,7 @@ TEST(PrintOnAPdfDevice, TheCopiesAskedForThenTheKeyAsTheRenderersDrawThem) {
     const std::vector<std::string> lines = squeezedLines(pages[sheet]);
     EXPECT_TRUE(hasLine(lines, "ComputerTerms")) << pages[sheet];
     for (int r = 1; r <= p.grid.rows(); ++r)
-      EXPECT_TRUE(hasLine(lines, p.grid.rowText(r))) << p.grid.rowText(r);
+      EXPECT_TRUE(hasLine(lines, utf8Of(p.grid.rowText(r)))) << utf8Of(p.grid.rowText(r));
     EXPECT_TRUE(holdsWords(pages[sheet], words)) << pages[sheet];
   }
   EXPECT_TRUE(hasLine(squeezedLines(pages[2]), "Answerkey")) << pages[2];

@@ -26,13 +26,13 @@ namespace {
 
 namespace reference {
 
-std::vector<Start> placesOf(const Grid& grid, const std::string& word) {
+std::vector<Start> placesOf(const Grid& grid, const Word& word) {
   std::vector<Start> places;
   if (word.empty()) return places;
   const int n = static_cast<int>(word.size());
   for (int row = 1; row <= grid.rows(); ++row)
     for (int col = 1; col <= grid.cols(); ++col) {
-      if (grid.at(col, row) != static_cast<uint8_t>(word[0])) continue;
+      if (grid.at(col, row) != word[0]) continue;
       for (const DirectionInfo& d : kDirections)
         if (readAlong(grid, {col, row, d.direction}, n) == word) places.push_back({col, row, d.direction});
     }
@@ -48,8 +48,7 @@ CellSet cellsAt(const Start& start, int length) {
   return cells;
 }
 
-std::vector<CellSet> wordCells(const std::vector<std::string>& words,
-                               const std::vector<Placement>& placements) {
+std::vector<CellSet> wordCells(const std::vector<Word>& words, const std::vector<Placement>& placements) {
   std::vector<CellSet> cells(words.size());
   for (const Placement& p : placements)
     cells[static_cast<size_t>(p.word)] =
@@ -68,7 +67,7 @@ bool onAnyWord(const std::vector<CellSet>& words, const std::array<int, 2>& cell
   return std::any_of(words.begin(), words.end(), [&](const CellSet& w) { return w.count(cell) > 0; });
 }
 
-std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string>& words,
+std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<Word>& words,
                                  const std::vector<Placement>& placements) {
   const std::vector<CellSet> cells = wordCells(words, placements);
   std::vector<WordCopy> copies;
@@ -83,7 +82,7 @@ std::vector<WordCopy> wordCopies(const Grid& grid, const std::vector<std::string
   return copies;
 }
 
-std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& words,
+std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<Word>& words,
                                    const std::vector<Placement>& placements, Random& random,
                                    AvoidedWords* avoided) {
   const std::vector<CellSet> cells = wordCells(words, placements);
@@ -102,7 +101,7 @@ std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<std::string>& w
     for (const WordCopy& copy : copies) drawAgain(copy.place, words[static_cast<size_t>(copy.word)].size());
     if (avoided) {
       avoided->left = 0;
-      for (const std::string& word : avoided->words)
+      for (const Word& word : avoided->words)
         for (const Start& place : reference::placesOf(grid, word))
           avoided->left += drawAgain(place, word.size());
     }
@@ -131,9 +130,9 @@ class CountedRandom : public Random {
 // A finished grid with its words, their placements and words to avoid.
 struct Finished {
   Grid grid;
-  std::vector<std::string> words;
+  std::vector<Word> words;
   std::vector<Placement> placements;
-  std::vector<std::string> avoid;
+  std::vector<Word> avoid;
 };
 
 // How often the checks met what they are there for, so that no table of
@@ -144,14 +143,14 @@ struct Seen {
 
 std::string described(const Finished& f) {
   std::ostringstream text;
-  for (const std::string& row : rowsOf(f.grid)) text << row << "\n";
+  for (const Word& row : rowsOf(f.grid)) text << printed(row) << "\n";
   for (const Placement& p : f.placements) {
-    text << f.words[static_cast<size_t>(p.word)] << " ";
+    text << printed(f.words[static_cast<size_t>(p.word)]) << " ";
     PrintTo(p.start, &text);
     text << "\n";
   }
   text << "avoid:";
-  for (const std::string& w : f.avoid) text << " " << w;
+  for (const Word& w : f.avoid) text << " " << printed(w);
   return text.str();
 }
 
@@ -160,8 +159,7 @@ std::string described(const Finished& f) {
 void expectLikeTheReference(const Finished& f, double seed, Seen& seen) {
   SCOPED_TRACE(described(f));
   for (const auto* list : {&f.words, &f.avoid})
-    for (const std::string& word : *list)
-      EXPECT_EQ(placesOf(f.grid, word), reference::placesOf(f.grid, word));
+    for (const Word& word : *list) EXPECT_EQ(placesOf(f.grid, word), reference::placesOf(f.grid, word));
   const std::vector<WordCopy> copies = wordCopies(f.grid, f.words, f.placements);
   ASSERT_EQ(copies, reference::wordCopies(f.grid, f.words, f.placements));
 
@@ -209,15 +207,15 @@ Finished randomFinished(uint32_t number) {
   f.grid = Grid(1 + static_cast<int>(draw() % side), 1 + static_cast<int>(draw() % side));
   const int wordCount = 1 + static_cast<int>(draw() % 10);
   for (int w = 0; w < wordCount; ++w) {
-    f.words.push_back(text(1, 7));
+    f.words.push_back(wordOf(text(1, 7)));
     for (int attempt = 0; attempt < 20; ++attempt) {
       const Start start{1 + static_cast<int>(draw() % static_cast<uint32_t>(f.grid.cols())),
                         1 + static_cast<int>(draw() % static_cast<uint32_t>(f.grid.rows())),
                         kDirections[draw() % kDirectionCount].direction};
-      const std::string there = readAlong(f.grid, start, static_cast<int>(f.words.back().size()));
+      const Word there = readAlong(f.grid, start, static_cast<int>(f.words.back().size()));
       bool fits = !there.empty();
       for (size_t i = 0; fits && i < there.size(); ++i)
-        fits = static_cast<uint8_t>(there[i]) == kEmptyCell || there[i] == f.words.back()[i];
+        fits = there[i] == kEmptyCell || there[i] == f.words.back()[i];
       if (!fits) continue;
       writeAlong(f.grid, start, f.words.back());
       f.placements.push_back({w, start});
@@ -226,13 +224,13 @@ Finished randomFinished(uint32_t number) {
   }
   for (int row = 1; row <= f.grid.rows(); ++row)
     for (int col = 1; col <= f.grid.cols(); ++col)
-      if (f.grid.at(col, row) == kEmptyCell) f.grid.set(col, row, static_cast<uint8_t>(letter()));
+      if (f.grid.at(col, row) == kEmptyCell) f.grid.set(col, row, static_cast<Letter>(letter()));
   if (number % 50 == 1) {
     // Every letter: a fill cell is never mended, and the rounds run out.
-    for (char c = 'A'; c <= 'Z'; ++c) f.avoid.emplace_back(1, c);
+    for (Letter c = U'A'; c <= U'Z'; ++c) f.avoid.emplace_back(1, c);
   } else {
     const int avoidCount = static_cast<int>(draw() % 4);
-    for (int a = 0; a < avoidCount; ++a) f.avoid.push_back(text(1, 3));
+    for (int a = 0; a < avoidCount; ++a) f.avoid.push_back(wordOf(text(1, 3)));
   }
   return f;
 }
@@ -266,7 +264,8 @@ TEST(FillReference, SearchedPuzzlesOfThirtyToAHundredAndFiftyWordsGiveTheReferen
     for (const double seed : {1.0, 2.0, 3.0}) {
       SCOPED_TRACE(::testing::Message() << count << " words, seed " << seed);
       Finished f;
-      f.words = searchOrder(withoutContainedWords(splitWords(test::dictionaryLikeWords(count, seed))));
+      f.words = wordsOf(searchOrder(
+          printedAll(withoutContainedWords(wordsOf(splitWords(test::dictionaryLikeWords(count, seed)))))));
       const GridSize size = gridSizeFor(measureWords(f.words), 60);
       SeededRandom random;
       random.seed(seed);

@@ -14,7 +14,7 @@ using test::FillDraw;
 using Rows = std::vector<std::string>;
 
 struct Finished {
-  std::vector<std::string> words;
+  std::vector<Word> words;
   std::vector<Placement> placements;
   Grid grid;
 };
@@ -24,7 +24,7 @@ Finished finished(const std::vector<std::pair<std::string, Start>>& placed, cons
   Finished f;
   for (const auto& [word, start] : placed) {
     f.placements.push_back({static_cast<int>(f.words.size()), start});
-    f.words.push_back(word);
+    f.words.push_back(wordOf(word));
   }
   f.grid = gridOfRows(rows);
   return f;
@@ -36,7 +36,7 @@ TEST(RandomFill, FillsTheEmptyCellsColumnByColumnFromTheDraws) {
   random.draws({0.0, 0.999999, FillDraw('Q')});
   std::vector<std::pair<int, int>> heard;
   randomFill(grid, random, [&](int col, int row) { heard.emplace_back(col, row); });
-  EXPECT_EQ(rowsOf(grid), (Rows{"AB", "ZQ"}));
+  EXPECT_EQ(rowsOf(grid), wordsOf({"AB", "ZQ"}));
   EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 2}}));
 }
 
@@ -47,7 +47,7 @@ TEST(CopyFreeFill, FillLettersThatSpellAWordAgainAreDrawnAgain) {
   test::ScriptedRandom random;
   random.draws({FillDraw('N'), FillDraw('O'), FillDraw('W')});
   EXPECT_EQ(copyFreeFill(f.grid, f.words, f.placements, random), std::vector<WordCopy>{});
-  EXPECT_EQ(rowsOf(f.grid), (Rows{"NOW", "ZZZ", "CAT"}));  // only the copy's fill cells, column by column
+  EXPECT_EQ(rowsOf(f.grid), wordsOf({"NOW", "ZZZ", "CAT"}));  // only the copy's fill cells, column by column
 }
 
 TEST(CopyFreeFill, ANewCopyMadeByARedrawIsMendedInTheNextRound) {
@@ -55,7 +55,7 @@ TEST(CopyFreeFill, ANewCopyMadeByARedrawIsMendedInTheNextRound) {
   test::ScriptedRandom random;
   random.draws({FillDraw('C'), FillDraw('A'), FillDraw('T'), FillDraw('D'), FillDraw('O'), FillDraw('G')});
   EXPECT_EQ(copyFreeFill(f.grid, f.words, f.placements, random), std::vector<WordCopy>{});
-  EXPECT_EQ(f.grid.rowText(1), "DOG");
+  EXPECT_EQ(f.grid.rowText(1), U"DOG");
 }
 
 TEST(CopyFreeFill, ACopyOfPlacedLettersAloneIsLeftAndNamed) {
@@ -64,7 +64,7 @@ TEST(CopyFreeFill, ACopyOfPlacedLettersAloneIsLeftAndNamed) {
                         {"ABCDZ", "ZZZZZ", "ZZZBC"});
   test::ScriptedRandom random;
   EXPECT_EQ(copyFreeFill(f.grid, f.words, f.placements, random), (std::vector<WordCopy>{{2, {2, 1, right}}}));
-  EXPECT_EQ(rowsOf(f.grid), (Rows{"ABCDZ", "ZZZZZ", "ZZZBC"}));  // no fill letter is part of it
+  EXPECT_EQ(rowsOf(f.grid), wordsOf({"ABCDZ", "ZZZZZ", "ZZZBC"}));  // no fill letter is part of it
 }
 
 TEST(CopyFreeFill, NoCopyInsideALongerWordOrOfAWordReadBackwards) {
@@ -84,14 +84,14 @@ TEST(CopyFreeFill, AnAvoidedWordAcrossPlacedWordsIsCountedAndOneInsideAWordIsNot
       finished({{"SO", {1, 1, down}}, {"EG", {2, 1, down}}, {"XI", {3, 1, down}}, {"ASSET", {1, 3, right}}},
                {"SEXQZ", "OGIQZ", "ASSET"});
   const struct {
-    std::vector<std::string> avoid;
+    std::vector<Word> avoid;
     int across;
   } cases[] = {
-      {{"SEX"}, 1},         // across three words
-      {{"XES"}, 1},         // backwards too
-      {{"ASS"}, 0},         // inside ASSET
-      {{"SET", "TES"}, 0},  // inside ASSET, both ways
-      {{"DOG", "CAT"}, 0}, {{}, 0},
+      {{U"SEX"}, 1},          // across three words
+      {{U"XES"}, 1},          // backwards too
+      {{U"ASS"}, 0},          // inside ASSET
+      {{U"SET", U"TES"}, 0},  // inside ASSET, both ways
+      {{U"DOG", U"CAT"}, 0}, {{}, 0},
   };
   for (const auto& c : cases) {
     Finished g = f;
@@ -107,10 +107,10 @@ TEST(CopyFreeFill, AnAvoidedWordAcrossPlacedWordsIsCountedAndOneInsideAWordIsNot
   Finished g = f;
   test::ScriptedRandom random;
   random.draws({FillDraw('W')});
-  const std::vector<std::string> giq = {"GIQ"};
+  const std::vector<Word> giq = {U"GIQ"};
   AvoidedWords avoided{giq};
   copyFreeFill(g.grid, g.words, g.placements, random, &avoided);
-  EXPECT_EQ(g.grid.rowText(2), "OGIWZ");
+  EXPECT_EQ(g.grid.rowText(2), U"OGIWZ");
   EXPECT_EQ(avoided.acrossWords, 0);
   EXPECT_EQ(avoided.left, 0);
 }

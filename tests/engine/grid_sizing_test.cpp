@@ -7,15 +7,15 @@ namespace {
 
 TEST(GridSizing, MeasuresTheLettersAndTheTwoGreatestLengths) {
   struct Case {
-    std::vector<std::string> words;
+    std::vector<Word> words;
     WordMeasures expected;
   };
   const Case cases[] = {
-      {{"CAT", "DOG"}, {6, 3, 3}},
-      {{"ABCD", "AB", "ABCD"}, {10, 4, 4}},
-      {{"AB", "ABCD", "ABC"}, {9, 4, 3}},
-      {{"ABC", "ABCDE"}, {8, 5, 3}},  // the old largest becomes the second
-      {{"A"}, {1, 1, 0}},
+      {{U"CAT", U"DOG"}, {6, 3, 3}},
+      {{U"ABCD", U"AB", U"ABCD"}, {10, 4, 4}},
+      {{U"AB", U"ABCD", U"ABC"}, {9, 4, 3}},
+      {{U"ABC", U"ABCDE"}, {8, 5, 3}},  // the old largest becomes the second
+      {{U"A"}, {1, 1, 0}},
       {{}, {0, 0, 0}},
   };
   for (const Case& c : cases) {

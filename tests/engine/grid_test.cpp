@@ -37,32 +37,31 @@ TEST(Grid, ReadsAlongEveryDirectionAndNothingThatLeavesTheGrid) {
       {1, 1, right, 0, ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(readAlong(kGrid, {c.col, c.row, c.direction}, c.length), c.text)
+    EXPECT_EQ(readAlong(kGrid, {c.col, c.row, c.direction}, c.length), wordOf(c.text))
         << c.col << "," << c.row << " " << info(c.direction).jsonName << " length " << c.length;
 }
 
 TEST(Grid, FindsEveryPlaceAWordReads) {
   using enum Direction;
   const Grid grid = gridOfRows({"ABA", "XBX", "ABA"});
-  EXPECT_EQ(placesOf(grid, "ABA"), (std::vector<Start>{{1, 1, right},
-                                                       {1, 1, downRight},
-                                                       {3, 1, left},
-                                                       {3, 1, downLeft},
-                                                       {1, 3, right},
-                                                       {1, 3, upRight},
-                                                       {3, 3, upLeft},
-                                                       {3, 3, left}}));
-  EXPECT_EQ(placesOf(grid, "XBX"), (std::vector<Start>{{1, 2, right}, {3, 2, left}}));
-  EXPECT_EQ(placesOf(kGrid, "E").size(), 8u);
-  EXPECT_TRUE(placesOf(kGrid, "ABCD").empty());
-  EXPECT_TRUE(placesOf(kGrid, "").empty());
+  EXPECT_EQ(placesOf(grid, U"ABA"), (std::vector<Start>{{1, 1, right},
+                                                        {1, 1, downRight},
+                                                        {3, 1, left},
+                                                        {3, 1, downLeft},
+                                                        {1, 3, right},
+                                                        {1, 3, upRight},
+                                                        {3, 3, upLeft},
+                                                        {3, 3, left}}));
+  EXPECT_EQ(placesOf(grid, U"XBX"), (std::vector<Start>{{1, 2, right}, {3, 2, left}}));
+  EXPECT_EQ(placesOf(kGrid, U"E").size(), 8u);
+  EXPECT_TRUE(placesOf(kGrid, U"ABCD").empty());
+  EXPECT_TRUE(placesOf(kGrid, U"").empty());
 }
 
 TEST(Grid, WritesAWordAlongItsDirection) {
   Grid grid(3, 3);
-  writeAlong(grid, {3, 3, Direction::upLeft}, "CAT");
-  EXPECT_EQ(rowsOf(grid),
-            (std::vector<std::string>{"T" + kEmpty + kEmpty, kEmpty + "A" + kEmpty, kEmpty + kEmpty + "C"}));
+  writeAlong(grid, {3, 3, Direction::upLeft}, U"CAT");
+  EXPECT_EQ(rowsOf(grid), wordsOf({"T" + kEmpty + kEmpty, kEmpty + "A" + kEmpty, kEmpty + kEmpty + "C"}));
 }
 
 TEST(Grid, HoldsUpToFortyCellsASideAllEmpty) {

@@ -19,16 +19,15 @@
 namespace qx::engine {
 namespace {
 
-std::vector<std::string> wordsOf(const std::string& text) {
+std::vector<Word> wordsOf(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   // The make leaves out words inside others, as the placer expects.
-  return withoutReversedContainedWords(withoutContainedWords(words));
+  return withoutReversedContainedWords(withoutContainedWords(engine::wordsOf(words)));
 }
 
-PlacerResult placed(const std::vector<std::string>& words, GridSize size, PlacerSettings settings,
-                    double seed) {
+PlacerResult placed(const std::vector<Word>& words, GridSize size, PlacerSettings settings, double seed) {
   SeededRandom random;
   random.seed(seed);
   return placeSpread(words, size, settings, random, silentObserver());
@@ -36,13 +35,13 @@ PlacerResult placed(const std::vector<std::string>& words, GridSize size, Placer
 
 // What must hold of every arrangement made: each word once, reading where
 // its placement says, along an allowed direction.
-void expectSound(const std::vector<std::string>& words, const PlacerResult& r, DirectionSet directions) {
+void expectSound(const std::vector<Word>& words, const PlacerResult& r, DirectionSet directions) {
   ASSERT_EQ(r.end, SearchEnd::made);
   ASSERT_EQ(r.placements.size(), words.size());
   std::set<int> seen;
   for (const Placement& p : r.placements) {
-    EXPECT_TRUE(seen.insert(p.word).second) << words[p.word] << " placed twice";
-    EXPECT_TRUE(directions.contains(p.start.direction)) << words[p.word];
+    EXPECT_TRUE(seen.insert(p.word).second) << printed(words[p.word]) << " placed twice";
+    EXPECT_TRUE(directions.contains(p.start.direction)) << printed(words[p.word]);
     EXPECT_EQ(readAlong(r.grid, p.start, static_cast<int>(words[p.word].size())), words[p.word]);
   }
 }
@@ -64,7 +63,7 @@ TEST(Placer, EveryWordOnceWhereItReadsAlongAnAllowedDirection) {
   for (const auto& c : cases)
     for (double seed : {1.0, 2.0, 3.0}) {
       SCOPED_TRACE(std::to_string(c.words) + " words, seed " + std::to_string(seed));
-      const std::vector<std::string> words = wordsOf(test::dictionaryLikeWords(c.words, seed));
+      const std::vector<Word> words = wordsOf(test::dictionaryLikeWords(c.words, seed));
       PlacerSettings settings;
       settings.directions = c.directions;
       settings.candidateBudget = 50'000'000;  // a fault ends the test rather than hangs it
@@ -75,7 +74,7 @@ TEST(Placer, EveryWordOnceWhereItReadsAlongAnAllowedDirection) {
 // The word the program's printed hint names along the bottom, for its
 // puzzle file; else the hint's word is any one, drawn.
 TEST(Placer, TheFirstWordRunsAlongTheBottomWhereAskedAndIsDrawnElse) {
-  const std::vector<std::string> words = wordsOf("LION TIGER BEAR ZEBRA HORSE CAMEL HIPPO RHINO");
+  const std::vector<Word> words = wordsOf("LION TIGER BEAR ZEBRA HORSE CAMEL HIPPO RHINO");
   PlacerSettings alongBottom;
   alongBottom.firstAlongBottom = true;
   std::set<int> hinted;
@@ -91,8 +90,7 @@ TEST(Placer, TheFirstWordRunsAlongTheBottomWhereAskedAndIsDrawnElse) {
 }
 
 TEST(Placer, WordsSpreadOverTheGridAndTheDirectionsBalance) {
-  const std::vector<std::string> words =
-      wordsOf("LION TIGER BEAR ZEBRA GIRAFFE MONKEY ELEPHANT HIPPO RHINO CAMEL");
+  const std::vector<Word> words = wordsOf("LION TIGER BEAR ZEBRA GIRAFFE MONKEY ELEPHANT HIPPO RHINO CAMEL");
   std::map<Direction, int> uses;
   int regionsWithout = 0;  // of the 3 x 3 regions of each grid, those no word passes
   for (double seed = 1; seed <= 50; ++seed) {
@@ -116,10 +114,10 @@ TEST(Placer, WordsSpreadOverTheGridAndTheDirectionsBalance) {
 
 TEST(Placer, EndsAtItsBudgetOrAStopRequestWithoutLeavingAWordOut) {
   // Forty words of three letters cannot all go into sixteen cells.
-  std::vector<std::string> words;
+  std::vector<Word> words;
   for (const char* first : {"A", "E", "I", "O", "U"})
     for (const char* rest : {"BC", "DF", "GH", "JK", "LM", "NP", "QR", "ST"})
-      words.push_back(first + std::string(rest));
+      words.push_back(wordOf(first + std::string(rest)));
   PlacerSettings settings;
   settings.candidateBudget = 50'000;
   const PlacerResult spent = placed(words, {4, 4}, settings, 1);
@@ -151,7 +149,7 @@ Mask ring() {
 }
 
 TEST(PlacerInAShape, WordsRunOnlyThroughTheShapesCellsAndTheRestHoldNoCell) {
-  const std::vector<std::string> words = wordsOf("APPLE PEAR PLUM FIG LIME KIWI DATE");
+  const std::vector<Word> words = wordsOf("APPLE PEAR PLUM FIG LIME KIWI DATE");
   const Mask shape = ring();
   for (const double seed : {1.0, 2.0, 3.0, 4.0, 5.0}) {
     SCOPED_TRACE(seed);
@@ -166,7 +164,7 @@ TEST(PlacerInAShape, WordsRunOnlyThroughTheShapesCellsAndTheRestHoldNoCell) {
 }
 
 TEST(PlacerInAShape, LeavesExactlyTheFreeCellsAskedFor) {
-  const std::vector<std::string> words = wordsOf("APPLE PEAR PLUM FIG LIME KIWI DATE MANGO");
+  const std::vector<Word> words = wordsOf("APPLE PEAR PLUM FIG LIME KIWI DATE MANGO");
   const Mask shape = ring();  // 56 cells; the words hold 33 letters
   for (const int free : {23, 26, 29}) {
     for (const double seed : {1.0, 2.0, 3.0}) {
@@ -201,7 +199,7 @@ TEST(PlacerInAShape, EndsAtOnceWhereNoArrangementCanBeMade) {
     PlacerSettings settings;
     settings.shape = &shape;
     settings.freeCells = c.freeCells;
-    const PlacerResult r = placed(c.words, {9, 9}, settings, 1);
+    const PlacerResult r = placed(engine::wordsOf(c.words), {9, 9}, settings, 1);
     EXPECT_EQ(r.end, SearchEnd::notPossible);
     EXPECT_EQ(r.counts.candidates, 0u);
   }

@@ -13,12 +13,12 @@ namespace qx::engine {
 namespace {
 
 using enum Direction;
-using Words = std::vector<std::string>;
-using Rows = std::vector<std::string>;
+using Words = std::vector<Word>;
+using Rows = std::vector<Word>;
 const std::string E = kEmpty;
 
 // A grid of cols x rows all holding `fill`.
-Grid filled(int cols, int rows, uint8_t fill) {
+Grid filled(int cols, int rows, Letter fill) {
   Grid grid(cols, rows);
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= cols; ++c) grid.set(c, r, fill);
@@ -55,7 +55,7 @@ TEST(FirstFit, ScansEveryStartCellInItsDirectionsOrder) {
     SCOPED_TRACE(info(sc.direction).jsonName);
     Candidates all;
     uint64_t count = 0;
-    EXPECT_FALSE(firstFit(filled(4, 3, 'Z'), "AB", sc.direction, true, all, count));
+    EXPECT_FALSE(firstFit(filled(4, 3, 'Z'), U"AB", sc.direction, true, all, count));
     EXPECT_EQ(all.cells, sc.order);
     EXPECT_EQ(count, sc.order.size());
     for (size_t k = 0; k < sc.order.size(); ++k) {
@@ -65,7 +65,8 @@ TEST(FirstFit, ScansEveryStartCellInItsDirectionsOrder) {
       grid.set(col + info(sc.direction).dc, row + info(sc.direction).dr, kEmptyCell);
       Candidates heard;
       uint64_t candidates = 0;
-      EXPECT_EQ(firstFit(grid, "AB", sc.direction, true, heard, candidates), (Start{col, row, sc.direction}));
+      EXPECT_EQ(firstFit(grid, U"AB", sc.direction, true, heard, candidates),
+                (Start{col, row, sc.direction}));
       EXPECT_EQ(candidates, k + 1);
       EXPECT_EQ(heard.fitsHeard, 1);
     }
@@ -77,16 +78,16 @@ TEST(FirstFit, BelowTheLastThreeLevelsAWordMustCross) {
   const Grid grid = gridOfRows({E + E + E + E + E, "HOUSE"});
   Candidates heard;
   uint64_t candidates = 0;
-  EXPECT_FALSE(firstFit(grid, "CAT", right, false, heard, candidates));
+  EXPECT_FALSE(firstFit(grid, U"CAT", right, false, heard, candidates));
   EXPECT_EQ(heard.cells, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}}));
   candidates = 0;
-  EXPECT_EQ(firstFit(grid, "CAT", right, true, heard, candidates), (Start{1, 1, right}));
+  EXPECT_EQ(firstFit(grid, U"CAT", right, true, heard, candidates), (Start{1, 1, right}));
   EXPECT_EQ(candidates, 1u);
 }
 
 TEST(FirstFit, AcceptsAWordStandingInLettersAlreadyThere) {
   uint64_t candidates = 0;
-  EXPECT_EQ(firstFit(gridOfRows({E + E + E + E + E + E + E, "SCATTER"}), "CAT", right, false,
+  EXPECT_EQ(firstFit(gridOfRows({E + E + E + E + E + E + E, "SCATTER"}), U"CAT", right, false,
                      silentObserver(), candidates),
             (Start{2, 2, right}));
 }
@@ -96,13 +97,13 @@ TEST(FirstFit, AWordLongerThanItsDirectionAllowsScansNothing) {
   for (Direction d : {down, downRight, upLeft, up, downLeft, upRight}) {
     uint64_t candidates = 0;
     EXPECT_FALSE(spansGrid(wide, 3, d)) << info(d).jsonName;
-    EXPECT_FALSE(firstFit(wide, "ABC", d, true, silentObserver(), candidates));
+    EXPECT_FALSE(firstFit(wide, U"ABC", d, true, silentObserver(), candidates));
     EXPECT_EQ(candidates, 0u) << info(d).jsonName;
   }
   const Grid tall = filled(5, 9, kEmptyCell);
   for (Direction d : {right, left}) {
     uint64_t candidates = 0;
-    EXPECT_FALSE(firstFit(tall, "ABCDEF", d, true, silentObserver(), candidates));
+    EXPECT_FALSE(firstFit(tall, U"ABCDEF", d, true, silentObserver(), candidates));
     EXPECT_EQ(candidates, 0u) << info(d).jsonName;
   }
   EXPECT_TRUE(spansGrid(wide, 5, right));  // exactly as wide: one column of start cells
@@ -137,14 +138,15 @@ struct Events : SearchObserver {
   }
 };
 
-const Words kAnimals = {"MOUSE", "HORSE", "BIRD", "DOG", "CAT"};
-const Words kAnimalsWithGoat = {"MOUSE", "HORSE", "GOAT", "BIRD", "DOG", "CAT"};
+const Words kAnimals = {U"MOUSE", U"HORSE", U"BIRD", U"DOG", U"CAT"};
+const Words kAnimalsWithGoat = {U"MOUSE", U"HORSE", U"GOAT", U"BIRD", U"DOG", U"CAT"};
 
 TEST(Search, TheAnimalsWithTheStartDirectionRight) {
   RightEveryLevel random(4);
   const SearchResult r = search(kAnimals, {5, 5}, {}, random, silentObserver());
   EXPECT_EQ(r.end, SearchEnd::made);
-  EXPECT_EQ(rowsOf(r.grid), (Rows{"BIRDH", "DOG" + E + "O", "CAT" + E + "R", E + E + E + E + "S", "MOUSE"}));
+  EXPECT_EQ(rowsOf(r.grid),
+            wordsOf({"BIRDH", "DOG" + E + "O", "CAT" + E + "R", E + E + E + E + "S", "MOUSE"}));
   EXPECT_EQ(r.placements(), (std::vector<Placement>{{0, {1, 5, right}},
                                                     {1, {5, 1, down}},
                                                     {2, {1, 1, right}},
@@ -165,17 +167,17 @@ TEST(Search, WithGoatBacktrackingChangesTheFirstWordTwice) {
   // from level 1; the next failure changes the first word without a rebuild.
   const std::string empty = E + E + E + E + E;
   ASSERT_EQ(events.rebuilt.size(), 2u);
-  EXPECT_EQ(events.rebuilt[0], (Rows{empty, empty, empty, empty, "MOUSE"}));
-  EXPECT_EQ(events.rebuilt[1], (Rows{empty, empty, empty, empty, "HORSE"}));
-  EXPECT_EQ(rowsOf(r.grid), (Rows{"HORSE", "BIRD" + E, E + "DCAT", "MOUSE", E + "GOAT"}));
+  EXPECT_EQ(events.rebuilt[0], wordsOf({empty, empty, empty, empty, "MOUSE"}));
+  EXPECT_EQ(events.rebuilt[1], wordsOf({empty, empty, empty, empty, "HORSE"}));
+  EXPECT_EQ(rowsOf(r.grid), wordsOf({"HORSE", "BIRD" + E, E + "DCAT", "MOUSE", E + "GOAT"}));
   EXPECT_EQ(r.backtrackMark, 6);  // set anew with the last first word
 }
 
 TEST(Search, NotPossibleLeavesTheLastArrangementTriedAndNoWordPlaced) {
   test::ScriptedRandom random;
-  const SearchResult r = search({"ABC", "X"}, {3, 1}, {}, random, silentObserver());
+  const SearchResult r = search({U"ABC", U"X"}, {3, 1}, {}, random, silentObserver());
   EXPECT_EQ(r.end, SearchEnd::notPossible);
-  EXPECT_EQ(rowsOf(r.grid), (Rows{E + E + "X"}));
+  EXPECT_EQ(rowsOf(r.grid), wordsOf({E + E + "X"}));
   EXPECT_EQ(r.placedLevels, 0);
   EXPECT_TRUE(r.placements().empty());
   EXPECT_EQ(r.firstWord, 1);
@@ -189,7 +191,7 @@ TEST(Search, AFirstWordWiderThanTheGridIsRefused) {
     void firstWordRefused(int word) override { words.push_back(word); }
   } refused;
   test::ScriptedRandom random;
-  const SearchResult r = search({std::string(6, 'L'), "AB"}, {5, 2}, {}, random, refused);
+  const SearchResult r = search({Word(6, U'L'), U"AB"}, {5, 2}, {}, random, refused);
   EXPECT_EQ(refused.words, std::vector<int>{0});
   // AB goes first; the long word fits nowhere else either.
   EXPECT_EQ(r.end, SearchEnd::notPossible);
@@ -198,8 +200,8 @@ TEST(Search, AFirstWordWiderThanTheGridIsRefused) {
 
 TEST(Search, OnlyTheAllowedDirectionsAreTried) {
   // The demonstration's words in a roomy grid, across and down only.
-  const Words words = searchOrder({"COMPUTER", "DISKETTE", "HARDDISK", "KEYBOARD", "MEMORY", "CLOCK", "BYTE",
-                                   "DOS", "BASIC", "TURNKEY", "MONITOR", "PASCAL"});
+  const Words words = wordsOf(searchOrder({"COMPUTER", "DISKETTE", "HARDDISK", "KEYBOARD", "MEMORY", "CLOCK",
+                                           "BYTE", "DOS", "BASIC", "TURNKEY", "MONITOR", "PASCAL"}));
   SearchSettings settings;
   settings.directions = DirectionSet::only({down});
   int made = 0;
@@ -230,8 +232,8 @@ TEST(Search, TheDefaultSetIsAllEightAndChangesNothing) {
 
 TEST(Search, ASpentBudgetEndsTheSearchAfterTheScanThatSpentIt) {
   const Words crowded =
-      searchOrder({"APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD", "HARDWARE",
-                   "HARDDISK", "DISKETTE", "COMPUTER", "COMPILER", "TURNKEY"});
+      wordsOf(searchOrder({"APPLICATION", "INTERFACE", "VARIABLE", "SOFTWARE", "LANGUAGE", "KEYBOARD",
+                           "HARDWARE", "HARDDISK", "DISKETTE", "COMPUTER", "COMPILER", "TURNKEY"}));
   SearchSettings settings;
   settings.candidateBudget = 1000;
   SeededRandom random;
@@ -285,17 +287,17 @@ TEST(Search, ASecondSearchStartsFromTheMarkTheFirstLeft) {
 }
 
 TEST(Search, FillsGridsUpToFortyCellsASide) {
-  Words words;
+  std::vector<std::string> typed;
   for (char a = 'A'; a <= 'Z'; ++a)
-    words.push_back(std::string(1, a) + "QUIRKYWORDSHERE" + std::string(1, a));
-  words = searchOrder(words);
+    typed.push_back(std::string(1, a) + "QUIRKYWORDSHERE" + std::string(1, a));
+  const Words words = wordsOf(searchOrder(typed));
   SeededRandom random;
   random.seed(1);
   const SearchResult r = search(words, {40, 40}, {}, random, silentObserver());
   ASSERT_EQ(r.end, SearchEnd::made);
   std::set<std::pair<int, int>> corners;
   for (const Placement& p : r.placements()) {
-    const std::string& word = words[static_cast<size_t>(p.word)];
+    const Word& word = words[static_cast<size_t>(p.word)];
     EXPECT_EQ(readAlong(r.grid, p.start, static_cast<int>(word.size())), word);
   }
   EXPECT_EQ(r.placements().front().start, (Start{40 - 16, 40, right}));  // 17 letters along the bottom

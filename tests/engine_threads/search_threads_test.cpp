@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../engine/engine_values.h"
 #include "engine/contained_words.h"
 #include "engine/fill.h"
 #include "engine/grid_sizing.h"
@@ -36,7 +37,7 @@ std::vector<std::string> randomList(int make) {
 // Everything a make gives.
 struct Made {
   SearchEnd end = SearchEnd::notPossible;
-  std::vector<std::string> rows;
+  std::vector<Word> rows;
   std::vector<LevelRecord> levels;
   std::vector<WordCopy> copies;
   uint64_t candidates = 0, backtracks = 0;
@@ -46,7 +47,8 @@ struct Made {
 // Contained words out, ordered, sized, searched and filled without copies,
 // as the command line makes a puzzle.
 Made make(int number) {
-  const std::vector<std::string> words = searchOrder(withoutContainedWords(randomList(number)));
+  const std::vector<Word> words =
+      wordsOf(searchOrder(printedAll(withoutContainedWords(wordsOf(randomList(number))))));
   const GridSize size = gridSizeFor(measureWords(words), 60 + number % 5 * 10, 19);
   SeededRandom random;
   random.seed(number);

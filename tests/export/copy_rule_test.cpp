@@ -15,6 +15,8 @@
 #include "files/puzzle_file.h"
 #include "files/puzzle_record.h"
 #include "make/make_puzzle.h"
+#include "platform/cp437.h"
+#include "support/code_points.h"
 #include "support/fakes.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
@@ -24,11 +26,11 @@ namespace {
 
 // The demonstration's words made by the command line's make; none when it
 // made no puzzle.
-std::optional<Puzzle> make(uint32_t seed, bool allowCopies = false, std::vector<std::string> avoid = {},
+std::optional<Puzzle> make(uint32_t seed, bool allowCopies = false, std::vector<engine::Word> avoid = {},
                            bool classic = false) {
   MakeRequest r;
   r.classic = classic;
-  for (const std::string& w : test::kDemonstrationWords) r.entries.push_back({w, w, w});
+  for (const std::string& w : test::kDemonstrationWords) r.entries.push_back({w, w, test::codePoints(w)});
   r.title = "Computer Terms";
   r.seed = seed;
   r.allowCopies = allowCopies;
@@ -41,7 +43,7 @@ std::optional<Puzzle> make(uint32_t seed, bool allowCopies = false, std::vector<
 // Copies of hidden words found from the puzzle the renderers draw, by its
 // fill cells: a place of a word other than its own cells.
 struct Copy {
-  std::string word;
+  engine::Word word;
   engine::Start place;
   bool throughFill;
 };
@@ -49,7 +51,7 @@ std::vector<Copy> copiesIn(const Puzzle& p) {
   const std::vector<std::vector<bool>> fill = fillCells(p);
   std::vector<Copy> copies;
   for (const PlacedEntry& placed : p.placements) {
-    const std::string& word = p.entryOf(placed).letters;
+    const engine::Word& word = p.entryOf(placed).letters;
     const std::vector<std::array<int, 2>> ownCells = cellsOf(p, placed);
     const std::set<std::array<int, 2>> own(ownCells.begin(), ownCells.end());
     for (const engine::Start& place : engine::placesOf(p.grid, word)) {
@@ -75,7 +77,7 @@ TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
     ASSERT_TRUE(p);
     if (p->seed != seed) ++searchedAgain;
     const std::vector<Copy> copies = copiesIn(*p);
-    for (const Copy& c : copies) EXPECT_FALSE(c.throughFill) << c.word;
+    for (const Copy& c : copies) EXPECT_FALSE(c.throughFill) << utf8Of(c.word);
     // Every copy kept is named.
     EXPECT_EQ(copies.size(), p->notes.copies.size());
     if (!p->notes.copies.empty()) ++keptWithCopies;
@@ -90,7 +92,7 @@ TEST(CopyRule, AThousandSeedsOfTheDemonstrationWordsGiveNoCopyThroughTheFill) {
 }
 
 // The places where `word` reads through at least one fill letter.
-int throughFill(const Puzzle& p, const std::string& word) {
+int throughFill(const Puzzle& p, const engine::Word& word) {
   const std::vector<std::vector<bool>> fill = fillCells(p);
   int places = 0;
   for (const engine::Start& place : engine::placesOf(p.grid, word)) {
@@ -106,17 +108,18 @@ int throughFill(const Puzzle& p, const std::string& word) {
 TEST(CopyRule, AThousandSeedsNeverSpellAnAvoidedWordThroughTheFill) {
   // Short words that a random fill spells now and then; CPU is also one of
   // the demonstration's words, whose own place stays.
-  const std::vector<std::string> avoided = {"ASS", "SEX", "BUM", "GUN", "DIE", "CPU", "MOM", "TIT"};
+  const std::vector<engine::Word> avoided =
+      test::codePointWords({"ASS", "SEX", "BUM", "GUN", "DIE", "CPU", "MOM", "TIT"});
   int spelledWithout = 0;
   for (uint32_t seed = 0; seed < 1000; ++seed) {
     SCOPED_TRACE(seed);
     const std::optional<Puzzle> p = make(seed, false, avoided);
     ASSERT_TRUE(p);
-    for (const std::string& w : avoided) EXPECT_EQ(throughFill(*p, w), 0) << w;
+    for (const engine::Word& w : avoided) EXPECT_EQ(throughFill(*p, w), 0) << utf8Of(w);
     if (seed < 200) {
       const std::optional<Puzzle> unavoided = make(seed);
       ASSERT_TRUE(unavoided);
-      for (const std::string& w : avoided) spelledWithout += throughFill(*unavoided, w);
+      for (const engine::Word& w : avoided) spelledWithout += throughFill(*unavoided, w);
     }
   }
   EXPECT_GT(spelledWithout, 20) << "without --avoid the fill spells them";
@@ -135,7 +138,8 @@ TEST(CopyRule, TheInteractiveMakePuzzleFillsAsItAlwaysDid) {
     const std::optional<Puzzle> commandLine = make(seed, true, {}, true);
     ASSERT_TRUE(commandLine);
     ASSERT_EQ(commandLine->grid.rows(), t.s.gridRows);
-    for (int r = 1; r <= t.s.gridRows; ++r) EXPECT_EQ(test::GridRow(t.s, r), commandLine->grid.rowText(r));
+    for (int r = 1; r <= t.s.gridRows; ++r)
+      EXPECT_EQ(cp437ToCodePoints(test::GridRow(t.s, r)), commandLine->grid.rowText(r));
     for (const Copy& c : copiesIn(puzzleOf(recordFromState(t.s)))) interactiveCopies += c.throughFill;
   }
   EXPECT_GT(interactiveCopies, 0);

@@ -5,9 +5,11 @@
 
 #include "engine/grid.h"
 #include "files/puzzle_samples.h"
+#include "platform/cp437.h"
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "puzzle/puzzle_values.h"
+#include "state/grid_cells.h"
 #include "support/puzzles.h"
 
 namespace qx::test {
@@ -40,8 +42,8 @@ PuzzleFileRecord recordOfPlaces(const std::string& title, const std::vector<std:
     const int length = p.direction == 1 || p.direction == 5 ? r.gridCols : r.gridRows;
     std::string word;
     for (int n = length; n >= 1 && word.empty(); --n)
-      word = engine::readAlong(gridOf(r.PuzzleGrid, r.gridCols, r.gridRows),
-                               {p.col, p.row, *engine::directionNumbered(p.direction)}, n);
+      word = cp437Word(engine::readAlong(gridOf(r.PuzzleGrid, r.gridCols, r.gridRows),
+                                         {p.col, p.row, *engine::directionNumbered(p.direction)}, n));
     r.WordList[i] = word;
     r.storedWords += word + " ";
     r.PlacedFlags[i] = -1;
@@ -85,8 +87,8 @@ Puzzle packedPuzzle(const std::string& title, int cols, int rows, int count) {
     }
   const auto place = [&](int col, int row, engine::Direction direction, int length) {
     const engine::Start start{col, row, direction};
-    const std::string word = engine::readAlong(p.grid, start, length);
-    p.entries.push_back({word, word, word});
+    const engine::Word word = engine::readAlong(p.grid, start, length);
+    p.entries.push_back({utf8Of(word), utf8Of(word), word});
     p.placements.push_back({static_cast<int>(p.entries.size()) - 1, start});
   };
   const auto lengthOf = [&](int k, int room) { return std::min(room, 4 + (k * 5) % 9); };

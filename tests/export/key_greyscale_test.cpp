@@ -12,6 +12,7 @@
 #include "export/sheet_layout.h"
 #include "export_samples.h"
 #include "files/puzzle_record.h"
+#include "platform/cp437.h"
 #include "support/poppler_tools.h"
 
 namespace qx {
@@ -94,7 +95,7 @@ void expectOutlinesShowInGrey(const Puzzle& p) {
     for (const Point& at : outline) {
       const int grey = key.darkestNear(at.x * scale, at.y * scale);
       EXPECT_GE(paper - grey, 255 / 3)
-          << p.entryOf(w).letters << " at " << at.x << ", " << at.y << ": grey " << grey;
+          << utf8Of(p.entryOf(w).letters) << " at " << at.x << ", " << at.y << ": grey " << grey;
     }
   }
 }

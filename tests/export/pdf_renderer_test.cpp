@@ -8,6 +8,7 @@
 #include "export/sheet_layout.h"
 #include "export_samples.h"
 #include "files/puzzle_record.h"
+#include "platform/cp437.h"
 #include "support/poppler_tools.h"
 
 namespace qx {
@@ -21,7 +22,7 @@ using test::wordsOf;
 void expectSheet(const std::string& page, const Puzzle& p) {
   const std::vector<std::string> lines = squeezedLines(page);
   for (int r = 1; r <= p.grid.rows(); ++r)
-    EXPECT_TRUE(hasLine(lines, p.grid.rowText(r))) << "grid row " << p.grid.rowText(r);
+    EXPECT_TRUE(hasLine(lines, utf8Of(p.grid.rowText(r)))) << "grid row " << utf8Of(p.grid.rowText(r));
   const std::vector<std::string> words = wordsOf(page);
   for (const Entry& e : p.entries)
     EXPECT_NE(std::find(words.begin(), words.end(), e.shown), words.end()) << e.shown;
@@ -50,7 +51,7 @@ TEST(RenderPdf, ReadsBackAsTheSheetAndItsKey) {
   for (int c = 1; c <= p.grid.cols(); ++c) columnNumbers += std::to_string(c);
   EXPECT_TRUE(hasLine(keyLines, columnNumbers)) << pages[1];
   for (int r = 1; r <= p.grid.rows(); ++r)  // after its row's number
-    EXPECT_TRUE(hasLine(keyLines, std::to_string(r) + p.grid.rowText(r))) << "key row " << r;
+    EXPECT_TRUE(hasLine(keyLines, std::to_string(r) + utf8Of(p.grid.rowText(r)))) << "key row " << r;
 
   // pdffonts: two heading lines, then one line per font, named first
   // after the six letters of its subset.
@@ -126,7 +127,8 @@ TEST(RenderPdf, SameBytesEveryTimeWithTheDateGiven) {
 bool hasGrid(const std::string& page, const Puzzle& p) {
   const std::vector<std::string> lines = squeezedLines(page);
   for (int r = 1; r <= p.grid.rows(); ++r)
-    if (!hasLine(lines, p.grid.rowText(r)) && !hasLine(lines, std::to_string(r) + p.grid.rowText(r)))
+    if (!hasLine(lines, utf8Of(p.grid.rowText(r))) &&
+        !hasLine(lines, std::to_string(r) + utf8Of(p.grid.rowText(r))))
       return false;
   return true;
 }

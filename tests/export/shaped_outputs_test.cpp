@@ -21,13 +21,13 @@ namespace {
 Puzzle shapedPets() {
   Puzzle p;
   p.title = "Pets";
-  p.entries = {{"dogs", "DOGS", "DOGS"}, {"cow", "COW", "COW"}};
+  p.entries = {{"dogs", "DOGS", U"DOGS"}, {"cow", "COW", U"COW"}};
   p.grid = engine::Grid(4, 3);
   const char* rows[] = {"\0CH\0", "DOGS", "\0WI\0"};
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 4; ++c) p.grid.set(c, r, static_cast<uint8_t>(rows[r - 1][c - 1]));
   p.placements = {{1, {2, 1, engine::Direction::down}}, {0, {1, 2, engine::Direction::right}}};
-  p.message = HiddenMessage{"Hi", "HI"};
+  p.message = HiddenMessage{"Hi", U"HI"};
   return p;
 }
 

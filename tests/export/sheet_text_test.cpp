@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437.h"
+
 namespace qx {
 namespace {
+
+// Each letter of a code page 437 text as the sheet shows it.
+std::string shownLetters(const std::string& cp437, bool lowercase) {
+  std::string shown;
+  for (const char32_t c : cp437ToCodePoints(cp437)) shown += shownLetter(c, lowercase);
+  return shown;
+}
 
 TEST(DirectionsSentence, NamesTheWaysWordsRunAsAReaderWould) {
   struct Case {
@@ -54,8 +63,8 @@ TEST(ShownWord, LowercaseTurnsEveryCapitalOfTheProgramsCharacterSet) {
       {"\xCD", "\xE2\x95\x90", "\xE2\x95\x90"},  // a line character stays
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(shownLetter(c.cp437, false), c.upper);
-    EXPECT_EQ(shownLetter(c.cp437, true), c.lower);
+    EXPECT_EQ(shownLetters(c.cp437, false), c.upper);
+    EXPECT_EQ(shownLetters(c.cp437, true), c.lower);
   }
 }
 

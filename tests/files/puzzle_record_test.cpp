@@ -11,7 +11,10 @@
 #include "export/export_samples.h"
 #include "files/puzzle_samples.h"
 #include "make/make_puzzle.h"
+#include "platform/cp437.h"
 #include "printing/print_puzzle.h"
+#include "state/grid_cells.h"
+#include "support/code_points.h"
 #include "support/error_number.h"
 #include "support/puzzles.h"
 
@@ -20,7 +23,7 @@ namespace {
 
 // A placement as the sheet lists it: letters, start column and row,
 // direction number, cells.
-using Placement = std::tuple<std::string, int, int, int, std::vector<std::array<int, 2>>>;
+using Placement = std::tuple<engine::Word, int, int, int, std::vector<std::array<int, 2>>>;
 
 std::vector<Placement> placementsOf(const Puzzle& p) {
   std::vector<Placement> all;
@@ -56,7 +59,7 @@ TEST(PuzzleOf, DemonstrationGivesEveryWordAtItsPlacementRow) {
   EXPECT_EQ(p.title, "Computer Terms");
   EXPECT_EQ(p.grid.cols(), 17);
   ASSERT_EQ(p.grid.rows(), 16);
-  for (int r = 1; r <= 16; ++r) EXPECT_EQ(p.grid.rowText(r), test::GridRow(t.s, r));
+  for (int r = 1; r <= 16; ++r) EXPECT_EQ(p.grid.rowText(r), cp437ToCodePoints(test::GridRow(t.s, r)));
   std::vector<std::string> sorted = test::kDemonstrationWords;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(listedWords(p), sorted);
@@ -66,17 +69,19 @@ TEST(PuzzleOf, DemonstrationGivesEveryWordAtItsPlacementRow) {
   for (int level = 1; level <= 32; ++level) {
     const std::string& word = t.s.WordList[t.s.PlacementStack.at(level, stack::wordIndex)];
     const auto found = std::find_if(p.placements.begin(), p.placements.end(), [&](const PlacedEntry& w) {
-      return p.entryOf(w).letters == word && w.start.col == t.s.PlacementStack.at(level, stack::startCol) &&
+      return p.entryOf(w).letters == cp437ToCodePoints(word) &&
+             w.start.col == t.s.PlacementStack.at(level, stack::startCol) &&
              w.start.row == t.s.PlacementStack.at(level, stack::startRow) &&
              engine::numberOf(w.start.direction) == t.s.PlacementStack.at(level, stack::direction);
     });
     ASSERT_NE(found, p.placements.end()) << word;
-    std::string letters;
-    for (const auto& [col, row] : cellsOf(p, *found)) letters += static_cast<char>(p.grid.at(col, row));
-    EXPECT_EQ(letters, word);
+    engine::Word letters;
+    for (const auto& [col, row] : cellsOf(p, *found)) letters += p.grid.at(col, row);
+    EXPECT_EQ(letters, cp437ToCodePoints(word));
   }
   const std::vector<PlacedEntry> listed = listedPlacements(p);
-  for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(p.entryOf(listed[i]).letters, sorted[i]);
+  for (size_t i = 0; i < listed.size(); ++i)
+    EXPECT_EQ(p.entryOf(listed[i]).letters, cp437ToCodePoints(sorted[i]));
 }
 
 TEST(PuzzleOf, PuzzleSavedAfterPrintingMarksTheSameWords) {
@@ -102,8 +107,9 @@ TEST(PuzzleOf, PuzzleSavedAfterPrintingMarksTheSameWords) {
 
 TEST(PuzzleOf, WordThatBeginsAnotherGoesToItsOwnPlace) {
   const Puzzle p = puzzleOf(readPuzzleFile(test::crlfLines(prefixWordsAfterPrintingLines())));
-  EXPECT_EQ(placementsOf(p), (std::vector<Placement>{{"CAT", 1, 1, 1, {{{1, 1}, {2, 1}, {3, 1}}}},
-                                                     {"CATS", 1, 2, 1, {{{1, 2}, {2, 2}, {3, 2}, {4, 2}}}}}));
+  EXPECT_EQ(placementsOf(p),
+            (std::vector<Placement>{{U"CAT", 1, 1, 1, {{{1, 1}, {2, 1}, {3, 1}}}},
+                                    {U"CATS", 1, 2, 1, {{{1, 2}, {2, 2}, {3, 2}, {4, 2}}}}}));
   EXPECT_EQ(fillCells(p),
             (std::vector<std::vector<bool>>{{false, false, false, true}, {false, false, false, false}}));
 }
@@ -135,9 +141,9 @@ PuzzleFileRecord fileOfSlots(const std::vector<Slot>& slots, const std::vector<s
 TEST(PuzzleOf, TheFirstWordsPlacementComesFirst) {
   const Puzzle p = puzzleOf(fileOfSlots({{"DOG", 1, 1, 1}, {"CAT", 2, 1, 2}}, {"DOG", "CAT"}));
   ASSERT_EQ(p.placements.size(), 2u);
-  EXPECT_EQ(p.firstEntry().letters, "CAT");
+  EXPECT_EQ(p.firstEntry().letters, U"CAT");
   EXPECT_EQ(p.placements[0].start, (engine::Start{1, 2, engine::Direction::right}));
-  EXPECT_EQ(p.entryOf(p.placements[1]).letters, "DOG");
+  EXPECT_EQ(p.entryOf(p.placements[1]).letters, U"DOG");
   EXPECT_EQ(p.placements[1].start, (engine::Start{1, 1, engine::Direction::right}));
   // Of two rows of the first word, the one that runs along the bottom.
   const Puzzle twice = puzzleOf(fileOfSlots({{"CATS", 1, 1, 1}, {"CATS", 2, 1, 2}}, {"CATS", "CATS"}));
@@ -148,7 +154,7 @@ TEST(PuzzleOf, TheFirstWordsPlacementComesFirst) {
 // CATS reads at (1, 2) and so does CAT, its start; only CAT reads at (1, 1).
 TEST(PuzzleOf, RowsAtOnePlaceTakeEqualWordsByCount) {
   const std::vector<std::string> grid = {"CATO", "CATS"};
-  using Word = std::tuple<std::string, int, int>;  // word, column, row
+  using Word = std::tuple<engine::Word, int, int>;  // word, column, row
   const struct {
     const char* what;
     std::vector<Slot> slots;
@@ -156,7 +162,7 @@ TEST(PuzzleOf, RowsAtOnePlaceTakeEqualWordsByCount) {
   } cases[] = {
       {"rows whose words are taken elsewhere make room",
        {{"CAT", 1, 1, 2}, {"CAT", 1, 1, 2}, {"CATS", 1, 1, 2}, {"CATS", 1, 1, 1}, {"CATS", 1, 1, 1}},
-       {{"CAT", 1, 1}, {"CAT", 1, 1}, {"CATS", 1, 2}, {"CATS", 1, 2}, {"CATS", 1, 2}}},
+       {{U"CAT", 1, 1}, {U"CAT", 1, 1}, {U"CATS", 1, 2}, {U"CATS", 1, 2}, {U"CATS", 1, 2}}},
       {"two rows where only CAT reads, and one CAT",
        {{"CAT", 1, 1, 2}, {"CATS", 2, 1, 1}, {"CATS", 3, 1, 1}},
        {}},
@@ -185,9 +191,9 @@ TEST(PuzzleOf, ARowKeepsItsOwnWordWhereOthersAlsoRead) {
     const Puzzle p = puzzleOf(fileOfSlots({{"CAT", 1, 1, catAt}, {"CATS", 2, 1, catsAt}}, grid));
     const std::vector<PlacedEntry> listed = listedPlacements(p);
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(p.entryOf(listed[0]).letters, "CAT");
+    EXPECT_EQ(p.entryOf(listed[0]).letters, U"CAT");
     EXPECT_EQ(listed[0].start.row, catAt);
-    EXPECT_EQ(p.entryOf(listed[1]).letters, "CATS");
+    EXPECT_EQ(p.entryOf(listed[1]).letters, U"CATS");
     EXPECT_EQ(listed[1].start.row, catsAt);
   }
 }
@@ -199,7 +205,7 @@ TEST(PuzzleOf, TheMostEqualWordsAtOnePlaceAreMatched) {
     SCOPED_TRACE(length);
     const Puzzle p = puzzleOf(readPuzzleFile(test::equalWordsPuzzleFile(kMostWords, length)));
     ASSERT_EQ(p.placements.size(), static_cast<size_t>(kMostWords));
-    const std::string word(static_cast<size_t>(length), 'A');
+    const engine::Word word(static_cast<size_t>(length), U'A');
     for (const PlacedEntry& w : p.placements)
       ASSERT_TRUE(p.entryOf(w).letters == word &&
                   w.start == (engine::Start{1, 1, engine::Direction::right}) &&
@@ -242,11 +248,11 @@ std::vector<Entry> alphabeticalDemonstrationEntries() {
   std::vector<std::string> words = test::kDemonstrationWords;
   std::sort(words.begin(), words.end());
   std::vector<Entry> entries;
-  for (const std::string& w : words) entries.push_back({w, w, w});
+  for (const std::string& w : words) entries.push_back({w, w, test::codePoints(w)});
   return entries;
 }
 
-using PlacedLetters = std::tuple<std::string, int, int, engine::Direction>;
+using PlacedLetters = std::tuple<engine::Word, int, int, engine::Direction>;
 
 std::multiset<PlacedLetters> placedLettersOf(const Puzzle& p) {
   std::multiset<PlacedLetters> all;
@@ -255,8 +261,8 @@ std::multiset<PlacedLetters> placedLettersOf(const Puzzle& p) {
   return all;
 }
 
-std::multiset<std::string> lettersOf(const std::vector<Entry>& entries) {
-  std::multiset<std::string> all;
+std::multiset<engine::Word> lettersOf(const std::vector<Entry>& entries) {
+  std::multiset<engine::Word> all;
   for (const Entry& e : entries) all.insert(e.letters);
   return all;
 }
@@ -276,14 +282,14 @@ TEST(RecordOf, AMadePuzzleWrittenAndReadBackIsTheSamePuzzle) {
   const PuzzleFileRecord record = recordOf(made);
   EXPECT_TRUE(record.fileName.empty());
   EXPECT_EQ(record.puzzleTitle, "Computer Terms");
-  std::string stored;
-  for (const Entry& e : made.entries) stored += e.letters + ' ';
-  EXPECT_EQ(record.storedWords, stored) << "the entries in their own order";
+  engine::Word stored;
+  for (const Entry& e : made.entries) stored += e.letters + U' ';
+  EXPECT_EQ(cp437ToCodePoints(record.storedWords), stored) << "the entries in their own order";
 
   // The word slots in search order, each placement row in placing order
   // indexing its word's slot.
   std::vector<std::string> inEntryOrder;
-  for (const Entry& e : made.entries) inEntryOrder.push_back(e.letters);
+  for (const Entry& e : made.entries) inEntryOrder.push_back(cp437Word(e.letters));
   const std::vector<std::string> searched = engine::searchOrder(inEntryOrder);
   ASSERT_NE(searched, inEntryOrder) << "the order is the record's own doing";
   ASSERT_EQ(record.wordCount, static_cast<int16_t>(searched.size()));
@@ -297,12 +303,12 @@ TEST(RecordOf, AMadePuzzleWrittenAndReadBackIsTheSamePuzzle) {
     const int slot = record.PlacementStack.at(level, stack::wordIndex);
     ASSERT_GE(slot, 1);
     ASSERT_LE(slot, record.wordCount);
-    EXPECT_EQ(record.WordList[slot], made.entryOf(placed).letters);
+    EXPECT_EQ(cp437ToCodePoints(record.WordList[slot]), made.entryOf(placed).letters);
     EXPECT_EQ(record.PlacementStack.at(level, stack::startCol), placed.start.col);
     EXPECT_EQ(record.PlacementStack.at(level, stack::startRow), placed.start.row);
     EXPECT_EQ(record.PlacementStack.at(level, stack::direction), engine::numberOf(placed.start.direction));
   }
-  EXPECT_EQ(record.firstWordText, made.firstEntry().letters);
+  EXPECT_EQ(cp437ToCodePoints(record.firstWordText), made.firstEntry().letters);
 
   const Puzzle back = puzzleOf(readPuzzleFile(writePuzzleFile(record)));
   EXPECT_EQ(back.title, made.title);

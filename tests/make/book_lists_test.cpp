@@ -8,7 +8,7 @@
 namespace qx {
 namespace {
 
-using Words = std::vector<std::string>;
+using Words = std::vector<engine::Word>;
 
 struct Theme {
   std::string title;
@@ -44,10 +44,10 @@ TEST(BookCsv, EachThemeIsOnePuzzleInTheOrderThemesFirstAppear) {
   const BookListsRead read = parseBookCsv(csv, "book.csv", Difficulty::medium);
   ASSERT_FALSE(read.problem) << *read.problem;
   const std::vector<Theme> themes = {
-      {"Animals", Difficulty::easy, {"LION", "TIGER", "BEAR"}},
-      {"Fruit, Dried", Difficulty::hard, {"FIG", "PRUNE"}},
-      {"Space", Difficulty::expert, {"NEWMOON"}},
-      {"The \"Big\" Cats", Difficulty::medium, {"PUMA"}},
+      {"Animals", Difficulty::easy, {U"LION", U"TIGER", U"BEAR"}},
+      {"Fruit, Dried", Difficulty::hard, {U"FIG", U"PRUNE"}},
+      {"Space", Difficulty::expert, {U"NEWMOON"}},
+      {"The \"Big\" Cats", Difficulty::medium, {U"PUMA"}},
   };
   EXPECT_EQ(themesOf(read), themes);
 }

@@ -20,6 +20,7 @@
 #include "make/make_puzzle.h"
 #include "make/settings.h"
 #include "platform/cp437.h"
+#include "support/code_points.h"
 #include "support/puzzles.h"
 
 namespace qx {
@@ -125,7 +126,7 @@ TEST(DefaultAvoid, TheRequestAvoidsTheListAndTheUsersWordsButNoTypedEntry) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(requestOf(settingsOf(c.fields), 1).avoid, c.avoid);
+    EXPECT_EQ(requestOf(settingsOf(c.fields), 1).avoid, test::codePointWords(c.avoid));
   }
 }
 
@@ -135,7 +136,7 @@ TEST(DefaultAvoid, TheRequestAvoidsTheListAndTheUsersWordsButNoTypedEntry) {
 std::vector<std::string> listedWordsSpelt(const Puzzle& p, const std::vector<std::string>& list) {
   constexpr std::array<std::array<int, 2>, 8> kSteps = {
       {{1, 0}, {0, 1}, {1, 1}, {-1, -1}, {-1, 0}, {0, -1}, {-1, 1}, {1, -1}}};
-  std::set<std::string> typed;
+  std::set<engine::Word> typed;
   for (const Entry& e : p.entries) typed.insert(e.letters);
   std::vector<std::set<std::array<int, 2>>> paths;
   for (const PlacedEntry& placed : p.placements) {
@@ -146,7 +147,8 @@ std::vector<std::string> listedWordsSpelt(const Puzzle& p, const std::vector<std
     paths.push_back(std::move(path));
   }
   std::vector<std::string> spelt;
-  for (const std::string& w : list) {
+  for (const std::string& listed : list) {
+    const engine::Word w = test::codePoints(listed);
     if (typed.count(w) > 0) continue;
     const int n = static_cast<int>(w.size());
     for (int row = 1; row <= p.grid.rows(); ++row)
@@ -156,7 +158,7 @@ std::vector<std::string> listedWordsSpelt(const Puzzle& p, const std::vector<std
           for (int i = 0; i < n; ++i) {
             const int c = col + i * dc, r = row + i * dr;
             if (c < 1 || c > p.grid.cols() || r < 1 || r > p.grid.rows() ||
-                p.grid.at(c, r) != static_cast<uint8_t>(w[static_cast<size_t>(i)]))
+                p.grid.at(c, r) != w[static_cast<size_t>(i)])
               break;
             cells.insert({c, r});
           }
@@ -164,7 +166,7 @@ std::vector<std::string> listedWordsSpelt(const Puzzle& p, const std::vector<std
           if (std::none_of(paths.begin(), paths.end(), [&](const std::set<std::array<int, 2>>& path) {
                 return std::includes(path.begin(), path.end(), cells.begin(), cells.end());
               }))
-            spelt.push_back(w + " at column " + std::to_string(col) + ", row " + std::to_string(row));
+            spelt.push_back(listed + " at column " + std::to_string(col) + ", row " + std::to_string(row));
         }
   }
   return spelt;
@@ -182,7 +184,7 @@ TEST(DefaultAvoid, AThousandDefaultPuzzlesSpellNoListedWordButTheUsersOwn) {
         {"words", test::dictionaryLikeWords(5 + i % 36, 1 + i)},
         {"level", std::to_string(1 + i % 3)},
         {"seed", std::to_string(i)}};
-    const std::vector<std::string> words = settingsOf(fields).words->words;
+    const std::vector<engine::Word> words = settingsOf(fields).words->words;
     const size_t longest = std::max_element(words.begin(), words.end(), [](auto& a, auto& b) {
                              return a.size() < b.size();
                            })->size();
@@ -212,15 +214,15 @@ TEST(DefaultAvoid, ATypedListedWordIsPlaced) {
       makePuzzle(requestOf(settingsOf({{"words", "bum\npoo\nsex\nlion\ntiger\n"}, {"seed", "3"}}), 0), {});
   ASSERT_TRUE(std::holds_alternative<Puzzle>(outcome));
   const Puzzle& p = std::get<Puzzle>(outcome);
-  std::set<std::string> read;
+  std::set<engine::Word> read;
   for (const PlacedEntry& placed : p.placements) {
     const engine::DirectionInfo& d = engine::info(placed.start.direction);
-    std::string letters;
+    engine::Word letters;
     for (int i = 0; i < static_cast<int>(p.entryOf(placed).letters.size()); ++i)
-      letters += static_cast<char>(p.grid.at(placed.start.col + i * d.dc, placed.start.row + i * d.dr));
+      letters += p.grid.at(placed.start.col + i * d.dc, placed.start.row + i * d.dr);
     read.insert(letters);
   }
-  EXPECT_EQ(read, (std::set<std::string>{"BUM", "POO", "SEX", "LION", "TIGER"}));
+  EXPECT_EQ(read, (std::set<engine::Word>{U"BUM", U"POO", U"SEX", U"LION", U"TIGER"}));
   EXPECT_TRUE(listedWordsSpelt(p, defaultAvoidWords()).empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/code_points.h"
+
 namespace qx {
 namespace {
 
@@ -16,7 +18,7 @@ TEST(HiddenMessage, LettersCountFoldedAndBlanksAndPunctuationDoNot) {
     SCOPED_TRACE(typed);
     const MessageValue m = messageValue(typed);
     ASSERT_TRUE(m.message) << m.problem;
-    EXPECT_EQ(m.message->letters, letters);
+    EXPECT_EQ(m.message->letters, test::codePoints(letters));
   }
   EXPECT_EQ(messageValue("  Hello, you  ").message->typed, "Hello, you");
 }
@@ -46,7 +48,7 @@ TEST(HiddenMessage, AListHasOneMessageALineAndNamesTheLineOfAFault) {
   const MessageList list = messageList("# for the class\nWell done!\n\n  Great work  \r\n");
   ASSERT_EQ(list.problem, "");
   ASSERT_EQ(list.messages.size(), 2u);
-  EXPECT_EQ(list.messages[0].letters, "WELLDONE");
+  EXPECT_EQ(list.messages[0].letters, U"WELLDONE");
   EXPECT_EQ(list.messages[1].typed, "Great work");
   EXPECT_EQ(messageList("Well done\nTop 10\n").problem,
             "line 2: \"1\" has no place in the grid: a message holds "

@@ -13,6 +13,7 @@
 #include "make/failure_text.h"
 #include "make/make_puzzle.h"
 #include "make/settings.h"
+#include "support/code_points.h"
 
 namespace qx {
 namespace {
@@ -76,8 +77,8 @@ TEST(ShapedMake, ASetOfMessagesGivesEachPuzzleItsOwn) {
   const SetOutcome set = makeSet(requestOf(s, 1), s.puzzles(), {});
   ASSERT_FALSE(set.failure) << (set.failure ? failureText(*set.failure, {}) : "");
   ASSERT_EQ(set.puzzles.size(), 2u);
-  EXPECT_EQ(set.puzzles[0].message->letters, "WELLDONE");
-  EXPECT_EQ(set.puzzles[1].message->letters, "GREATWORKSAM");
+  EXPECT_EQ(set.puzzles[0].message->letters, U"WELLDONE");
+  EXPECT_EQ(set.puzzles[1].message->letters, U"GREATWORKSAM");
   for (const Puzzle& p : set.puzzles) EXPECT_EQ(freeCellsInOrder(p).size(), p.message->letters.size());
 }
 
@@ -88,7 +89,7 @@ TEST(ShapedMake, AnAvoidedWordInTheMessageIsNeverRefused) {
   const MakeRequest withMessage =
       requestOf(settingsOf({{"words", kFruit}, {"message", "Top of the class!"}}), 1);
   const auto avoids = [](const MakeRequest& r, const char* word) {
-    return std::find(r.avoid.begin(), r.avoid.end(), word) != r.avoid.end();
+    return std::find(r.avoid.begin(), r.avoid.end(), test::codePoints(word)) != r.avoid.end();
   };
   EXPECT_TRUE(avoids(plain, "ASS"));
   EXPECT_FALSE(avoids(withMessage, "ASS"));

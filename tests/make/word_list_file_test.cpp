@@ -6,11 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "support/code_points.h"
+
 namespace qx {
 namespace {
 
 using Words = std::vector<std::string>;
 using P = WordListProblem;
+
+// An entry over the most letters, which the problem counts.
+P tooLong(int line, const std::string& typed, int letters) {
+  P p;
+  p.kind = P::tooLong;
+  p.line = line;
+  p.typed = typed;
+  p.letters = letters;
+  return p;
+}
 
 // n different words on one line, between commas.
 std::string distinct(int n) {
@@ -98,7 +110,7 @@ TEST(WordListFile, EntriesGiveTheGridsLettersAndTheListsTextOrTheFirstProblem) {
        "# long\nok\n" + std::string(20, 'a') + " " + std::string(21, 'a'),
        {},
        {},
-       P{P::tooLong, 3, std::string(20, 'a') + " " + std::string(21, 'a')}},
+       tooLong(3, std::string(20, 'a') + " " + std::string(21, 'a'), 41)},
       {"letters are checked before the length", long41 + "1", {}, {}, P{P::notLetters, 1, long41 + "1"}},
       {"150 words are the most", distinct(150), {}, {}, {}},
       {"the 151st word is one too many", distinct(150) + "\n\nz", {}, {}, P{P::tooMany, 3, "z"}},
@@ -117,7 +129,7 @@ TEST(WordListFile, EntriesGiveTheGridsLettersAndTheListsTextOrTheFirstProblem) {
         EXPECT_EQ(got.words.size(), 150u);
         continue;
       }
-      EXPECT_EQ(got.words, c.words);
+      EXPECT_EQ(got.words, test::codePointWords(c.words));
       EXPECT_EQ(got.shown, c.shown.empty() ? c.words : c.shown);
     }
   }
@@ -135,7 +147,7 @@ TEST(WordListFile, MessagesNameTheFileTheLineAndTheWordAsTyped) {
       wordListMessage("w.txt", {P::notLetters, 3, "caf\xC3\xA9 & bar"}),
       "w.txt:3: \"caf\xC3\xA9 & bar\" holds no letter, or a character other than letters, blanks, hyphens, "
       "apostrophes and full stops");
-  EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 2, std::string(41, 'a')}),
+  EXPECT_EQ(wordListMessage("w.txt", tooLong(2, std::string(41, 'a'), 41)),
             "w.txt:2: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40");
   EXPECT_EQ(wordListMessage("standard input", {P::tooMany, 9, "z"}),
             "standard input:9: \"z\" is one entry too many; a list holds at most 150 entries");
@@ -154,7 +166,7 @@ TEST(WordListFile, ALongWordIsQuotedCutWithAnEllipsis) {
             "w.txt:1: \"" + escaped +
                 "...\" holds no letter, or a character other than letters, blanks, hyphens, "
                 "apostrophes and full stops");
-  EXPECT_EQ(wordListMessage("w.txt", {P::tooLong, 1, std::string(41, 'a')}),
+  EXPECT_EQ(wordListMessage("w.txt", tooLong(1, std::string(41, 'a'), 41)),
             "w.txt:1: \"" + std::string(40, 'a') + "...\" has 41 letters; a word has at most 40");
 }
 

@@ -8,6 +8,7 @@
 #include "puzzle/grid_sizing.h"
 #include "puzzle/placement_search.h"
 #include "puzzle/puzzle_values.h"
+#include "state/grid_cells.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
 
@@ -18,10 +19,10 @@ namespace {
 std::string readBack(const ProgramState& s, int level, int length) {
   const auto direction = engine::directionNumbered(s.PlacementStack.at(level, stack::direction));
   if (!direction) return "";
-  return engine::readAlong(
+  return cp437Word(engine::readAlong(
       gridOf(s),
       {s.PlacementStack.at(level, stack::startCol), s.PlacementStack.at(level, stack::startRow), *direction},
-      length);
+      length));
 }
 
 TEST(FinishedPuzzle, DemonstrationHoldsEveryWordWithSeveralSeeds) {

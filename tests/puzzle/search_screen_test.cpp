@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/search_loop.h"
+#include "platform/cp437.h"
 #include "support/puzzles.h"
 #include "support/test_state.h"
 
@@ -18,12 +19,12 @@ using enum engine::Direction;
 const std::string B = test::kBlock;
 
 // A grid of cols x rows all holding `fill`, then `rows` written from row 1.
-engine::Grid gridOf(int cols, int rowCount, uint8_t fill,
+engine::Grid gridOf(int cols, int rowCount, engine::Letter fill,
                     const std::vector<std::pair<int, std::string>>& rows = {}) {
   engine::Grid grid(cols, rowCount);
   for (int r = 1; r <= rowCount; ++r)
     for (int c = 1; c <= cols; ++c) grid.set(c, r, fill);
-  for (const auto& [r, text] : rows) engine::writeAlong(grid, {1, r, right}, text);
+  for (const auto& [r, text] : rows) engine::writeAlong(grid, {1, r, right}, cp437ToCodePoints(text));
   return grid;
 }
 
@@ -36,7 +37,7 @@ std::optional<engine::Start> scanOnScreen(test::TestState& t, const std::vector<
   t.s.gridCols = static_cast<int16_t>(grid.cols());
   t.s.gridRows = static_cast<int16_t>(grid.rows());
   SearchScreen screen(t.s, words);
-  const std::string& text = words[static_cast<size_t>(word - 1)];
+  const engine::Word text = cp437ToCodePoints(words[static_cast<size_t>(word - 1)]);
   const int count = static_cast<int>(words.size());
   if (!engine::spansGrid(grid, static_cast<int>(text.size()), d)) return std::nullopt;
   screen.scanning(level, word - 1, d, grid);

@@ -16,6 +16,7 @@
 #include "files/puzzle_record.h"
 #include "make/shape.h"
 #include "platform/clock.h"
+#include "platform/cp437.h"
 #include "support/puzzles.h"
 
 namespace qx::web {
@@ -422,7 +423,7 @@ TEST(WebApi, ThePdfIsOfThePuzzleShownAndThePuzzleFileHintsTruly) {
   EXPECT_EQ(record.fileName, "PUZZLE.PUZ");
   EXPECT_EQ(post("/api/puz", settings).body, puz.body);
   const Puzzle stored = puzzleOf(record);  // refuses a first word that is not along the bottom
-  EXPECT_EQ(stored.firstEntry().letters, record.firstWordText);
+  EXPECT_EQ(stored.firstEntry().letters, cp437ToCodePoints(record.firstWordText));
   std::vector<std::string> words, shownWords;
   for (const PlacedEntry& w : listedPlacements(stored)) words.push_back(stored.entryOf(w).shown);
   for (const Json& w : shown["words"]) shownWords.push_back(w["word"]);

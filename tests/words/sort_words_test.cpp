@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/grid_sizing.h"
+#include "state/grid_cells.h"
 #include "support/test_state.h"
 #include "words/word_list.h"
 
@@ -41,7 +42,7 @@ TEST(SortWords, TheDemonstrationWordsComeOutLongestFirstThenFromZToA) {
       "EXECUTE",     "SERIAL",    "SCREEN",   "PASCAL",   "MEMORY",   "LINKER",   "FLOPPY",   "VIDEO",
       "MOUSE",       "DRIVE",     "COBOL",    "CLOCK",    "BASIC",    "BYTE",     "DOS",      "CPU"};
   EXPECT_EQ(words(t.s), sorted);
-  const engine::WordMeasures measures = engine::measureWords(words(t.s));
+  const engine::WordMeasures measures = engine::measureWords(engineWords(words(t.s)));
   EXPECT_EQ(measures.longest, 11);
   EXPECT_EQ(measures.secondLongest, 9);
   EXPECT_EQ(t.s.WordList[0], "");
