@@ -111,8 +111,12 @@ const std::unordered_map<char32_t, int>& placesOfCharacters() {
       appendUtf8(utf8, c);
       add(utf8);
     };
+    // A letter's small letter may lie beyond its block (Ɓ and ɓ).
     for (const auto& [first, last] : kSheetCharacterBlocks)
-      for (char32_t c = first; c <= last; ++c) addCode(c);
+      for (char32_t c = first; c <= last; ++c) {
+        addCode(c);
+        if (const std::optional<Letter> letter = letterOf(c)) addCode(letter->small);
+      }
     addCode(kRightQuote);
     for (int d = 1; d <= engine::kDirectionCount; ++d) add(directionArrow(d));
     return made;

@@ -20,8 +20,10 @@ std::optional<std::u32string> composedText(std::string_view utf8) {
       continue;
     }
     const std::optional<char32_t> joined = text.empty() ? std::nullopt : composedLetter(text.back(), c);
-    if (!joined) return std::nullopt;
-    text.back() = *joined;
+    if (joined)
+      text.back() = *joined;
+    else
+      text += c;
   }
   return text;
 }

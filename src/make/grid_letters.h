@@ -17,8 +17,8 @@ namespace qx {
 enum class LettersRule { fold, keep };
 
 // UTF-8 text as code points, each combining mark joined to the letter
-// before it (NFC); none where a mark follows no letter it joins, or the
-// text is not UTF-8.
+// before it (NFC); a mark that joins no letter stays as it is. None where
+// the text is not UTF-8.
 std::optional<std::u32string> composedText(std::string_view utf8);
 
 // The blocks of characters the sheets show besides code page 437's: Latin

@@ -42,7 +42,7 @@ MessageValue messageValue(std::string_view typed, LettersRule rule) {
   if (typed.find_first_of("\r\n") != std::string_view::npos) return {std::nullopt, "a message is one line"};
   HiddenMessage m{std::string(typed), {}};
   const std::optional<std::u32string> text = composedText(typed);
-  if (!text) return {std::nullopt, "a message is UTF-8 text, each mark after a letter it joins"};
+  if (!text) return {std::nullopt, "a message is UTF-8 text"};
   for (const char32_t c : *text) {
     if (const std::optional<Letter> letter = letterOf(c)) {
       appendGridLetters(m.letters, *letter, rule);

@@ -385,8 +385,8 @@ SetOutcome makeSet(const MakeRequest& request, int count, const SearchTick& tick
 }
 
 std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
-  if (r.shape) return BeyondTheProgram{BeyondTheProgram::shape, 0, 0, {}};
-  if (!r.messages.empty()) return BeyondTheProgram{BeyondTheProgram::message, 0, 0, {}};
+  if (r.shape) return BeyondTheProgram{BeyondTheProgram::shape, 0, 0, {}, {}};
+  if (!r.messages.empty()) return BeyondTheProgram{BeyondTheProgram::message, 0, 0, {}, {}};
   if (!utf8ToCp437Exactly(r.title)) return BeyondTheProgram{BeyondTheProgram::title, 0, 0, {}, {}};
   // Its puzzle file's grid holds the letters A to Z alone.
   const auto beyondAToZ = [](char32_t c) { return c < 'A' || c > 'Z'; };
@@ -398,14 +398,17 @@ std::optional<BeyondTheProgram> keptToTheProgramsLimits(MakeRequest& r) {
       return BeyondTheProgram{BeyondTheProgram::letters, 0, 0, {}, utf8Of(engine::Word(1, c))};
   if (r.entries.size() > static_cast<size_t>(kSortScreenSlots))
     return BeyondTheProgram{
-        BeyondTheProgram::words, kSortScreenSlots, static_cast<int>(r.entries.size()), {}};
+        BeyondTheProgram::words, kSortScreenSlots, static_cast<int>(r.entries.size()), {}, {}};
   for (const Entry& e : r.entries)
     if (e.letters.size() > static_cast<size_t>(kLargestGridSide))
-      return BeyondTheProgram{BeyondTheProgram::entryLetters, kLargestGridSide,
-                              static_cast<int>(e.letters.size()), utf8Of(e.letters)};
+      return BeyondTheProgram{BeyondTheProgram::entryLetters,
+                              kLargestGridSide,
+                              static_cast<int>(e.letters.size()),
+                              utf8Of(e.letters),
+                              {}};
   if (r.size && (r.size->cols > kLargestGridSide || r.size->rows > kLargestGridSide))
     return BeyondTheProgram{
-        BeyondTheProgram::gridSide, kLargestGridSide, std::max(r.size->cols, r.size->rows), {}};
+        BeyondTheProgram::gridSide, kLargestGridSide, std::max(r.size->cols, r.size->rows), {}, {}};
   r.mostSide = kLargestGridSide;
   r.firstAlongBottom = true;  // the program's printed hint names the word there
   return std::nullopt;

@@ -112,7 +112,9 @@ WordListFile parseWordList(std::string_view bytes, LettersRule rule, bool oneScr
       if (typed.empty()) continue;
       auto read = readEntry(typed, rule);
       if (const auto* p = std::get_if<EntryProblem>(&read)) {
-        result.problem = WordListProblem{p->kind, number, std::string(typed), p->first, p->other, {}};
+        result.problem = WordListProblem{p->kind, number, std::string(typed)};
+        result.problem->script = p->first;
+        result.problem->otherScript = p->other;
         return result;
       }
       const ReadEntry* entry = &std::get<ReadEntry>(read);
@@ -123,9 +125,10 @@ WordListFile parseWordList(std::string_view bytes, LettersRule rule, bool oneScr
       }
       if (result.typed.empty() && result.duplicates.empty()) result.script = entry->script;
       if (oneScript && entry->script != result.script) {
-        result.problem = WordListProblem{
-            WordListProblem::mixedScripts, number, std::string(typed), result.script, entry->script,
-            result.typed.front()};
+        result.problem = WordListProblem{WordListProblem::mixedScripts, number, std::string(typed)};
+        result.problem->script = result.script;
+        result.problem->otherScript = entry->script;
+        result.problem->firstTyped = result.typed.front();
         return result;
       }
       // Duplicates count: a list of thousands of one entry is no list to read on.

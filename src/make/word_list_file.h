@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/letter_index.h"
@@ -27,6 +28,9 @@ struct WordListProblem {
   // mixedScripts: an entry of letters of two scripts, or of another script
   // than the entries before it
   enum Kind { notLetters, tooLong, tooMany, noWords, mixedScripts };
+  WordListProblem() = default;
+  WordListProblem(Kind kind, int line, std::string typed) : kind(kind), line(line), typed(std::move(typed)) {}
+
   Kind kind = noWords;
   int line = 0;       // physical line from 1, blank and note lines counted; 0 for noWords
   std::string typed;  // the word as it stands in the file

@@ -138,7 +138,7 @@ std::string puzzleAnswer(const Puzzle& p, const SheetOptions& options) {
   std::string out = renderJson(p);
   out.erase(out.find_last_not_of("}\n") + 1);  // the object stays open for the fields after its words
   Json leftOut = Json::array();
-  for (const Entry& e : p.notes.leftOut) leftOut.push_back(e.letters);
+  for (const Entry& e : p.notes.leftOut) leftOut.push_back(utf8Of(e.letters));
   out += ",\n  \"seed\": " + std::to_string(*p.seed) + ",\n  \"leftOut\": " + jsonText(leftOut) +
          ",\n  \"notes\": " + jsonText(notesOf(p));
   const std::string sheet = renderSvg(p, options, false), key = renderSvg(p, options, true);

@@ -267,9 +267,10 @@ TEST(CommandLine, BadInputsEndWithTheirMessageAndStatus) {
                    {"make", "-w", "words.txt", "-t", "Pets \xE2\x80\x93 caf\xC3\xA9"},
                    words("cat"),
                    2,
-                   line("--title Pets \xE2\x80\x93 caf\xC3\xA9: a title holds only characters of code page "
-                        "437, the "
-                        "program's character set")},
+                   line("--title Pets \xE2\x80\x93 caf\xC3\xA9: a title holds only characters the sheets "
+                        "show: "
+                        "those of code page 437, the program's character set, and Latin, Greek and Cyrillic "
+                        "letters")},
                   {"a title longer than the program's titles",
                    {"make", "-w", "words.txt", "-t", "Forty characters of a title for the pets"},
                    words("cat"),

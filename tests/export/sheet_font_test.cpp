@@ -16,7 +16,9 @@
 #include "export/renderers.h"
 #include "export_samples.h"
 #include "files/puzzle_record.h"
-#include "make/latin_letters.h"
+#include "make/grid_letters.h"
+#include "make/letters.h"
+#include "make/word_list_file.h"
 
 namespace qx {
 namespace {
@@ -43,10 +45,11 @@ TEST(SheetFont, AFontFileThatCannotBeLoadedIsNamedWithItsErrorNumber) {
 
 TEST(SheetFont, EveryCharacterAnEntryMayShowHasItsGlyph) {
   std::vector<char32_t> shown = {U'\'', U'-', U'.', U' ', kRightQuote};
-  for (char32_t c = U'A'; c <= U'Z'; ++c) shown.insert(shown.end(), {c, c - U'A' + U'a'});
-  for (char32_t c = 0xC0; c <= kLastListedLetter; ++c)
-    if (const std::optional<LatinLetter> letter = latinLetter(c))
-      shown.insert(shown.end(), {letter->upper, letter->lower});
+  // Every letter of every script a grid holds, as a capital and in lowercase.
+  for (const auto& [first, last] : kSheetCharacterBlocks)
+    for (char32_t c = first; c <= last; ++c)
+      if (const std::optional<Letter> letter = letterOf(c))
+        shown.insert(shown.end(), {letter->capital, letter->small});
   for (const bool bold : {false, true})
     for (char32_t c : shown)
       EXPECT_NE(sheetGlyph(bold, c).index, sheetGlyph(bold, 0).index)

@@ -30,7 +30,9 @@ TEST(HiddenMessage, TextTheGridCannotSpellIsRefusedWithTheReason) {
       "which it leaves out";
   const std::pair<std::string, std::string> cases[] = {
       {"Happy 2027", "\"2\"" + noPlace},
-      {"Καλημέρα", "\"Κ\"" + noPlace},
+      {"日本", "\"日\"" + noPlace},
+      // A mark that joins no letter.
+      {"\u0301Hello", "\"\u0301\"" + noPlace},
       {"!?", "a message holds at least one letter"},
       {"one\ntwo", "a message is one line"},
       {"bad \xFF byte", "a message is UTF-8 text"},

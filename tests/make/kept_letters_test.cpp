@@ -32,7 +32,7 @@ TEST(KeptLetters, AnEntryIsHeldAsItsRuleAndScriptSay) {
       {"jalapeño", LettersRule::keep, "JALAPEÑO", "JALAPEÑO"},
       {"Straße", LettersRule::fold, "STRASSE", "STRAßE"},
       {"Straße", LettersRule::keep, "STRAßE", "STRAßE"},
-      {"Çà va", LettersRule::keep, "ÇAVA", "ÇA VA"},
+      {"Çà-va", LettersRule::keep, "ÇÀVA", "ÇÀ-VA"},
       {"smörgåsbord", LettersRule::keep, "SMÖRGÅSBORD", "SMÖRGÅSBORD"},
       // The mark typed after its letter is one letter with it.
       {"jalapen\u0303o", LettersRule::keep, "JALAPEÑO", "JALAPEÑO"},

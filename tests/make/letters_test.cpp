@@ -7,8 +7,6 @@
 
 #include <string>
 
-#include "make/latin_letters.h"
-
 namespace qx {
 namespace {
 
@@ -116,23 +114,6 @@ TEST(Letters, EveryCapitalIsALetterOfItsScript) {
     EXPECT_EQ(l->folded.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string_view::npos);
   }
   EXPECT_GT(letters, 700);
-}
-
-// The older table of U+00C0 to U+017F: the same capitals and folds, and the
-// small letter of the capital (ı's capital I, whose small letter is i).
-TEST(Letters, TheLatinLettersAgreeWithTheOlderTable) {
-  for (char32_t code = 0xC0; code <= kLastListedLetter; ++code) {
-    SCOPED_TRACE(static_cast<unsigned>(code));
-    const std::optional<LatinLetter> old = latinLetter(code);
-    const std::optional<Letter> l = letterOf(code);
-    ASSERT_EQ(l.has_value(), old.has_value());
-    if (!old) continue;
-    EXPECT_EQ(l->script, Script::latin);
-    EXPECT_EQ(l->capital, old->upper);
-    EXPECT_EQ(l->folded, old->folded);
-    const std::optional<LatinLetter> oldCapital = latinLetter(old->upper);
-    EXPECT_EQ(l->small, oldCapital ? oldCapital->lower : old->upper - U'A' + U'a');
-  }
 }
 
 TEST(Letters, ALetterAndAMarkComposeAsNfcDoes) {

@@ -92,13 +92,26 @@ TEST(SettingValues, PaperNamesInAnyCase) {
 }
 
 TEST(SettingValues, TitlesRefuseEveryControlCharacterNulIncluded) {
-  EXPECT_EQ(titleValue("Pets \xC3\xA9t\xC3\xA9").cp437, "Pets \x82t\x82");
-  for (const std::string& typed : {std::string("a\0b", 3), std::string("a\x01b"), std::string("a\tb")}) {
+  // Kept as typed: code page 437's characters and Latin, Greek and Cyrillic letters.
+  for (const char* typed : {"Pets \xC3\xA9t\xC3\xA9", "Τα ζώα", "Звери", "Żółw ♥"})
+    EXPECT_EQ(titleValue(typed).text, typed);
+  for (const std::string& typed :
+       {std::string("a\0b", 3), std::string("a\x01b"), std::string("a\tb"), std::string("日本"),
+        std::string("a\xFF"
+                    "b")}) {
     const TitleValue title = titleValue(typed);
-    EXPECT_EQ(title.cp437, std::nullopt) << typed.size();
-    EXPECT_EQ(title.problem, "a title holds only characters of code page 437, the program's character set");
+    EXPECT_EQ(title.text, std::nullopt) << typed.size();
+    EXPECT_EQ(
+        title.problem,
+        "a title holds only characters the sheets show: those of code page 437, the program's character "
+        "set, and Latin, Greek and Cyrillic letters");
   }
   EXPECT_EQ(titleValue("two\nlines").problem, "a title is one line");
+  // Counted in characters, not bytes.
+  std::string alphas;
+  for (int i = 0; i < 39; ++i) alphas += "\u03b1";
+  EXPECT_EQ(titleValue(alphas).text, alphas);
+  EXPECT_EQ(titleValue(alphas + "\u03b1").problem, "a title has at most 39 characters");
 }
 
 }  // namespace

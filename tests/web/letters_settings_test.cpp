@@ -31,7 +31,8 @@ TEST(WebLetters, APuzzleOfKeptLettersShowsThemAndNoPuzzleFileHoldsThem) {
   const Answer made = answerRequest(Request{"POST", "/api/puzzle", settings.dump(), 1, kMakeBudgetMs});
   ASSERT_EQ(made.status, 200) << made.body;
   std::string grid;
-  for (const Json& row : Json::parse(made.body)["grid"]) grid += row.get<std::string>();
+  const Json answer = Json::parse(made.body);
+  for (const Json& row : answer["grid"]) grid += row.get<std::string>();
   EXPECT_NE(grid.find("Ñ"), std::string::npos);
   const Answer file = answerRequest(Request{"POST", "/api/puz", settings.dump(), 1, kMakeBudgetMs});
   EXPECT_EQ(file.status, 400);
