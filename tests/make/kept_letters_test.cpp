@@ -3,6 +3,7 @@
 // list, marks typed after their letters joined to them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,6 +173,30 @@ TEST(KeptLetters, ThePuzzleFileRefusesWhatItCannotHold) {
     EXPECT_EQ(beyond->limit, *c.limit);
     EXPECT_EQ(beyond->letter, c.letter);
   }
+}
+
+// Which languages' default avoided words a make takes: English and the
+// fill's language for Latin letters, every Latin one for kept letters with
+// none named, the script's own for Greek and Cyrillic.
+TEST(KeptLetters, TheDefaultAvoidedWordsAreThoseOfTheListsLanguages) {
+  const auto avoids = [](const char* words, LettersRule rule, const char* language, const char* word) {
+    MakeSettings s;
+    s.letters = rule;
+    s.words = parseWordList(words, rule);
+    if (language) s.fillLanguage = fillLanguageNamed(language);
+    const MakeRequest r = requestOf(s, 0);
+    return std::any_of(r.avoid.begin(), r.avoid.end(),
+                       [&](const engine::Word& a) { return utf8Of(a) == word; });
+  };
+  EXPECT_TRUE(avoids("lime\n", LettersRule::fold, nullptr, "POO"));
+  EXPECT_FALSE(avoids("lime\n", LettersRule::fold, nullptr, "CULO"));
+  EXPECT_TRUE(avoids("lime\n", LettersRule::fold, "es", "CULO"));
+  EXPECT_TRUE(avoids("lime\n", LettersRule::fold, "es", "PIPI"));  // PIPÍ folded
+  EXPECT_TRUE(avoids("lime\n", LettersRule::keep, nullptr, "PIPÍ"));
+  EXPECT_TRUE(avoids("lime\n", LettersRule::keep, nullptr, "POO"));
+  EXPECT_TRUE(avoids("γάτα\n", LettersRule::fold, nullptr, "ΚΑΚΑ"));
+  EXPECT_FALSE(avoids("γάτα\n", LettersRule::fold, nullptr, "POO"));
+  EXPECT_TRUE(avoids("кот\n", LettersRule::fold, nullptr, "ХУЙ"));
 }
 
 }  // namespace
