@@ -141,8 +141,10 @@ std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<Word>& words,
                                    AvoidedWords* avoided, bool fillFixed, const FillAlphabet& alphabet) {
   const PlacedWords placed(grid, words, placements);
   // The hidden words, then those to avoid: one pass finds them all.
-  std::vector<Word> sought = words;
-  if (avoided) sought.insert(sought.end(), avoided->words.begin(), avoided->words.end());
+  std::vector<const Word*> sought;
+  for (const Word& w : words) sought.push_back(&w);
+  if (avoided)
+    for (const Word& w : avoided->words) sought.push_back(&w);
   const WordFinder finder(sought);
   for (int round = 0;; ++round) {
     const std::vector<WordFinder::Found> found = finder.placesIn(grid);
@@ -166,7 +168,7 @@ std::vector<WordCopy> copyFreeFill(Grid& grid, const std::vector<Word>& words,
       avoided->left = avoided->acrossWords = 0;
       for (const WordFinder::Found& f : found) {
         if (static_cast<size_t>(f.word) < words.size()) continue;
-        const int length = static_cast<int>(sought[static_cast<size_t>(f.word)].size());
+        const int length = static_cast<int>(sought[static_cast<size_t>(f.word)]->size());
         if (drawAgain(f.place, static_cast<size_t>(length)))
           ++avoided->left;
         else if (!placed.insideOtherWord(Path{f.place, length}))

@@ -1,6 +1,7 @@
 #include "engine/grid.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qx::engine {
 
@@ -46,7 +47,8 @@ void writeAlong(Grid& grid, const Start& start, const Word& word) {
 
 std::vector<Start> placesOf(const Grid& grid, const Word& word) {
   std::vector<Start> places;
-  for (const WordFinder::Found& found : WordFinder({word}).placesIn(grid)) places.push_back(found.place);
+  for (const WordFinder::Found& found : WordFinder(std::vector<const Word*>{&word}).placesIn(grid))
+    places.push_back(found.place);
   return places;
 }
 
@@ -56,9 +58,21 @@ Letter letterAt(const Word& word, int i) { return word[static_cast<size_t>(i)]; 
 
 }  // namespace
 
-WordFinder::WordFinder(const std::vector<Word>& words) : words_(words) {
-  for (const Word& w : words_)
-    for (int i = 0; i < std::min(static_cast<int>(w.size()), 2); ++i) code_.add(letterAt(w, i));
+namespace {
+
+std::vector<const Word*> wordsAt(const std::vector<Word>& words) {
+  std::vector<const Word*> at;
+  for (const Word& w : words) at.push_back(&w);
+  return at;
+}
+
+}  // namespace
+
+WordFinder::WordFinder(const std::vector<Word>& words) : WordFinder(wordsAt(words)) {}
+
+WordFinder::WordFinder(std::vector<const Word*> words) : words_(std::move(words)) {
+  for (const Word* w : words_)
+    for (int i = 0; i < std::min(static_cast<int>(w->size()), 2); ++i) code_.add(letterAt(*w, i));
   const int codes = code_.count();
   // A counting sort of the words by run, which keeps each run in the order
   // of the list.
@@ -68,8 +82,8 @@ WordFinder::WordFinder(const std::vector<Word>& words) : words_(words) {
     return w.size() == 1 ? codes * codes + first : first * codes + code_[letterAt(w, 1)];
   };
   runs_.assign(static_cast<size_t>(codes * codes + codes), {});
-  for (const Word& w : words_)
-    if (runOf(w) >= 0) ++runs_[static_cast<size_t>(runOf(w))].end;
+  for (const Word* w : words_)
+    if (runOf(*w) >= 0) ++runs_[static_cast<size_t>(runOf(*w))].end;
   int begin = 0;
   for (Range& run : runs_) {
     const int size = run.end;
@@ -78,8 +92,9 @@ WordFinder::WordFinder(const std::vector<Word>& words) : words_(words) {
   }
   wordsBy_.assign(static_cast<size_t>(begin), 0);
   for (size_t n = 0; n < words_.size(); ++n)
-    if (runOf(words_[n]) >= 0)
-      wordsBy_[static_cast<size_t>(runs_[static_cast<size_t>(runOf(words_[n]))].end++)] = static_cast<int>(n);
+    if (runOf(*words_[n]) >= 0)
+      wordsBy_[static_cast<size_t>(runs_[static_cast<size_t>(runOf(*words_[n]))].end++)] =
+          static_cast<int>(n);
 }
 
 std::vector<WordFinder::Found> WordFinder::placesIn(const Grid& grid) const {
@@ -105,7 +120,7 @@ std::vector<WordFinder::Found> WordFinder::placesIn(const Grid& grid) const {
         const Range run = runs_[static_cast<size_t>(first * codes + second)];
         for (int k = run.begin; k < run.end; ++k) {
           const int n = wordsBy_[static_cast<size_t>(k)];
-          const Word& w = words_[static_cast<size_t>(n)];
+          const Word& w = *words_[static_cast<size_t>(n)];
           const int last = static_cast<int>(w.size()) - 1;
           if (!grid.inside(col + last * kDirections[d].dc, row + last * kDirections[d].dr)) continue;
           int i = 2;

@@ -77,9 +77,11 @@ std::vector<Start> placesOf(const Grid& grid, const Word& word);
 // The places of many words in one pass over a grid: from each cell along
 // each direction, only the words that begin with the two letters met there
 // are compared, in place, with the cells, once the last cell is known to be
-// inside. Made once for the words, it finds them in any grid.
+// inside. Made once for the words, it finds them in any grid. It reads
+// the words where they stand, so they outlive it.
 class WordFinder {
  public:
+  explicit WordFinder(std::vector<const Word*> words);
   explicit WordFinder(const std::vector<Word>& words);
 
   struct Found {
@@ -95,7 +97,7 @@ class WordFinder {
   struct Range {
     int begin = 0, end = 0;
   };
-  std::vector<Word> words_;
+  std::vector<const Word*> words_;
   // A number from 1 for each letter that begins a word or comes second in
   // one; 0 for the others.
   LetterIndex code_;

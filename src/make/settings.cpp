@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <set>
 #include <utility>
 
 #include "make/default_avoid.h"
@@ -259,29 +258,40 @@ const std::vector<engine::Word>& defaultAvoidedLetters(std::string_view code, Le
   return at->second;
 }
 
-// The avoided words of requestOf, each once, in the order listed.
+// The avoided words of requestOf, each once, in the order listed. They are
+// compared where they stand, and only those kept are copied: a make's
+// hundreds of words would otherwise be copied three times.
 std::vector<engine::Word> avoidedWords(const MakeSettings& s, const std::vector<Entry>& entries) {
   if (s.allowCopies) return {};
-  std::set<engine::Word> met;  // the entries' letters, then each word taken: none twice
-  for (const Entry& e : entries) met.insert(e.letters);
-  std::vector<engine::Word> avoid;
-  const auto take = [&](const engine::Word& w) {
-    if (met.insert(w).second) avoid.push_back(w);
-  };
+  std::vector<std::u32string_view> listed;
   if (s.defaultAvoid)
     for (const std::string_view code : defaultAvoidLanguagesFor(s))
-      for (const engine::Word& w : defaultAvoidedLetters(code, s.letters)) take(w);
+      for (const engine::Word& w : defaultAvoidedLetters(code, s.letters)) listed.push_back(w);
   if (s.avoid)
-    for (const engine::Word& w : s.avoid->words) take(w);
+    for (const engine::Word& w : s.avoid->words) listed.push_back(w);
+  std::vector<std::u32string_view> typed;  // the entries' letters, which are hidden, not avoided
+  for (const Entry& e : entries) typed.push_back(e.letters);
+  std::sort(typed.begin(), typed.end());
+  // The first of equal words, by their places in the list.
+  std::vector<size_t> byWord(listed.size());
+  for (size_t i = 0; i < byWord.size(); ++i) byWord[i] = i;
+  std::stable_sort(byWord.begin(), byWord.end(), [&](size_t a, size_t b) { return listed[a] < listed[b]; });
+  std::vector<bool> kept(listed.size(), false);
+  for (size_t k = 0; k < byWord.size(); ++k)
+    kept[byWord[k]] = (k == 0 || listed[byWord[k]] != listed[byWord[k - 1]]) &&
+                      !std::binary_search(typed.begin(), typed.end(), listed[byWord[k]]);
   // A message is what the user typed, so no word it spells is refused.
   std::vector<HiddenMessage> messages = s.messages.value_or(std::vector<HiddenMessage>{});
   if (s.message) messages.push_back(*s.message);
-  std::erase_if(avoid, [&](const engine::Word& word) {
+  const auto spelt = [&](std::u32string_view word) {
     const engine::Word backwards(word.rbegin(), word.rend());
     return std::any_of(messages.begin(), messages.end(), [&](const HiddenMessage& m) {
       return m.letters.find(word) != engine::Word::npos || m.letters.find(backwards) != engine::Word::npos;
     });
-  });
+  };
+  std::vector<engine::Word> avoid;
+  for (size_t i = 0; i < listed.size(); ++i)
+    if (kept[i] && (messages.empty() || !spelt(listed[i]))) avoid.emplace_back(listed[i]);
   return avoid;
 }
 
