@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/grid.h"
+#include "platform/cp437.h"
 
 namespace qx::engine {
 
@@ -28,27 +29,7 @@ inline std::vector<Word> wordsOf(const std::vector<std::string>& texts) {
 }
 
 // A word as UTF-8, for messages and for the routines that take narrow text.
-inline std::string printed(const Word& w) {
-  std::string out;
-  for (const Letter l : w) {
-    if (l < 0x80) {
-      out += static_cast<char>(l);
-    } else if (l < 0x800) {
-      out += static_cast<char>(0xC0 | (l >> 6));
-      out += static_cast<char>(0x80 | (l & 0x3F));
-    } else if (l < 0x10000) {
-      out += static_cast<char>(0xE0 | (l >> 12));
-      out += static_cast<char>(0x80 | ((l >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (l & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (l >> 18));
-      out += static_cast<char>(0x80 | ((l >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((l >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (l & 0x3F));
-    }
-  }
-  return out;
-}
+inline std::string printed(const Word& w) { return utf8Of(w); }
 
 inline std::vector<std::string> printedAll(const std::vector<Word>& ws) {
   std::vector<std::string> texts;
