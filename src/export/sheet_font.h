@@ -47,9 +47,9 @@ struct SheetGlyph {
 
 // The glyph of the regular or bold type that shows the character `c`: read
 // from the font file once per process, shared by every thread. A character
-// a sheet's texts never hold (they hold code page 437, Latin-1 and the
-// direction arrows) shows the font's missing-glyph box. Throws
-// SheetFontFailure.
+// a sheet's texts never hold (they hold code page 437, the Latin, Greek
+// and Cyrillic letters and the direction arrows) shows the font's
+// missing-glyph box. Throws SheetFontFailure.
 const SheetGlyph& sheetGlyph(bool bold, char32_t c);
 
 // The glyphs of a UTF-8 text, one for each character.

@@ -39,7 +39,7 @@ inline constexpr uint64_t kMostBookCsvBytes = 16 << 20;
 inline constexpr size_t kMostBookTitleCharacters = 60;
 
 struct BookList {
-  std::string title;  // code page 437
+  std::string title;  // UTF-8
   Difficulty difficulty = Difficulty::medium;
   WordListFile words;  // its problem, if any, is the reader's
 };

@@ -26,7 +26,8 @@ struct MakeRequest {
   MakeNotes notes;             // of reading the list: the make adds its own
   // As the grid holds them: the fill spells none through a fill letter (not with allowCopies).
   std::vector<engine::Word> avoid;
-  // The letters the fill draws; A to Z, each equally likely, for the classic make.
+  // The letters the fill draws: the list's own or a language's; by default
+  // A to Z, each equally likely, as the classic make draws them.
   engine::FillAlphabet fillLetters;
   engine::DirectionSet directions = engine::DirectionSet::all();
   std::optional<engine::GridSize> size;  // fixed; none: from the entries and the fill, growing as needed
