@@ -14,10 +14,10 @@ engine::FillAlphabet alphabetOf(const std::map<char32_t, double>& weights) {
 
 }  // namespace
 
-engine::FillAlphabet listFillAlphabet(const std::vector<Entry>& entries) {
+engine::FillAlphabet listFillAlphabet(const std::vector<Entry>& entries, bool evenly) {
   std::map<char32_t, double> counts;
   for (const Entry& e : entries)
-    for (const char32_t c : e.letters) ++counts[c];
+    for (const char32_t c : e.letters) counts[c] = evenly ? 1 : counts[c] + 1;
   return alphabetOf(counts);
 }
 

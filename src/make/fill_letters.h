@@ -12,7 +12,8 @@
 
 namespace qx {
 
-engine::FillAlphabet listFillAlphabet(const std::vector<Entry>& entries);
+// `evenly`: each of the list's letters as often as another.
+engine::FillAlphabet listFillAlphabet(const std::vector<Entry>& entries, bool evenly = false);
 
 // A Latin language's letters folded as the rule folds a list's (Ñ as N).
 engine::FillAlphabet languageFillAlphabet(const FillLanguage& language, LettersRule rule);

@@ -215,7 +215,7 @@ const Setting kSettings[] = {
     {"fillLetters", "--fill-letters", SettingKind::text, 0, 0, "LANG",
      "The fill's letters as often as a language's text holds them: " + fillLanguageCodes() +
          "; or list, the list's own letters as often as it holds them (default list; the classic puzzle "
-         "draws A to Z, each equally often)",
+         "draws A to Z, each equally often, or a Greek or Cyrillic list's own letters)",
      "the fill's letters are list or a language: " + fillLanguageCodes(), fillLettersInto},
     {"tries", "--tries", SettingKind::wholeNumber, 1, kMostTries, "N",
      "Searches in all while the search ends Not Possible (default 1)",
@@ -375,9 +375,13 @@ MakeRequest requestOf(const MakeSettings& s, uint32_t clockSeed) {
   r.allowCopies = s.allowCopies;
   r.classic = s.classic;
   r.shape = s.shape;
+  // The classic fill draws A to Z each as often; a Greek or Cyrillic
+  // list's, its own letters each as often, since A to Z would stand out.
   if (!s.classic)
     r.fillLetters =
         s.fillLanguage ? languageFillAlphabet(*s.fillLanguage, s.letters) : listFillAlphabet(r.entries);
+  else if (s.words && s.words->script != Script::latin)
+    r.fillLetters = listFillAlphabet(r.entries, true);
   if (s.message) r.messages = {*s.message};
   if (s.messages) r.messages = *s.messages;
   return r;

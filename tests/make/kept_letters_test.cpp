@@ -134,6 +134,22 @@ TEST(KeptLetters, AKeptListsGridHoldsItsOwnLettersAlone) {
   EXPECT_EQ(listed, (std::vector<std::string>{"ÁRBOL", "CORAZÓN", "JALAPEÑO", "MAÑANA", "NIÑO"}));
 }
 
+// The classic fill draws A to Z, each as often; for a Greek list, its own letters.
+TEST(KeptLetters, TheClassicFillIsOfTheListsScript) {
+  for (const auto& [words, script] :
+       {std::pair{"γάτα\nσκύλος\nάλογο\n", Script::greek}, std::pair{"cat\ndog\nhorse\n", Script::latin}}) {
+    SCOPED_TRACE(words);
+    MakeSettings s;
+    s.words = parseWordList(words);
+    s.classic = true;
+    s.seed = 2;
+    const Puzzle p = std::get<Puzzle>(makePuzzle(requestOf(s, 0), {}));
+    for (int r = 1; r <= p.grid.rows(); ++r)
+      for (const char32_t c : p.grid.rowText(r))
+        EXPECT_EQ(letterOf(c)->script, script) << static_cast<uint32_t>(c);
+  }
+}
+
 TEST(KeptLetters, TheSheetListsCyrillicInItsAlphabetsOrder) {
   const Puzzle p = madeOf("заяц\nёжик\nволк\nежевика\n", LettersRule::fold);
   std::vector<std::string> listed;
