@@ -102,8 +102,8 @@ class WordFinder {
   // one; 0 for the others.
   LetterIndex code_;
   // The words of two letters or more by their first two letters' numbers
-  // ([first * codes_ + second]), and those of one letter by its number
-  // ([codes_ * codes_ + letter]); each run in the order of the list.
+  // ([first * codes + second], codes being code_.count()), and those of one letter by its number
+  // ([codes * codes + letter]); each run in the order of the list.
   std::vector<Range> runs_;
   std::vector<int> wordsBy_;
 };

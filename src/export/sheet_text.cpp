@@ -22,13 +22,9 @@ bool isLetter(char32_t c) { return letterOf(c).has_value(); }
 // In lowercase, a Greek word's sigma at its end is ς; a sigma standing
 // alone stays σ.
 std::string lowercased(const std::string& utf8) {
-  std::u32string text;
-  for (size_t at = 0; at < utf8.size();) {
-    const int length = std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at])));
-    const long c = decodeUtf8Sequence(std::string_view(utf8).substr(at, static_cast<size_t>(length)));
-    at += static_cast<size_t>(length);
-    text += c < 0 ? U'\uFFFD' : lowercaseOf(static_cast<char32_t>(c));
-  }
+  // A listed word is UTF-8, as its list was.
+  std::u32string text = codePointsOf(utf8).value_or(std::u32string());
+  for (char32_t& c : text) c = lowercaseOf(c);
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const bool endsWord = i > 0 && isLetter(text[i - 1]) && (i + 1 == text.size() || !isLetter(text[i + 1]));
@@ -75,15 +71,16 @@ std::string diagonalsPhrase(const std::vector<int>& diagonals) {
 
 }  // namespace
 
-std::string sheetLetters(const engine::Word& letters) {
+std::string shownLetter(engine::Letter letter, bool lowercase) {
+  if (letter == engine::kNoCell) return " ";
   std::string shown;
-  for (const char32_t c : letters) appendUtf8(shown, c == engine::kNoCell ? U' ' : c);
+  appendUtf8(shown, lowercase ? lowercaseOf(letter) : letter);
   return shown;
 }
 
-std::string shownLetter(engine::Letter letter, bool lowercase) {
+std::string sheetLetters(const engine::Word& letters) {
   std::string shown;
-  appendUtf8(shown, lowercase ? lowercaseOf(letter) : letter == engine::kNoCell ? U' ' : letter);
+  for (const char32_t c : letters) shown += shownLetter(c, false);
   return shown;
 }
 

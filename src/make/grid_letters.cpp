@@ -7,14 +7,10 @@
 namespace qx {
 
 std::optional<std::u32string> composedText(std::string_view utf8) {
+  const std::optional<std::u32string> typed = codePointsOf(utf8);
+  if (!typed) return std::nullopt;
   std::u32string text;
-  for (size_t at = 0; at < utf8.size();) {
-    const size_t length =
-        static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at]))));
-    const long code = length <= utf8.size() - at ? decodeUtf8Sequence(utf8.substr(at, length)) : -1;
-    at += length;
-    if (code < 0) return std::nullopt;
-    const auto c = static_cast<char32_t>(code);
+  for (const char32_t c : *typed) {
     if (!isCombiningMark(c)) {
       text += c;
       continue;
@@ -29,20 +25,16 @@ std::optional<std::u32string> composedText(std::string_view utf8) {
 }
 
 std::optional<size_t> sheetTextLength(std::string_view utf8) {
-  size_t characters = 0;
-  for (size_t at = 0; at < utf8.size(); ++characters) {
-    const size_t length =
-        static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at]))));
-    const long code = length <= utf8.size() - at ? decodeUtf8Sequence(utf8.substr(at, length)) : -1;
-    at += length;
-    if (code < 0x20 || code == 0x7F) return std::nullopt;
-    const auto c = static_cast<char32_t>(code);
+  const std::optional<std::u32string> text = codePointsOf(utf8);
+  if (!text) return std::nullopt;
+  for (const char32_t c : *text) {
+    if (c < 0x20 || c == 0x7F) return std::nullopt;
     const bool inBlock =
         std::any_of(std::begin(kSheetCharacterBlocks), std::end(kSheetCharacterBlocks),
                     [&](const auto& block) { return c >= block.first && c <= block.second; });
     if (!inBlock && unicodeToCp437(c) < 0) return std::nullopt;
   }
-  return characters;
+  return text->size();
 }
 
 void appendGridLetters(engine::Word& word, const Letter& letter, LettersRule rule) {

@@ -47,9 +47,7 @@ MessageValue messageValue(std::string_view typed, LettersRule rule) {
     if (const std::optional<Letter> letter = letterOf(c)) {
       appendGridLetters(m.letters, *letter, rule);
     } else if (!isLeftOut(c)) {
-      std::string sequence;
-      appendUtf8(sequence, c);
-      return {std::nullopt, "\"" + printableText(sequence) +
+      return {std::nullopt, "\"" + printableText(utf8Of(std::u32string(1, c))) +
                                 "\" has no place in the grid: a message holds letters, which the grid "
                                 "spells, and blanks and punctuation, which it leaves out"};
     }

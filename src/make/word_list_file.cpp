@@ -123,7 +123,7 @@ WordListFile parseWordList(std::string_view bytes, LettersRule rule, bool oneScr
         result.problem->letters = static_cast<int>(entry->letters.size());
         return result;
       }
-      if (result.typed.empty() && result.duplicates.empty()) result.script = entry->script;
+      if (result.typed.empty()) result.script = entry->script;
       if (oneScript && entry->script != result.script) {
         result.problem = WordListProblem{WordListProblem::mixedScripts, number, std::string(typed)};
         result.problem->script = result.script;

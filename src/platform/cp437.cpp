@@ -215,6 +215,19 @@ std::string utf8Of(std::u32string_view text) {
   return out;
 }
 
+std::optional<std::u32string> codePointsOf(std::string_view utf8) {
+  std::u32string text;
+  for (size_t at = 0; at < utf8.size();) {
+    const size_t length =
+        static_cast<size_t>(std::max(1, utf8SequenceLength(static_cast<uint8_t>(utf8[at]))));
+    const long code = length <= utf8.size() - at ? decodeUtf8Sequence(utf8.substr(at, length)) : -1;
+    if (code < 0) return std::nullopt;
+    text += static_cast<char32_t>(code);
+    at += length;
+  }
+  return text;
+}
+
 std::u32string cp437ToCodePoints(std::string_view bytes) {
   std::u32string text;
   for (const char b : bytes) text += cp437ToUnicode(static_cast<uint8_t>(b));

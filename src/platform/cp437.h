@@ -33,8 +33,9 @@ std::optional<std::string> utf8ToCp437Exactly(std::string_view utf8);
 // Appends the UTF-8 bytes of cp.
 void appendUtf8(std::string& out, char32_t cp);
 
-// Code points as UTF-8 text.
+// Code points as UTF-8 text, and back; none where the text is not UTF-8.
 std::string utf8Of(std::u32string_view text);
+std::optional<std::u32string> codePointsOf(std::string_view utf8);
 
 // Code page 437 bytes as the code points of their glyphs, and back; a code
 // point that the code page lacks becomes `missing`.

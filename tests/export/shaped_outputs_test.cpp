@@ -61,6 +61,14 @@ TEST(ShapedOutputs, TheTextWritesOnlyTheShapesCellsAndTheKeyMarksTheMessage) {
             "Secret message: Hi\n");
 }
 
+TEST(ShapedOutputs, InLowercaseTheCellsOutsideTheShapeAreBlanksStill) {
+  SheetOptions lowercase;
+  lowercase.lowercase = true;
+  const std::string text = renderText(shapedPets(), false, lowercase);
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  EXPECT_NE(text.find("\n  c h\nd o g s\n  w i\n"), std::string::npos) << text;
+}
+
 TEST(ShapedOutputs, TheJsonCarriesTheMaskAndTheMessage) {
   const nlohmann::json j = nlohmann::json::parse(renderJson(shapedPets()));
   EXPECT_EQ(j["grid"], nlohmann::json({" CH ", "DOGS", " WI "}));
